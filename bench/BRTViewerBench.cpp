@@ -124,6 +124,12 @@ double Numpy_Matplotlib(const std::string& path, const std::string& dir) {
 bool Report(const std::string& path, const std::string& root) {
     const double read = Best_Seconds([&] { return Read_Alone(path); });
     const double picture = Best_Seconds([&] { return Viewer_Picture(path); });
+    // The picture as drawn, before the rounds below write over its field.
+    if (const char* out = std::getenv("ORLENTA_PICTURES")) {
+        BRTDisp->HiddenWVL.Picture()->SaveToPNG(std::string(out) + "/brt-day-1920x1080.png");
+        BRTDisp->WVLDispRFHidden.Picture()->SaveToPNG(std::string(out) + "/brt-day-rain.png");
+        BRTDisp->WVLHiddenLegend.Picture()->SaveToPNG(std::string(out) + "/brt-day-legend.png");
+    }
     const double field = Best_Seconds([&] {
         BRTDisp->fill_colorfield();
         return true;
@@ -146,19 +152,17 @@ bool Report(const std::string& path, const std::string& root) {
     const double python = Numpy_Matplotlib(path, root + "/");
     std::printf("one day of 1-s BRT, %d samples x %d channels, picture %d x %d, best of %d (python %d)\n",
                 bench_day::SamplesPerDay, bench_day::Channels, Width, Height, Rounds, Python_Rounds);
-    std::printf("program read alone:            %8.1f ms\n", read * 1e3);
-    std::printf("viewer read + first picture:   %8.1f ms  (%.2f x the read)\n", picture * 1e3,
+    std::printf("program read alone:            %8.2f ms\n", read * 1e3);
+    std::printf("viewer read + first picture:   %8.2f ms  (%.2f x the read)\n", picture * 1e3,
                 picture / read);
-    std::printf("  of which the colour field:   %8.1f ms\n", field * 1e3);
-    std::printf("  the field in one pass:       %8.1f ms  (slices %.1f x faster)\n", onePass * 1e3,
+    std::printf("  of which the colour field:   %8.2f ms\n", field * 1e3);
+    std::printf("  the field in one pass:       %8.2f ms  (slices %.1f x faster)\n", onePass * 1e3,
                 onePass / field);
     std::printf("the field's pixels filled once: %7.2f ms  (the read + this: %.2f x the read)\n", fill * 1e3,
                 (read + fill) / read);
     if (python > 0)
-        std::printf("numpy.fromfile + matplotlib:   %8.1f ms  (viewer %.1f x faster)\n", python * 1e3,
+        std::printf("numpy.fromfile + matplotlib:   %8.2f ms  (viewer %.1f x faster)\n", python * 1e3,
                     python / picture);
-    if (const char* out = std::getenv("ORLENTA_PICTURES"))
-        BRTDisp->HiddenWVL.Picture()->SaveToPNG(std::string(out) + "/brt-day-1920x1080.png");
 
     return read > 0 && picture > 0;
 }

@@ -1429,9 +1429,18 @@ void Canvas::PutRows(int x, int y, int width, int height, RowSource& rows, Color
     const int n = dst.r - dst.l;
     const bool imageOrder = rows.Image_Order();
     // The rows above the clip are still asked for: a source may make each row from the one before.
+    // A narrow block's rows lie a row of the image apart, each on a page of its own, where the
+    // processor does not see the next one coming: the rows a few ahead are asked for in time.
+    constexpr int Ahead = 6;
+    const std::size_t bytes = static_cast<std::size_t>(n) * sizeof(QRgb);
     for (int yy = y; yy < dst.b; ++yy) {
         const Color* row = rows.Row(yy - y);
         if (yy < dst.t) continue;
+        if (yy + Ahead < dst.b) {
+            const char* next = reinterpret_cast<const char*>(&t.At(dst.l, yy + Ahead));
+            for (std::size_t b = 0; b < bytes; b += 64) __builtin_prefetch(next + b, 1);
+            __builtin_prefetch(next + bytes - 1, 1);
+        }
         const Color* from = row + (dst.l - x);
         QRgb* to = &t.At(dst.l, yy);
         if (imageOrder)

@@ -18,6 +18,14 @@ namespace {
 constexpr double Band_Step_Past = 0.0003;        // a band's next value lies just past its range
 constexpr int Most_Bands = 4 * Palette_Colours;  // a guard: a pair never needs more bands
 
+// The rightmost column a line's pixels lie in. Its end pixel is left out: a line no steeper than
+// a diagonal goes one column a pixel and ends a column short of its end, a steeper one may reach
+// its end column.
+int Line_Reach(int x0, int y0, int x1, int y1) {
+    const bool alongX = std::abs(std::int64_t{x1} - x0) >= std::abs(std::int64_t{y1} - y0);
+    return alongX && x1 > x0 ? x1 - 1 : std::max(x0, x1);
+}
+
 }  // namespace
 
 Colour_Scale Colour_Scale::For(double lo, double hi) {
@@ -135,8 +143,7 @@ void Field_Painter::Fill_Band(int x0, int x1, int top, int bottom, plat::Color c
 }
 
 void Field_Painter::Draw_Line(const Gathered_Line& l) {
-    // The line's end column is left out, but a steep line reaches it.
-    Clear_To(std::max(l.X0, l.X1) + 1);
+    Clear_To(Line_Reach(l.X0, l.Y0, l.X1, l.Y1) + 1);
     c_.Pen = plat::Pen{};
     c_.MoveTo(l.X0, l.Y0);
     c_.LineTo(l.X1, l.Y1);
@@ -200,7 +207,7 @@ void Field_Painter::Put_Strip() {
     for (const Gathered_Line& l : queue_) {
         if (!l.Fill_Start) {
             Draw_Line(l);
-            reach = std::max({reach, l.X0, l.X1});
+            reach = std::max(reach, Line_Reach(l.X0, l.Y0, l.X1, l.Y1));
             top = std::min({top, l.Y0, l.Y1});
             bottom = std::max({bottom, l.Y0, l.Y1});
             continue;
@@ -309,47 +316,51 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         v = tk + (tk1 - tk) / divisor * (axis.Low - fk);
     }
     const double fs = f, vs = v, dv = tk1 - v, df = fk1 - f;
-    const int top = 0, bottom = g.Field_Height();
-    double yOfAt = std::numeric_limits<double>::quiet_NaN();  // the last frequency placed, and its y
-    int yOf = 0;
-    // The palette looked up once: every band takes its colour from it.
-    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
-    // The band from f to end in the colour of index i.
-    const auto band = [&](double end, int i) {
-        const int colourIndex = std::clamp(i, 0, Palette_Colours - 1);
-        last = palette ? palette[colourIndex] : plat::colors::Black;
-        // A band starts where the one before it ended.
-        const int yStart = f == yOfAt ? yOf : std::clamp(axis.Y_Of(g, f), top, bottom);
-        const int yEnd = std::clamp(axis.Y_Of(g, end), top, bottom);
-        if (x1 > x0 && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
-        yOfAt = end;
-        yOf = yEnd;
-        f = std::max(end, f);
-    };
     // The next band's value lies just past the step start this one ends at, so its colour index
     // is the scale's for that start: the indices follow from the tables alone, and each band's
     // end is worked out apart from the one before it. The band that reaches the pair's end (or
-    // any band outside the scale, which goes straight to the end in the end colour) leaves the
-    // loop and is drawn after it.
+    // any band outside the scale, which goes straight to the end in the end colour) is the last.
+    // The ends are worked out first, all of them, and filled after: no end waits for the fill
+    // of the band before it.
+    struct Band_End {
+        double End;
+        int Index;
+    };
+    std::array<Band_End, Most_Bands> ends;
+    int count = 0;
     int i = scale.Index(v);
-    int bands = 0;
-    bool toEnd = false;
-    for (; f < fk1 && bands < Most_Bands; ++bands) {
+    for (double at = f; at < fk1 && count < Most_Bands;) {
         const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
-        if (dv == 0 || outward) {
-            toEnd = true;
-            break;
-        }
         const auto j = static_cast<std::size_t>(std::clamp(dv > 0 ? i + 1 : i, 0, Palette_Colours));
-        const double end = (scale.Step_Start[j] - vs) * df / dv + fs;
-        if (!(end < fk1)) {
-            toEnd = true;
-            break;
+        double end = fk1;
+        bool toEnd = dv == 0 || outward;
+        if (!toEnd) {
+            end = (scale.Step_Start[j] - vs) * df / dv + fs;
+            toEnd = !(end < fk1);
+            if (toEnd) end = fk1;
         }
-        band(end, i);
+        ends[static_cast<std::size_t>(count++)] = {end, i};
+        at = std::max(end, at);
+        if (toEnd) break;
         i = dv > 0 ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
     }
-    if (toEnd) band(fk1, i);
+    const int bottom = g.Field_Height();
+    // The palette looked up once: every band takes its colour from it.
+    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
+    const auto row_of = [&](double at) { return std::clamp(axis.Y_Of(g, at), 0, bottom); };
+    // A band starts where the one before it ended: the last frequency placed and its row.
+    double placedAt = std::numeric_limits<double>::quiet_NaN();
+    int placedRow = 0;
+    for (int b = 0; b < count; ++b) {
+        const Band_End& e = ends[static_cast<std::size_t>(b)];
+        last = palette ? palette[std::clamp(e.Index, 0, Palette_Colours - 1)] : plat::colors::Black;
+        const int yStart = f == placedAt ? placedRow : row_of(f);
+        const int yEnd = row_of(e.End);
+        if (x1 > x0 && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
+        placedAt = e.End;
+        placedRow = yEnd;
+        f = std::max(e.End, f);
+    }
     return last;
 }
 

@@ -71,6 +71,10 @@ class Column_Walk {
         return Step::Edge;
     }
 
+    // Whether a record has been met, and the right edge of the last one's column.
+    bool Started() const { return !first_; }
+    int Last_X() const { return previous_; }
+
     // The right edge of the column of a record at time t.
     int X_Of(std::int32_t t) const {
         return Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;

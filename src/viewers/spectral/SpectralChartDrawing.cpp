@@ -153,16 +153,15 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     viewer::Scan_To_Time(FileStore, Context_Field, handle, geometry, SampleCount, WindowStartTime,
                          firstNotBefore);
     const std::int64_t first = viewer::Window_Start_Record(firstNotBefore);
-    // Without contours the window's records are read at once and drawn in slices side by side.
     // Without contours a window of records that fits is read in runs side by side and drawn in
     // slices.
     const std::int64_t records = SampleCount - first;
     const auto read = [&](std::int64_t from, std::int64_t count, std::uint8_t* into) {
         return viewer::Read_Records_At(handle, geometry, first + from, count, into);
     };
-    const bool sliced =
-        contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
-        spectral_field::Draw_In_Slices(plan, c, &rain, records, read, channelMin.data(), channelMax.data());
+    const bool sliced = contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
+                        spectral_field::Draw_In_Slices(plan, c, &rain, records, read, FieldRecords,
+                                                       channelMin.data(), channelMax.data());
     if (!sliced) {
         spectral_field::Field_Columns pass(plan, c, &rain, &contours, 51, W);
         viewer::Record_Blocks blocks(FileStore, Context_Field, handle, geometry, first, SampleCount);

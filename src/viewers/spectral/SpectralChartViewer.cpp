@@ -11,6 +11,7 @@
 #include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
+#include "viewers/spectral/SpectralFieldPass.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ void Spectral_Chart_Viewer::Bind_Events() {
 void Spectral_Chart_Viewer::FormShow() {
     Fix_Client_Size(*this, Kind.Client_Width, Kind.Client_Height);
     if (Kind.Draw_On_Show && ChartShown == 0) Activate_Graph();
+    // The threads of the field's slices are started while the window waits for its file.
+    spectral_field::Warm_Slices();
 }
 
 void Spectral_Chart_Viewer::FormClose() {
@@ -158,6 +161,7 @@ void Spectral_Chart_Viewer::FormClose() {
     for (plat::Form* f : {Sample_Form(), Channel_Form()})
         if (f) f->Close();
     ChartShown = 0;
+    FieldRecords = plat::ReadBuffer{};
 }
 
 void Spectral_Chart_Viewer::BitBtn1Click() {

@@ -21,6 +21,7 @@
 #include "platform/Form.h"
 #include "platform/Menu.h"
 #include "platform/OpenDialog.h"
+#include "platform/ReadBuffer.h"
 #include "viewers/frame/ColourField.h"
 #include "viewers/frame/FieldTools.h"
 #include "viewers/frame/LanguageRedraw.h"
@@ -195,4 +196,7 @@ class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, publ
   private:
     void Build_Layout();
     void Bind_Events();
+    // The records of the last drawing's window, kept while the window is open: a redraw (a zoom,
+    // a new colour scale) reads into pages already mapped.
+    plat::ReadBuffer FieldRecords;
 };

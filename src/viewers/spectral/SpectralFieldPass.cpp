@@ -5,11 +5,11 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "live/charts/ChartFrame.h"
 #include "platform/Thread.h"
+#include "viewers/frame/SliceWorkers.h"
 #include "viewers/frame/ViewerFrame.h"
 
 namespace spectral_field {
@@ -21,16 +21,16 @@ constexpr std::int64_t Least_Slice_Records = 4096;
 constexpr int Most_Slices = 8;
 int forcedSlices = 0, lastSlices = 1;
 
-// The extremes widened by a record's values, four at a time in a vector type the compiler keeps
-// in vector registers (a loop over a count known only at run time stays scalar at -O2), each
-// lane chosen as std::min and std::max choose; the rest one by one. Every record of a day goes
-// through here.
-void Widen_Extremes(const float* values, int n, float* __restrict lo, float* __restrict hi) {
+// The extremes widened by a record's values (read from its bytes, where they lie unaligned),
+// four at a time in a vector type the compiler keeps in vector registers (a loop over a count
+// known only at run time stays scalar at -O2), each lane chosen as std::min and std::max choose;
+// the rest one by one. Every record of a day goes through here.
+void Widen_Extremes(const std::uint8_t* values, int n, float* __restrict lo, float* __restrict hi) {
     using Four = float __attribute__((vector_size(16)));
     int j = 0;
     for (; j + 4 <= n; j += 4) {
         Four v, l, h;
-        std::memcpy(&v, values + j, sizeof v);
+        std::memcpy(&v, values + 4 * j, sizeof v);
         std::memcpy(&l, lo + j, sizeof l);
         std::memcpy(&h, hi + j, sizeof h);
         l = v < l ? v : l;
@@ -39,8 +39,10 @@ void Widen_Extremes(const float* values, int n, float* __restrict lo, float* __r
         std::memcpy(hi + j, &h, sizeof h);
     }
     for (; j < n; ++j) {
-        lo[j] = std::min(lo[j], values[j]);
-        hi[j] = std::max(hi[j], values[j]);
+        float v;
+        std::memcpy(&v, values + 4 * j, sizeof v);
+        lo[j] = std::min(lo[j], v);
+        hi[j] = std::max(hi[j], v);
     }
 }
 
@@ -146,7 +148,7 @@ void Draw_Slice(const Field_Plan& plan, const std::uint8_t* records, Slice& s) {
         Earlier_Segments(plan, records, s, pass);
         pass.Follow(Record(plan, records, s.First - 1));
     }
-    for (std::int64_t i = s.First; i < s.End; ++i) pass.Take(Record(plan, records, i));
+    pass.Take_Run(records + static_cast<std::size_t>(s.First) * plan.Record_Size, s.End - s.First);
     pass.Finish();
     s.Min = pass.Min;
     s.Max = pass.Max;
@@ -162,6 +164,8 @@ Field_Columns::Field_Columns(const Field_Plan& plan, plat::Canvas& field, plat::
                              viewer::Contour_Field* contours, int left, int right)
     : plan_(plan),
       contours_(contours),
+      // A file of one channel widens the extremes of its three entries.
+      keepRows_((contours && !contours->Empty()) || plan.Single_Channel),
       columns_(plan.G, plan.Window),
       // Contour lines are drawn into the picture as the columns go by, so with levels the bands
       // are too.
@@ -191,18 +195,22 @@ void Field_Columns::Earlier_Segment(int x0, int y0, int x1, int y1) {
 
 void Field_Columns::Follow(std::span<const std::uint8_t> r) {
     columns_.Edge(viewer::Record_I32(r, 0));
-    std::memcpy(cur_, r.data() + 5, 4 * static_cast<std::size_t>(plan_.Channels));
-    if (plan_.Single_Channel) cur_[1] = cur_[2] = cur_[0];
+    Keep_Values(r.data() + 5);
     prevY_ = plan_.Angle_Y(viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(plan_.Channels)));
     Next_Row();
+}
+
+void Field_Columns::Keep_Values(const std::uint8_t* values) {
+    std::memcpy(cur_, values, 4 * static_cast<std::size_t>(plan_.Channels));
+    if (plan_.Single_Channel) cur_[1] = cur_[2] = cur_[0];
 }
 
 bool Field_Columns::Take(std::span<const std::uint8_t> r) {
     const Field_Plan& p = plan_;
     const std::int32_t time = viewer::Record_I32(r, 0);
     const std::uint8_t flag = r[4];
-    std::memcpy(cur_, r.data() + 5, 4 * static_cast<std::size_t>(p.Channels));
-    if (p.Single_Channel) cur_[1] = cur_[2] = cur_[0];
+    const std::uint8_t* values = r.data() + 5;
+    if (keepRows_) Keep_Values(values);
     const float angle = viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(p.Channels));
     int prevX = 0, x = 0;
     const viewer::Column_Walk::Step step = columns_.Advance(time, prevX, x);
@@ -219,12 +227,15 @@ bool Field_Columns::Take(std::span<const std::uint8_t> r) {
         return !last;
     }
     if (step == viewer::Column_Walk::Step::First) {
-        std::copy(cur_, cur_ + p.Drawn, prev_);
+        if (keepRows_) std::copy(cur_, cur_ + p.Drawn, prev_);
         prevY_ = y;
     }
     const bool wide = x > prevX;
-    if (p.In_View) Widen_Extremes(cur_ + p.K0, p.K1 - p.K0 + 1, Min.data() + p.K0, Max.data() + p.K0);
+    if (p.In_View)
+        Widen_Extremes(keepRows_ ? reinterpret_cast<const std::uint8_t*>(cur_ + p.K0) : values + 4 * p.K0,
+                       p.K1 - p.K0 + 1, Min.data() + p.K0, Max.data() + p.K0);
     if (wide && p.In_View) {
+        if (!keepRows_) Keep_Values(values);
         out_.Begin_Column(prevX, x);
         for (int k = p.K0; k < p.K1; ++k)
             under_[static_cast<std::size_t>(k - p.K0)] =
@@ -240,18 +251,95 @@ bool Field_Columns::Take(std::span<const std::uint8_t> r) {
     return !last;
 }
 
+// Most records of a day on a picture end on the column of the record before them, pointing where
+// it did: they draw nothing and only widen the extremes. Those are passed over here in a loop of
+// their own, the extremes kept in registers: in groups of four, the last group overlapping the one
+// before it where the count is no multiple of four (a value met twice leaves min and max as once).
+template <int Groups>
+std::int64_t Field_Columns::Quiet_Records(const std::uint8_t* r, std::int64_t count) {
+    using Four = float __attribute__((vector_size(16)));
+    const Field_Plan& p = plan_;
+    const int n = p.K1 - p.K0 + 1;
+    int at[Groups];
+    for (int g = 0; g < Groups; ++g) at[g] = std::min(4 * g, n - 4);
+    float* lo = Min.data() + p.K0;
+    float* hi = Max.data() + p.K0;
+    Four l[Groups], h[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        std::memcpy(&l[g], lo + at[g], sizeof l[g]);
+        std::memcpy(&h[g], hi + at[g], sizeof h[g]);
+    }
+    const std::size_t size = p.Record_Size;
+    const std::size_t angleAt = 5 + 4 * static_cast<std::size_t>(p.Channels);
+    const std::size_t valuesAt = 5 + 4 * static_cast<std::size_t>(p.K0);
+    const int x = columns_.Last_X();
+    const float angle = lastAngle_;
+    std::int64_t i = 0;
+    for (; i < count; ++i, r += size) {
+        std::int32_t t;
+        float a;
+        std::memcpy(&t, r, sizeof t);
+        std::memcpy(&a, r + angleAt, sizeof a);
+        if (!(a == angle) || columns_.X_Of(t) != x) break;
+        for (int g = 0; g < Groups; ++g) {
+            Four v;
+            std::memcpy(&v, r + valuesAt + 4 * static_cast<std::size_t>(at[g]), sizeof v);
+            l[g] = v < l[g] ? v : l[g];
+            h[g] = h[g] < v ? v : h[g];
+        }
+    }
+    // Stored in their order: an overlapping group holds the same extremes as the one before it.
+    for (int g = 0; g < Groups; ++g) {
+        std::memcpy(lo + at[g], &l[g], sizeof l[g]);
+        std::memcpy(hi + at[g], &h[g], sizeof h[g]);
+    }
+    return i;
+}
+
+void Field_Columns::Take_Run(const std::uint8_t* records, std::int64_t count) {
+    const Field_Plan& p = plan_;
+    const std::size_t size = p.Record_Size;
+    const int n = p.K1 - p.K0 + 1;
+    // A quiet record changes nothing but the extremes only where the rows are not kept and its
+    // column's left edge is the last record's (right of the value strip).
+    const bool quiet = !keepRows_ && p.In_View && n >= 4 && n <= 16;
+    const auto quiet_records = [&](const std::uint8_t* r, std::int64_t left) -> std::int64_t {
+        if (!quiet || !columns_.Started() || columns_.Last_X() < viewer::Chart_Geometry::Value_Strip)
+            return 0;
+        switch ((n + 3) / 4) {
+            case 1:
+                return Quiet_Records<1>(r, left);
+            case 2:
+                return Quiet_Records<2>(r, left);
+            case 3:
+                return Quiet_Records<3>(r, left);
+            default:
+                return Quiet_Records<4>(r, left);
+        }
+    };
+    for (std::int64_t i = 0; i < count;) {
+        const std::uint8_t* r = records + static_cast<std::size_t>(i) * size;
+        const std::int64_t passed = quiet_records(r, count - i);
+        if (passed > 0) {
+            i += passed;
+            continue;
+        }
+        Take({r, size});
+        ++i;
+    }
+}
+
 void Field_Columns::Finish() {
     rain_.Flush();
     out_.Flush();
 }
 
 bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain, std::int64_t count,
-                    const Record_Reader& read, float* min, float* max) {
+                    const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max) {
     lastSlices = 1;
     const int parts = Parts(count);
     if (parts < 2) return false;
-    std::unique_ptr<std::uint8_t[]> block(
-        new std::uint8_t[static_cast<std::size_t>(count) * plan.Record_Size]);
+    std::uint8_t* const block = room.Reserve(static_cast<std::size_t>(count) * plan.Record_Size);
     std::vector<std::int64_t> starts;
     for (int i = 0; i <= parts; ++i) starts.push_back(count * i / parts);
     std::vector<Run_Times> runs(static_cast<std::size_t>(parts));
@@ -267,7 +355,7 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
     std::size_t drawing = 0;
     std::barrier meet(parts, [&]() noexcept {
         if (std::find(readOk.begin(), readOk.end(), 0) != readOk.end()) return;
-        std::vector<Slice> parted = Part(plan, block.get(), Drawn_Records(runs, starts, count));
+        std::vector<Slice> parted = Part(plan, block, Drawn_Records(runs, starts, count));
         drawing = parted.size();
         for (std::size_t i = 0; i < drawing; ++i) {
             parted[i].Field = std::move(slices[i].Field);
@@ -278,23 +366,20 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
     });
     const auto work = [&](std::size_t i) {
         const std::int64_t first = starts[i], records = starts[i + 1] - first;
-        std::uint8_t* into = block.get() + static_cast<std::size_t>(first) * plan.Record_Size;
+        std::uint8_t* into = block + static_cast<std::size_t>(first) * plan.Record_Size;
         readOk[i] = read(first, records, into) ? 1 : 0;
         if (readOk[i]) runs[i] = Scan_Times(plan, into, records);
         meet.arrive_and_wait();
-        if (i < drawing) Draw_Slice(plan, block.get(), slices[i]);
+        if (i < drawing) Draw_Slice(plan, block, slices[i]);
     };
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < slices.size(); ++i) threads.emplace_back(work, i);
-    work(0);
-    for (std::thread& t : threads) t.join();
+    viewer::Slice_Workers::Shared().Run(parts, work);
     const bool allRead = std::find(readOk.begin(), readOk.end(), 0) == readOk.end();
     lastSlices = std::max<int>(1, static_cast<int>(drawing));
     if (!allRead) return false;
     if (drawing == 0) {
         // Times that go back, or records too few for the columns: one pass over what was read.
         Field_Columns pass(plan, field, rain, nullptr, viewer::Chart_Geometry::Value_Strip + 1, plan.G.W);
-        for (std::int64_t i = 0; i < count && pass.Take(Record(plan, block.get(), i)); ++i) {
+        for (std::int64_t i = 0; i < count && pass.Take(Record(plan, block, i)); ++i) {
         }
         pass.Finish();
         drawing = 1;
@@ -310,6 +395,10 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
             max[k] = max[k] < slices[i].Max[j] ? slices[i].Max[j] : max[k];
         }
     return true;
+}
+
+void Warm_Slices() {
+    viewer::Slice_Workers::Shared().Warm(std::min(plat::Usable_Cores(), Most_Slices));
 }
 
 void Force_Slices(int slices) {

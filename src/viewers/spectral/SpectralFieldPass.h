@@ -10,6 +10,7 @@
 #include <span>
 
 #include "platform/Canvas.h"
+#include "platform/ReadBuffer.h"
 #include "viewers/frame/ColourField.h"
 #include "viewers/frame/ContourDrawer.h"
 
@@ -53,6 +54,9 @@ class Field_Columns {
     void Follow(std::span<const std::uint8_t> r);
     // False once the record at or past the window's end is drawn: the pass ends with it.
     bool Take(std::span<const std::uint8_t> r);
+    // Records one after the other (count of them, each plan.Record_Size bytes), as Take draws
+    // them, to the last whatever their times.
+    void Take_Run(const std::uint8_t* records, std::int64_t count);
     // An elevation segment of a record before the pass (its end on this pass's first column).
     void Earlier_Segment(int x0, int y0, int x1, int y1);
     // Everything into the pictures.
@@ -63,9 +67,17 @@ class Field_Columns {
 
   private:
     void Next_Row();
+    // The record's values into the current row.
+    void Keep_Values(const std::uint8_t* values);
     void Segment(int x0, int y0, int x1, int y1);
+    // The records from r on that only widen the extremes, widened by; how many they are.
+    template <int Groups>
+    std::int64_t Quiet_Records(const std::uint8_t* r, std::int64_t count);
     const Field_Plan& plan_;
     viewer::Contour_Field* contours_;
+    // Every record's values kept in the rows (the contours join a record's to the one before
+    // it); else only a record that draws a column is.
+    bool keepRows_;
     viewer::Column_Walk columns_;
     viewer::Field_Painter out_;
     viewer::Rain_Columns rain_;
@@ -83,12 +95,15 @@ class Field_Columns {
 // called from several threads at once, each with a run of its own.
 using Record_Reader = std::function<bool(std::int64_t first, std::int64_t count, std::uint8_t* into)>;
 
-// Reads the window's records (count of them) in runs side by side and draws them into the field
-// and the rain strip, in as many slices as the cores and the records allow, one pass when their
-// times go back; widens min and max by their extremes. False when they are too few for slices
-// or do not all read: nothing is drawn then.
+// Reads the window's records (count of them) in runs side by side into room and draws them into
+// the field and the rain strip, in as many slices as the cores and the records allow, one pass
+// when their times go back; widens min and max by their extremes. False when they are too few
+// for slices or do not all read: nothing is drawn then. The caller keeps room between drawings,
+// so that a redraw reads into pages already mapped.
 bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain, std::int64_t count,
-                    const Record_Reader& read, float* min, float* max);
+                    const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max);
+// The threads of the slices started ahead of the first drawing.
+void Warm_Slices();
 
 // Tests: the slices of every drawing that suits them (0: as the cores and records allow), and
 // the slices of the last drawing Draw_In_Slices was given (1 when it drew nothing).

@@ -404,6 +404,21 @@ TEST_F(BRTViewer, TwoHoursOfFourteenChannelsAreDrawnWhole) {
     }
 }
 
+// A window that begins before the file's first record starts the elevation line at that record's
+// row: the line runs level over the first columns as over the later ones.
+TEST_F(BRTViewer, ElevationLineBeginsOnTheFirstRecordsRow) {
+    Load(Write_File("LEVEL.BRT", Freq3, Ramp(6)));
+    ASSERT_EQ(v->ChartShown, 1);
+    ASSERT_LT(v->WindowStartTime, T0);
+    std::vector<int> rows;  // the line's rows inside the frame, column by column
+    for (int x = 51; x < X_Of(T0 + 60 * 3); ++x)
+        for (int y = 1; y < Bottom - 1; ++y)
+            if (Pixel(x, y) == plat::colors::Black) rows.push_back(y);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), rows.front()), static_cast<long>(rows.size()));
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(X_Of(T0 + 60 * 3) - 51));
+}
+
 // A drawing in slices side by side gives the picture (field, elevation line, rain strip) and the
 // channel extremes of one pass, wherever the slices' edges fall: inside elevation scans (lines
 // that end on the next slice's first column), rain changes, records that are not numbers, and a
