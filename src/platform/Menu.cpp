@@ -448,6 +448,39 @@ struct ToolBar::Rows {
     }
 };
 
+void ToolBar::Move_To_Rows(const std::vector<std::size_t>& rowOf) {
+    Rows& r = *rows_;
+    const std::vector<Rows::Entry>& entries = r.entries;
+    std::vector<std::vector<std::size_t>> wanted;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (rowOf[k] == Rows::kOff || !entries[k].action) continue;
+        if (wanted.size() <= rowOf[k]) wanted.resize(rowOf[k] + 1);
+        wanted[rowOf[k]].push_back(k);
+    }
+    wanted.resize(std::max(wanted.size(), r.rows.size()));
+    std::vector<std::size_t> kept(wanted.size(), 0);
+    for (std::size_t row = 0; row < wanted.size(); ++row) {
+        QToolBar* bar = r.Row(row);
+        const QList<QAction*> now = bar->actions();
+        std::size_t& same = kept[row];
+        while (same < wanted[row].size() && static_cast<qsizetype>(same) < now.size() &&
+               now[static_cast<qsizetype>(same)] == entries[wanted[row][same]].action.data())
+            ++same;
+        for (qsizetype i = static_cast<qsizetype>(same); i < now.size(); ++i) bar->removeAction(now[i]);
+    }
+    for (std::size_t row = 0; row < wanted.size(); ++row) {
+        QToolBar* bar = r.Row(row);
+        for (std::size_t i = kept[row]; i < wanted[row].size(); ++i) {
+            const Rows::Entry& e = entries[wanted[row][i]];
+            bar->addAction(e.action);
+            if (ToolButton* b = e.button) {
+                b->impl_->bar = bar;
+                Dress_Button(bar, e.action, b->dropDown_, b->highlighted_);
+            }
+        }
+    }
+}
+
 ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const std::string& name)
     : action_(action), dropDown_(dropDown), name_(name), impl_(std::make_unique<Impl>()) {
     impl_->button = this;
@@ -618,19 +651,10 @@ int ToolBar::Arrange() {
     }
     for (std::size_t k = 0; k < r.entries.size(); ++k)
         if (!shown[k]) rowOf[k] = Rows::kOff;
-    // The buttons are made again only when an entry changes its row: the main window arranges
-    // its bar at each layout and once a font step, mostly to the rows it already has.
+    // The main window arranges its bar at each layout and once a font step, mostly to the rows
+    // it already has: only the entries that change their row are taken off and added again.
     if (rowOf != r.placed) {
-        for (const QPointer<QToolBar>& each : r.rows) each->clear();
-        for (std::size_t k = 0; k < r.entries.size(); ++k) {
-            if (rowOf[k] == Rows::kOff || !r.entries[k].action) continue;
-            QToolBar* target = r.Row(rowOf[k]);
-            target->addAction(r.entries[k].action);
-            if (ToolButton* b = r.entries[k].button) {
-                b->impl_->bar = target;
-                Dress_Button(target, r.entries[k].action, b->dropDown_, b->highlighted_);
-            }
-        }
+        Move_To_Rows(rowOf);
         r.placed = std::move(rowOf);
     }
     r.Place_Rows();
