@@ -413,6 +413,11 @@ struct ToolBar::Rows {
     struct Entry {
         QPointer<QAction> action;
         ToolButton* button = nullptr;
+        // The width last measured, and what it depends on: a button's size hint lays out its
+        // text anew each time, and the main window arranges its bar at every layout.
+        int width = -1;
+        QString measuredText, measuredFont;
+        bool measuredMenu = false;
     };
     std::vector<Entry> entries;
     // The row each entry stands on now (kOff: a separator left out), as the placement left it.
@@ -450,32 +455,33 @@ struct ToolBar::Rows {
 
 void ToolBar::Move_To_Rows(const std::vector<std::size_t>& rowOf) {
     Rows& r = *rows_;
-    const std::vector<Rows::Entry>& entries = r.entries;
-    std::vector<std::vector<std::size_t>> wanted;
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        if (rowOf[k] == Rows::kOff || !entries[k].action) continue;
+    std::vector<std::vector<QAction*>> wanted;
+    for (std::size_t k = 0; k < r.entries.size(); ++k) {
+        if (rowOf[k] == Rows::kOff || !r.entries[k].action) continue;
         if (wanted.size() <= rowOf[k]) wanted.resize(rowOf[k] + 1);
-        wanted[rowOf[k]].push_back(k);
+        wanted[rowOf[k]].push_back(r.entries[k].action.data());
     }
     wanted.resize(std::max(wanted.size(), r.rows.size()));
-    std::vector<std::size_t> kept(wanted.size(), 0);
+    // The entries stand in one order over all rows, so what a row keeps is one run of it.
+    for (std::size_t row = 0; row < r.rows.size(); ++row)
+        for (QAction* a : r.rows[row]->actions())
+            if (std::find(wanted[row].begin(), wanted[row].end(), a) == wanted[row].end())
+                r.rows[row]->removeAction(a);
     for (std::size_t row = 0; row < wanted.size(); ++row) {
         QToolBar* bar = r.Row(row);
-        const QList<QAction*> now = bar->actions();
-        std::size_t& same = kept[row];
-        while (same < wanted[row].size() && static_cast<qsizetype>(same) < now.size() &&
-               now[static_cast<qsizetype>(same)] == entries[wanted[row][same]].action.data())
-            ++same;
-        for (qsizetype i = static_cast<qsizetype>(same); i < now.size(); ++i) bar->removeAction(now[i]);
-    }
-    for (std::size_t row = 0; row < wanted.size(); ++row) {
-        QToolBar* bar = r.Row(row);
-        for (std::size_t i = kept[row]; i < wanted[row].size(); ++i) {
-            const Rows::Entry& e = entries[wanted[row][i]];
-            bar->addAction(e.action);
-            if (ToolButton* b = e.button) {
+        const QList<QAction*> kept = bar->actions();
+        for (QAction* a : wanted[row]) {
+            if (kept.contains(a)) continue;
+            // Before the kept run when it comes before its first, behind everything otherwise.
+            const bool before =
+                !kept.isEmpty() && std::find(wanted[row].begin(), wanted[row].end(), kept.front()) >
+                                       std::find(wanted[row].begin(), wanted[row].end(), a);
+            bar->insertAction(before ? kept.front() : nullptr, a);
+            const auto entry = std::find_if(r.entries.begin(), r.entries.end(),
+                                            [a](const Rows::Entry& e) { return e.action.data() == a; });
+            if (ToolButton* b = entry->button) {
                 b->impl_->bar = bar;
-                Dress_Button(bar, e.action, b->dropDown_, b->highlighted_);
+                Dress_Button(bar, a, b->dropDown_, b->highlighted_);
             }
         }
     }
@@ -600,6 +606,31 @@ int ToolBar::Last_Row_End() const {
     return row->x() + end;
 }
 
+namespace {
+
+// The width of an entry's button (nothing for a separator), measured again only when its text,
+// its font or its menu changed.
+int Button_Width(ToolBar::Rows& r, ToolBar::Rows::Entry& e) {
+    for (const QPointer<QToolBar>& row : r.rows)
+        if (QWidget* w = row->widgetForAction(e.action)) {
+            auto* b = qobject_cast<QToolButton*>(w);
+            if (!b) return w->sizeHint().width();
+            const QString font = b->font().key();
+            const bool menu = b->menu() != nullptr;
+            if (e.width < 0 || e.measuredText != b->text() || e.measuredFont != font ||
+                e.measuredMenu != menu) {
+                e.width = b->sizeHint().width();
+                e.measuredText = b->text();
+                e.measuredFont = font;
+                e.measuredMenu = menu;
+            }
+            return e.width;
+        }
+    return 0;
+}
+
+}  // namespace
+
 int ToolBar::Arrange() {
     Rows& r = *rows_;
     QToolBar* first = r.Row(0);
@@ -609,18 +640,9 @@ int ToolBar::Arrange() {
     // The row's frame and a little slack: a row that just fits would still open its overflow.
     const int room = r.host->width() - margins.left() - margins.right() -
                      2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4;
-    // Each button measured once: a button's size hint lays out its text anew each time.
     std::vector<int> widths;
     widths.reserve(r.entries.size());
-    for (const Rows::Entry& e : r.entries) {
-        int width = spacing;
-        for (const QPointer<QToolBar>& row : r.rows)
-            if (QWidget* w = row->widgetForAction(e.action)) {
-                width += w->sizeHint().width();
-                break;
-            }
-        widths.push_back(width);
-    }
+    for (Rows::Entry& e : r.entries) widths.push_back(spacing + Button_Width(r, e));
     // Group by group (the buttons between separators), each on the row where it still fits;
     // a group wider than a row is broken between its buttons.
     std::vector<std::size_t> rowOf(r.entries.size(), 0);
