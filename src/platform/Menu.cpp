@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -416,7 +417,8 @@ struct ToolBar::Rows {
         // The width last measured, and what it depends on: a button's size hint lays out its
         // text anew each time, and the main window arranges its bar at every layout.
         int width = -1;
-        QString measuredText, measuredFont;
+        QString measuredText;
+        QFont measuredFont;
         bool measuredMenu = false;
     };
     std::vector<Entry> entries;
@@ -444,7 +446,10 @@ struct ToolBar::Rows {
     // Notes the entry just appended to the last row.
     void Appended(QAction* action, ToolButton* button) {
         placed.push_back(Last_Row_Index());
-        entries.push_back({action, button});
+        Entry entry;
+        entry.action = action;
+        entry.button = button;
+        entries.push_back(std::move(entry));
     }
     void Place_Rows() {
         const int height = Row(0)->sizeHint().height();
@@ -615,7 +620,7 @@ int Button_Width(ToolBar::Rows& r, ToolBar::Rows::Entry& e) {
         if (QWidget* w = row->widgetForAction(e.action)) {
             auto* b = qobject_cast<QToolButton*>(w);
             if (!b) return w->sizeHint().width();
-            const QString font = b->font().key();
+            const QFont& font = b->font();
             const bool menu = b->menu() != nullptr;
             if (e.width < 0 || e.measuredText != b->text() || e.measuredFont != font ||
                 e.measuredMenu != menu) {
