@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -413,6 +414,12 @@ struct ToolBar::Rows {
     struct Entry {
         QPointer<QAction> action;
         ToolButton* button = nullptr;
+        // The width last measured, and what it depends on: a button's size hint lays out its
+        // text anew each time, and the main window arranges its bar at every layout.
+        int width = -1;
+        QString measuredText;
+        QFont measuredFont;
+        bool measuredMenu = false;
     };
     std::vector<Entry> entries;
     // The row each entry stands on now (kOff: a separator left out), as the placement left it.
@@ -439,7 +446,10 @@ struct ToolBar::Rows {
     // Notes the entry just appended to the last row.
     void Appended(QAction* action, ToolButton* button) {
         placed.push_back(Last_Row_Index());
-        entries.push_back({action, button});
+        Entry entry;
+        entry.action = action;
+        entry.button = button;
+        entries.push_back(std::move(entry));
     }
     void Place_Rows() {
         const int height = Row(0)->sizeHint().height();
@@ -447,6 +457,40 @@ struct ToolBar::Rows {
             rows[r]->setGeometry(0, static_cast<int>(r) * height, host->width(), height);
     }
 };
+
+void ToolBar::Move_To_Rows(const std::vector<std::size_t>& rowOf) {
+    Rows& r = *rows_;
+    std::vector<std::vector<QAction*>> wanted;
+    for (std::size_t k = 0; k < r.entries.size(); ++k) {
+        if (rowOf[k] == Rows::kOff || !r.entries[k].action) continue;
+        if (wanted.size() <= rowOf[k]) wanted.resize(rowOf[k] + 1);
+        wanted[rowOf[k]].push_back(r.entries[k].action.data());
+    }
+    wanted.resize(std::max(wanted.size(), r.rows.size()));
+    // The entries stand in one order over all rows, so what a row keeps is one run of it.
+    for (std::size_t row = 0; row < r.rows.size(); ++row)
+        for (QAction* a : r.rows[row]->actions())
+            if (std::find(wanted[row].begin(), wanted[row].end(), a) == wanted[row].end())
+                r.rows[row]->removeAction(a);
+    for (std::size_t row = 0; row < wanted.size(); ++row) {
+        QToolBar* bar = r.Row(row);
+        const QList<QAction*> kept = bar->actions();
+        for (QAction* a : wanted[row]) {
+            if (kept.contains(a)) continue;
+            // Before the kept run when it comes before its first, behind everything otherwise.
+            const bool before =
+                !kept.isEmpty() && std::find(wanted[row].begin(), wanted[row].end(), kept.front()) >
+                                       std::find(wanted[row].begin(), wanted[row].end(), a);
+            bar->insertAction(before ? kept.front() : nullptr, a);
+            const auto entry = std::find_if(r.entries.begin(), r.entries.end(),
+                                            [a](const Rows::Entry& e) { return e.action.data() == a; });
+            if (ToolButton* b = entry->button) {
+                b->impl_->bar = bar;
+                Dress_Button(bar, a, b->dropDown_, b->highlighted_);
+            }
+        }
+    }
+}
 
 ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const std::string& name)
     : action_(action), dropDown_(dropDown), name_(name), impl_(std::make_unique<Impl>()) {
@@ -567,6 +611,31 @@ int ToolBar::Last_Row_End() const {
     return row->x() + end;
 }
 
+namespace {
+
+// The width of an entry's button (nothing for a separator), measured again only when its text,
+// its font or its menu changed.
+int Button_Width(ToolBar::Rows& r, ToolBar::Rows::Entry& e) {
+    for (const QPointer<QToolBar>& row : r.rows)
+        if (QWidget* w = row->widgetForAction(e.action)) {
+            auto* b = qobject_cast<QToolButton*>(w);
+            if (!b) return w->sizeHint().width();
+            const QFont& font = b->font();
+            const bool menu = b->menu() != nullptr;
+            if (e.width < 0 || e.measuredText != b->text() || e.measuredFont != font ||
+                e.measuredMenu != menu) {
+                e.width = b->sizeHint().width();
+                e.measuredText = b->text();
+                e.measuredFont = font;
+                e.measuredMenu = menu;
+            }
+            return e.width;
+        }
+    return 0;
+}
+
+}  // namespace
+
 int ToolBar::Arrange() {
     Rows& r = *rows_;
     QToolBar* first = r.Row(0);
@@ -576,18 +645,9 @@ int ToolBar::Arrange() {
     // The row's frame and a little slack: a row that just fits would still open its overflow.
     const int room = r.host->width() - margins.left() - margins.right() -
                      2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4;
-    // Each button measured once: a button's size hint lays out its text anew each time.
     std::vector<int> widths;
     widths.reserve(r.entries.size());
-    for (const Rows::Entry& e : r.entries) {
-        int width = spacing;
-        for (const QPointer<QToolBar>& row : r.rows)
-            if (QWidget* w = row->widgetForAction(e.action)) {
-                width += w->sizeHint().width();
-                break;
-            }
-        widths.push_back(width);
-    }
+    for (Rows::Entry& e : r.entries) widths.push_back(spacing + Button_Width(r, e));
     // Group by group (the buttons between separators), each on the row where it still fits;
     // a group wider than a row is broken between its buttons.
     std::vector<std::size_t> rowOf(r.entries.size(), 0);
@@ -618,19 +678,10 @@ int ToolBar::Arrange() {
     }
     for (std::size_t k = 0; k < r.entries.size(); ++k)
         if (!shown[k]) rowOf[k] = Rows::kOff;
-    // The buttons are made again only when an entry changes its row: the main window arranges
-    // its bar at each layout and once a font step, mostly to the rows it already has.
+    // The main window arranges its bar at each layout and once a font step, mostly to the rows
+    // it already has: only the entries that change their row are taken off and added again.
     if (rowOf != r.placed) {
-        for (const QPointer<QToolBar>& each : r.rows) each->clear();
-        for (std::size_t k = 0; k < r.entries.size(); ++k) {
-            if (rowOf[k] == Rows::kOff || !r.entries[k].action) continue;
-            QToolBar* target = r.Row(rowOf[k]);
-            target->addAction(r.entries[k].action);
-            if (ToolButton* b = r.entries[k].button) {
-                b->impl_->bar = target;
-                Dress_Button(target, r.entries[k].action, b->dropDown_, b->highlighted_);
-            }
-        }
+        Move_To_Rows(rowOf);
         r.placed = std::move(rowOf);
     }
     r.Place_Rows();

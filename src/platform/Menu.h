@@ -202,6 +202,11 @@ class ToolBar : public Control {
 
   private:
     friend class ToolButton;
+    // Puts every entry on its row (rowOf, by entry). A row keeps the buttons it already shows in
+    // the right order from its start, and their widgets with them (a button's widget is made anew
+    // each time its action joins a row); what follows is taken off first and added behind them,
+    // so that no action stands in two rows at once.
+    void Move_To_Rows(const std::vector<std::size_t>& rowOf);
     std::vector<std::unique_ptr<ToolButton>> buttons_;
     std::unique_ptr<Rows> rows_;
 };

@@ -212,6 +212,25 @@ TEST(ToolBar, ArrangingBreaksIntoRowsAndBackAndTheButtonsStillRun) {
     EXPECT_EQ(late->Caption(), "Another Command");
 }
 
+// A button's width is measured again once its caption changes: a caption grown beyond the
+// bar's row takes the bar to more rows, and back to one when it is short again.
+TEST(ToolBar, ACaptionThatChangesIsMeasuredAgain) {
+    Window w;
+    plat::Action other{"Other", ""};
+    w.tools.AddSeparator();
+    plat::ToolButton& button = w.tools.Add(other);
+    w.tools.SetBounds(0, 0, 3000, w.tools.RowHeight());
+    ASSERT_EQ(w.tools.Arrange(), 1);
+    const int oneRow = w.tools.Last_Row_End();
+    w.tools.SetBounds(0, 0, oneRow + oneRow / 2, w.tools.RowHeight());
+    EXPECT_EQ(w.tools.Arrange(), 1);
+    button.SetCaption(std::string(4 * oneRow / 5, 'W').substr(0, 200));
+    EXPECT_EQ(w.tools.Arrange(), 2);
+    button.SetCaption("Other");
+    EXPECT_EQ(w.tools.Arrange(), 1);
+    EXPECT_EQ(w.tools.Last_Row_End(), oneRow);
+}
+
 TEST(Menu, ItemsAndActionsMayEndInEitherOrder) {
     auto action = std::make_unique<plat::Action>("Quit");
     plat::PopupMenu menu;

@@ -132,13 +132,13 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The main window (its start timer runs from then on), the about box and the 45 windows
+    // The main window (its start timer runs from then on), the about box and the 42 windows
     // made at start, in their order; the job hub made among them is no window.
-    ASSERT_EQ(app.Forms().size(), 47u);
+    ASSERT_EQ(app.Forms().size(), 44u);
     EXPECT_EQ(app.Forms()[0], Form1);
     EXPECT_EQ(app.Forms()[1], VT9KAboutBox);
     EXPECT_EQ(app.Forms()[11], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[46], FileTrans);   // position 94
+    EXPECT_EQ(app.Forms()[43], FileTrans);   // position 94
     EXPECT_NE(HiddenVT9K, nullptr);          // position 83
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
     // The others are due: they count as there, and are made at their first use.
@@ -151,8 +151,8 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();
     ASSERT_EQ(app.Forms().size(), 95u);
-    EXPECT_EQ(app.Forms()[47], IRT3D.existing());
-    EXPECT_EQ(app.Forms()[48], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[44], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[45], YesNoDialog.existing());
     EXPECT_EQ(app.Forms()[94]->Caption(), "Rename Files / Directories");
     EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 95u);
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
@@ -233,7 +233,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 19u);  // about box + the windows of the start before position 40
+    EXPECT_EQ(app.Forms().size(), 17u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }

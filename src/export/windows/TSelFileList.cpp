@@ -5,7 +5,7 @@
 #include "export/THiddenVT9K.h"
 #include "files/windows/FileSelectionShow.h"
 
-TSelFileList* SelFileList = nullptr;
+plat::Lazy_Form<TSelFileList> SelFileList{"SelFileList"};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TSelFileList : public plat::Form, public List_Selection {
   public:
@@ -54,4 +55,4 @@ class TSelFileList : public plat::Form, public List_Selection {
     bool shownOnce_ = false;
 };
 
-extern TSelFileList* SelFileList;
+extern plat::Lazy_Form<TSelFileList> SelFileList;

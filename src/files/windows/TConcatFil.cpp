@@ -16,7 +16,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 
-TConcatFil* ConcatFil = nullptr;
+plat::Lazy_Form<TConcatFil> ConcatFil{"ConcatFil"};
 
 namespace {
 

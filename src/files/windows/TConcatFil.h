@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TConcatFil : public plat::Form, public Concat_Run_View {
   public:
@@ -81,7 +82,7 @@ class TConcatFil : public plat::Form, public Concat_Run_View {
     bool shownOnce_ = false;
 };
 
-extern TConcatFil* ConcatFil;
+extern plat::Lazy_Form<TConcatFil> ConcatFil;
 
 // The name of the joined file: the chosen name without its extension (the text from the first
 // '.' of its last path part), followed by the extension of the first joined file.

@@ -9,7 +9,7 @@
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
 
-TYAxis* YAxis = nullptr;
+plat::Lazy_Form<TYAxis> YAxis{"YAxis"};
 
 namespace {
 

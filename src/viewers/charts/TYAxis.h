@@ -11,6 +11,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TYAxis : public plat::Form {
   public:
@@ -54,4 +55,4 @@ class TYAxis : public plat::Form {
     float min_ = 0, max_ = 0;  // the accepted limits
 };
 
-extern TYAxis* YAxis;
+extern plat::Lazy_Form<TYAxis> YAxis;
