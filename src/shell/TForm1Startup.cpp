@@ -414,6 +414,15 @@ void TForm1::FormDestroy() {
 // The threads may still be writing files or drawing into the surfaces: each is asked to end and
 // waited for, so that nothing they use goes away under them.
 void TForm1::Stop_Worker_Threads() {
+    // The product displays show what the level-2 thread holds (the liquid-water offset), and
+    // that thread frees itself when it ends: they end first.
+    METWin.Stop_Display(kThreadJoinMs);
+    ATNWin.Stop_Display(kThreadJoinMs);
+    IWVWin.Stop_Tracking_Display(kThreadJoinMs);
+    IWVWin.Stop_Display(kThreadJoinMs);
+    LWPWin.Stop_Display(kThreadJoinMs);
+    STAWin.Stop_Display(kThreadJoinMs);
+    CBHWin.Stop_Display(kThreadJoinMs);
     std::vector<plat::Thread*> threads;
     auto add = [&threads](plat::Thread* t) { threads.push_back(t); };
     if (AcqThreadsStarted) {
@@ -437,13 +446,6 @@ void TForm1::Stop_Worker_Threads() {
     BLBWin.DispBLB = nullptr;
     HKDWin.DispHKD = nullptr;
     HKDWin.DispLV0 = nullptr;
-    METWin.Stop_Display(kThreadJoinMs);
-    ATNWin.Stop_Display(kThreadJoinMs);
-    IWVWin.Stop_Tracking_Display(kThreadJoinMs);
-    IWVWin.Stop_Display(kThreadJoinMs);
-    LWPWin.Stop_Display(kThreadJoinMs);
-    STAWin.Stop_Display(kThreadJoinMs);
-    CBHWin.Stop_Display(kThreadJoinMs);
     // A measurement still running keeps nothing in a temporary file: the next launch finds its
     // samples in dated data files.
     acquisition::Store_Temporary_Files();

@@ -11,6 +11,9 @@
 #include "platform/Files.h"
 #include "platform/Thread.h"
 #include "support/TempDir.h"
+#ifdef ORLENTA_TESTS_WITH_PROGRAM
+#include "shell/ProgramEntry.h"
+#endif
 
 namespace {
 
@@ -83,6 +86,11 @@ int main(int argc, char** argv) {
     if (!noWindow->Held() && rc == 0) rc = 1;
 #else
     const int rc = RUN_ALL_TESTS();
+#endif
+#ifdef ORLENTA_TESTS_WITH_PROGRAM
+    // As the program ends: its threads in their order (a display may still show what the
+    // level-2 thread holds), then every other one, then the windows.
+    Shut_Down_Program();
 #endif
     // Worker threads wait on events of global objects: they end before those objects do.
     plat::ThreadRegistry::TerminateAndJoinAll(10000);
