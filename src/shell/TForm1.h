@@ -575,7 +575,8 @@ class TForm1 : public MainWindowStartTimer,
     void Apply_Measurement_Controls(int state);
     // The Status label: the word of MeasState, or any text, in the colour given.
     void Show_Measurement_State(plat::Color colour);
-    void Show_Status_Label(const std::string& text, plat::Color colour);
+    // `entry`: the text-table entry the text is, 0 for a text of no entry.
+    void Show_Status_Label(const std::string& text, plat::Color colour, int entry = 0);
     // Ends the blinking of the Continue button and leaves it with its own image.
     void Stop_Blinking();
     // Halting, ending and cutting stop the measurement timer for good: the communication-error
