@@ -429,7 +429,8 @@ class TForm1 : public MainWindowStartTimer,
     plat::ComboBox HKDTempsCB;
     // Contour levels of the 24-hour panels (kept in text order), and the obstacle azimuth ranges
     // of the live Hovmoeller diagrams with their on/off panels.
-    plat::ComboBox AHContours{&Hum24Box}, RHContours{&Hum24Box}, TPContours{&Temp24Box}, LPRContours{&L24Box};
+    plat::ComboBox AHContours{&AbsHContGroup}, RHContours{&RelHContGroup}, TPContours{&TContGroup},
+        LPRContours{&LContGroup};
     plat::Edit ObstRang1Min_Hv{this, "0"}, ObstRang1Max_Hv{this, "0"};
     plat::Edit ObstRang2Min_Hv{this, "0"}, ObstRang2Max_Hv{this, "0"};
     plat::Edit ObstRang3Min_Hv{this, "0"}, ObstRang3Max_Hv{this, "0"};
