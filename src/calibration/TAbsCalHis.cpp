@@ -177,7 +177,8 @@ void TAbsCalHis::CalibListLBDblClick() {
         const std::size_t i = static_cast<std::size_t>(r);
         TCalRes::Column col = CalRes->Receiver(false, r);
         if (e.Type[i] >= 0 && e.Type[i] <= 2)
-            col.CalType->SetCaption(Chart_Text(kNoCal + e.Type[i], types[e.Type[i]]));
+            col.CalType->SetCaptionFromEntry(Chart_Text(kNoCal + e.Type[i], types[e.Type[i]]),
+                                             kNoCal + e.Type[i]);
         col.DateTime->SetCaption(Time_Text(e.Time[i], "%02d-%02d-%d  %02d:%02d:%02d"));
         col.EnvTemp->SetCaption(Sprintf("%5.1f K", static_cast<double>(e.EnvTemp[i])));
         col.Press->SetCaption(Sprintf("%6.1f mbar", static_cast<double>(e.Pressure[i])));

@@ -125,7 +125,7 @@ void TForm1::Set_Halted_Controls() {
 void TForm1::Reset_Measurement_Controls() {
     Apply_Measurement_Controls(static_cast<int>(MeasurementControls::Idle));
     if (RAD.Slave_Connected && SLHKDWin) SLHKDWin->Close();
-    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kStandbyWord]);
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kStandbyWord], kStandbyWord);
     MeasState = 0;
     Show_Measurement_State(plat::colors::Green);
     IBL.SetColor(plat::colors::White);
@@ -136,12 +136,13 @@ void TForm1::Reset_Measurement_Controls() {
 // The Status label names the measurement state kept in MeasState, so that the word can be set
 // again from it (in another language) without a new report.
 void TForm1::Show_Measurement_State(plat::Color colour) {
-    Show_Status_Label(TextTable[static_cast<std::size_t>(kStateWords + std::clamp(MeasState, 0, 5))], colour);
+    const int entry = kStateWords + std::clamp(MeasState, 0, 5);
+    Show_Status_Label(TextTable[static_cast<std::size_t>(entry)], colour, entry);
 }
 
-void TForm1::Show_Status_Label(const std::string& text, plat::Color colour) {
+void TForm1::Show_Status_Label(const std::string& text, plat::Color colour, int entry) {
     plat::Font f = Status.GetFont();
     f.Color = colour;
     Status.SetFont(f);
-    Status.SetCaption(text);
+    Status.SetCaptionFromEntry(text, entry);
 }

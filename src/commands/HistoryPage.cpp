@@ -20,7 +20,14 @@ namespace history_page {
 namespace {
 
 constexpr int Most_List_Levels = 50;
-constexpr int Column_Width = 114, Row = 23, Cut_Button = 26;
+// The last row of each panel (humidity switch and cut buttons) is Column_Width wide; the scrolled
+// column above it takes the room from the legend to the panel's frame.
+constexpr int Column_Width = 114, Cut_Button = 26, Scroll_Bar = 17;
+constexpr int Line = 21;          // the height of a list, a button and an edit
+constexpr int Caption_Line = 14;  // a caption's height above its edit
+constexpr int Group_Title = 19;   // a group box's title above its contents
+constexpr int Inset = 4;          // a group box's contents from its frame
+constexpr int Auto_Height = 18;   // the automatic colour range's box
 
 // Per picture (0 absolute, 1 relative humidity, 2 temperature, 3 liquid water).
 struct Picture_Controls {
@@ -29,12 +36,16 @@ struct Picture_Controls {
     plat::Button TForm1::*Delete;
     plat::Button TForm1::*Switch;
     plat::GroupBox TForm1::*Group;
+    plat::GroupBox TForm1::*Contours;
 };
-const Picture_Controls Pictures[4] = {
-    {&TForm1::AHContours, &TForm1::AHConAdd, &TForm1::AHConDel, &TForm1::HContOnOff, &TForm1::Hum24Box},
-    {&TForm1::RHContours, &TForm1::RHConAdd, &TForm1::RHConDel, &TForm1::RHContOnOff, &TForm1::Hum24Box},
-    {&TForm1::TPContours, &TForm1::TPConAdd, &TForm1::TPConDel, &TForm1::TContOnOff, &TForm1::Temp24Box},
-    {&TForm1::LPRContours, &TForm1::LConAdd, &TForm1::LConDel, &TForm1::LContOnOff, &TForm1::L24Box}};
+const Picture_Controls Pictures[4] = {{&TForm1::AHContours, &TForm1::AHConAdd, &TForm1::AHConDel,
+                                       &TForm1::HContOnOff, &TForm1::Hum24Box, &TForm1::AbsHContGroup},
+                                      {&TForm1::RHContours, &TForm1::RHConAdd, &TForm1::RHConDel,
+                                       &TForm1::RHContOnOff, &TForm1::Hum24Box, &TForm1::RelHContGroup},
+                                      {&TForm1::TPContours, &TForm1::TPConAdd, &TForm1::TPConDel,
+                                       &TForm1::TContOnOff, &TForm1::Temp24Box, &TForm1::TContGroup},
+                                      {&TForm1::LPRContours, &TForm1::LConAdd, &TForm1::LConDel,
+                                       &TForm1::LContOnOff, &TForm1::L24Box, &TForm1::LContGroup}};
 
 // Per panel (0 humidity, 1 temperature, 2 liquid water).
 struct Panel_Controls {
@@ -43,16 +54,20 @@ struct Panel_Controls {
     plat::Button TForm1::*Reset;
     plat::CheckBox TForm1::*Auto;
     plat::Label TForm1::*Alt_Label;
-    plat::Label TForm1::*Colour_Label;
+    plat::ScrollBox TForm1::*Column;
+    plat::GroupBox TForm1::*Colours;
     const char* Question;
 };
 const Panel_Controls Panels[3] = {
     {&TForm1::Hum24Box, &TForm1::AHRedraw, &TForm1::ResHum24, &TForm1::HAutoColSca, &TForm1::AHAltLb,
-     &TForm1::HCSLb, "Do you really want to reset the 24 hour|humidity profile display?|Reset Display"},
+     &TForm1::HColumn, &TForm1::HColScaGB,
+     "Do you really want to reset the 24 hour|humidity profile display?|Reset Display"},
     {&TForm1::Temp24Box, &TForm1::TPRedraw, &TForm1::ResTemp24, &TForm1::TAutoColSca, &TForm1::TPAltLb,
-     &TForm1::TCSLb, "Do you really want to reset the 24 hour|temperature profile display?|Reset Display"},
+     &TForm1::TColumn, &TForm1::TColScaGB,
+     "Do you really want to reset the 24 hour|temperature profile display?|Reset Display"},
     {&TForm1::L24Box, &TForm1::LRedraw, &TForm1::ResLWR24, &TForm1::LAutoColSca, &TForm1::LPRAltLb,
-     &TForm1::LCSLb, "Do you really want to reset the 24 hour|liquid water profile display?|Reset Display"}};
+     &TForm1::LColumn, &TForm1::LColScaGB,
+     "Do you really want to reset the 24 hour|liquid water profile display?|Reset Display"}};
 
 // The range pairs: the three panels' heights, then the colours of relative and absolute humidity,
 // temperature and liquid water. The bound is applied first and the gap to the partner after it,
@@ -75,6 +90,16 @@ const Range_Pair Pairs[7] = {{&TForm1::AHAltMin, &TForm1::AHAltMax, false, 0, 10
                              {&TForm1::LWCSMin, &TForm1::LWCSMax, true, 0, 50, 0.3, "%4.1f", false, 3}};
 // The colour pair of each picture.
 constexpr int Colour_Pair_Of[4] = {4, 3, 5, 6};
+// The "Min:" and "Max:" captions above each pair's edits (the two humidity pairs share theirs).
+struct Range_Captions {
+    plat::Label TForm1::*Min;
+    plat::Label TForm1::*Max;
+};
+const Range_Captions Captions[7] = {
+    {&TForm1::HAltMinLb, &TForm1::HAltMaxLb}, {&TForm1::TAltMinLb, &TForm1::TAltMaxLb},
+    {&TForm1::LAltMinLb, &TForm1::LAltMaxLb}, {&TForm1::HColMinLb, &TForm1::HColMaxLb},
+    {&TForm1::HColMinLb, &TForm1::HColMaxLb}, {&TForm1::TColMinLb, &TForm1::TColMaxLb},
+    {&TForm1::LColMinLb, &TForm1::LColMaxLb}};
 
 double Read(const Range_Pair& p, const plat::Edit& e) {
     return p.Fraction ? Leading_Number(e.Text()) : static_cast<double>(Leading_Integer(e.Text()));
@@ -107,13 +132,53 @@ std::string Pair_Word(int text, const char* english) {
 constexpr int Text_On = 30, Text_Off = 31, Text_Relative_Word = 32, Text_Absolute_Word = 33;
 constexpr int Text_Relative_Title = 20, Text_Absolute_Title = 21;
 
-void Place_Row(std::initializer_list<plat::Control*> controls, int x, int y, int height) {
+void Place_Row(std::initializer_list<plat::Control*> controls, int x, int y, int width, int height) {
     const int n = static_cast<int>(controls.size());
-    const int w = (Column_Width - 2 * (n - 1)) / n;
+    const int w = (width - 2 * (n - 1)) / n;
     for (plat::Control* c : controls) {
         c->SetBounds(x, y, w, height);
         x += w + 2;
     }
+}
+
+// A pair's two edits side by side, each under its caption; the height it takes.
+int Place_Range(TForm1& f, int pair, int x, int y, int width) {
+    const Range_Pair& p = Pairs[pair];
+    const Range_Captions& c = Captions[pair];
+    Place_Row({&(f.*c.Min), &(f.*c.Max)}, x, y, width, Caption_Line);
+    Place_Row({&(f.*p.Min), &(f.*p.Max)}, x, y + Caption_Line, width, Line);
+    return Caption_Line + Line;
+}
+
+// A panel's column: the contour group of each of its pictures, the height range under its
+// caption, the colour-scale group with the colour range of each picture and the automatic range,
+// then redraw and reset. The height they take.
+int Place_Column(TForm1& f, int panel, int width) {
+    const Panel_Controls& p = Panels[panel];
+    const plat::GroupBox& g = f.*p.Group;
+    int y = 0;
+    for (const Picture_Controls& c : Pictures) {
+        if (&(f.*c.Group) != &g) continue;
+        (f.*c.Contours).SetBounds(0, y, width, Group_Title + 2 * Line + 2 + Inset);
+        (f.*c.List).SetBounds(Inset, Group_Title, width - 2 * Inset, Line);
+        Place_Row({&(f.*c.Add), &(f.*c.Delete), &(f.*c.Switch)}, Inset, Group_Title + Line + 2,
+                  width - 2 * Inset, Line);
+    }
+    y += Group_Title + 2 * Line + 2 + Inset + 2;
+    (f.*p.Alt_Label).SetBounds(0, y, width, Caption_Line);
+    y += Caption_Line;
+    y += Place_Range(f, panel, 0, y, width) + 2;
+    plat::GroupBox& colours = f.*p.Colours;
+    int inside = Group_Title;
+    for (int picture = 0; picture < 4; ++picture)
+        if (&(f.*Pictures[picture].Group) == &g)
+            inside =
+                Group_Title + Place_Range(f, Colour_Pair_Of[picture], Inset, Group_Title, width - 2 * Inset);
+    (f.*p.Auto).SetBounds(Inset, inside + 1, width - 2 * Inset, Auto_Height);
+    colours.SetBounds(0, y, width, inside + 1 + Auto_Height + Inset);
+    y += colours.Height() + 2;
+    Place_Row({&(f.*p.Redraw), &(f.*p.Reset)}, 0, y, width, Line + 1);
+    return y + Line + 1;
 }
 
 }  // namespace
@@ -196,11 +261,7 @@ void Show_Humidity_Mode(TForm1& f) {
     const bool relative = Profiles24Win.HumidityMode != 0;
     for (int picture : {0, 1}) {
         const bool shown = (picture == 1) == relative;
-        const Picture_Controls& p = Pictures[picture];
-        for (plat::Control* c :
-             {static_cast<plat::Control*>(&(f.*p.List)), static_cast<plat::Control*>(&(f.*p.Add)),
-              static_cast<plat::Control*>(&(f.*p.Delete)), static_cast<plat::Control*>(&(f.*p.Switch))})
-            c->SetVisible(shown);
+        (f.*Pictures[picture].Contours).SetVisible(shown);
         const Range_Pair& r = Pairs[Colour_Pair_Of[picture]];
         (f.*r.Min).SetVisible(shown);
         (f.*r.Max).SetVisible(shown);
@@ -298,36 +359,20 @@ void Place_History_Controls(TForm1& f) {
         const Panel_Controls& p = Panels[panel];
         const plat::GroupBox& g = f.*p.Group;
         const int x = g.Width() - Column_Width - 6;
-        int y = 16;
-        for (int picture = 0; picture < 4; ++picture) {
-            const Picture_Controls& c = Pictures[picture];
-            if (&(f.*c.Group) != &g) continue;
-            (f.*c.List).SetBounds(x, y, Column_Width, 21);
-            Place_Row({&(f.*c.Add), &(f.*c.Delete), &(f.*c.Switch)}, x, y + Row, 22);
-        }
-        y += 2 * Row + 1;
-        (f.*p.Alt_Label).SetBounds(x, y, Column_Width, 15);
-        y += 15;
-        const Range_Pair& heights = Pairs[panel];
-        Place_Row({&(f.*heights.Min), &(f.*heights.Max)}, x, y, 21);
-        y += Row;
-        (f.*p.Colour_Label).SetBounds(x, y + 1, Column_Width / 2 - 4, 15);
-        (f.*p.Auto).SetBounds(x + Column_Width / 2 - 2, y, Column_Width / 2 + 2, 18);
-        y += 19;
-        for (int picture = 0; picture < 4; ++picture) {
-            if (&(f.*Pictures[picture].Group) != &g) continue;
-            const Range_Pair& colours = Pairs[Colour_Pair_Of[picture]];
-            Place_Row({&(f.*colours.Min), &(f.*colours.Max)}, x, y, 21);
-        }
-        y += Row + 1;
-        Place_Row({&(f.*p.Redraw), &(f.*p.Reset)}, x, y, 22);
-        y += Row + 1;
         // The last row: the humidity switch, then the cut buttons at the column's right end.
-        const int right = x + Column_Width;
-        vertical[panel]->SetBounds(right - Cut_Button, y, Cut_Button, Cut_Button);
+        const int last = g.Height() - Cut_Button - 6, right = x + Column_Width;
+        vertical[panel]->SetBounds(right - Cut_Button, last, Cut_Button, Cut_Button);
         if (horizontal[panel])
-            horizontal[panel]->SetBounds(right - 2 * Cut_Button - 2, y, Cut_Button, Cut_Button);
-        if (panel == 0) f.SwitchARH.SetBounds(x, y + 2, Column_Width - 2 * Cut_Button - 6, 22);
+            horizontal[panel]->SetBounds(right - 2 * Cut_Button - 2, last, Cut_Button, Cut_Button);
+        if (panel == 0) f.SwitchARH.SetBounds(x, last + 2, Column_Width - 2 * Cut_Button - 6, 22);
+        // The column from the legend's right edge to the frame, above the last row; a panel too
+        // low for it scrolls it, its contents then narrower by the bar.
+        plat::ScrollBox& column = f.*p.Column;
+        const int left = x - 4, width = g.Width() - 3 - left, top = 14, height = std::max(0, last - 2 - top);
+        column.SetScrollBars(false, true);
+        column.SetBounds(left, top, width, height);
+        if (Place_Column(f, panel, width) > height) Place_Column(f, panel, width - Scroll_Bar);
+        column.UpdateRange();
     }
 }
 

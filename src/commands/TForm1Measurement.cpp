@@ -308,9 +308,9 @@ void TForm1::Report_Measurement_End() {
     EndReportPending = 0;
     if (EndReportFailed) return;
     const bool finished = EndReportFinished != 0;
-    MessagePanel.SetCaption(TextTable[finished ? kMeasurementFinished : kMeasurementTerminated]);
-    StatusBar1.SetPanelText(
-        0, StatusBarPrefix[0] + TextTable[finished ? kMeasurementFinished : kMeasurementTerminated]);
+    const int word = finished ? kMeasurementFinished : kMeasurementTerminated;
+    MessagePanel.SetCaptionFromEntry(TextTable[word], word);
+    StatusBar1.SetPanelText(0, StatusBarPrefix[0] + TextTable[word], word);
     Message(TextTable[finished ? kFinishedMessage : kTerminatedMessage]);
 }
 
@@ -322,8 +322,8 @@ void TForm1::CutConnectionExecute() {
     if (!SkipEndQuery) return;
     SkipEndQuery = 0;
     for (plat::Action* a : {&SendCFG, &Online, &AbsolutCal}) a->SetEnabled(false);
-    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kDisconnectedWord]);
-    StatusBar1.SetPanelText(0, StatusBarPrefix[0] + TextTable[kDisconnectedByUser]);
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kDisconnectedWord], kDisconnectedWord);
+    StatusBar1.SetPanelText(0, StatusBarPrefix[0] + TextTable[kDisconnectedByUser], kDisconnectedByUser);
     AutoCalibTiming.Hide();
     TimerOnline.SetEnabled(false);
     Offline.SetEnabled(false);
@@ -386,7 +386,8 @@ void TForm1::Update_Measurement_Status(int operationMode) {
     }
     const OperationModeWord* m = Mode_Word(operationMode);
     if (m && operationMode != 0) {
-        StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)]);
+        StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)],
+                                m->word);
         if (m->measState >= 0) MeasState = m->measState;
         if (m->label == StatusLabel::StateWord) Show_Measurement_State(plat::colors::Green);
         if (m->label == StatusLabel::TriggerTime)
@@ -402,7 +403,8 @@ void TForm1::Update_Measurement_Status(int operationMode) {
 
 void TForm1::Show_Master_Operation_Mode() {
     if (const OperationModeWord* m = Mode_Word(RAD.Operation_Mode[0]))
-        StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)]);
+        StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[static_cast<std::size_t>(m->word)],
+                                m->word);
 }
 
 void TForm1::Show_Operation_Mode() {
@@ -410,5 +412,6 @@ void TForm1::Show_Operation_Mode() {
     // The slave never waits for an object and reports no break of its own.
     if (mode == 14 || mode == 100) return;
     if (const OperationModeWord* m = Mode_Word(mode))
-        StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[static_cast<std::size_t>(m->word)]);
+        StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[static_cast<std::size_t>(m->word)],
+                                m->word);
 }

@@ -340,7 +340,8 @@ void TDiag::Take_Current_Into_Editor(int slot) {
     ed.HumidityCoeff = cur.HumidityCoeff;
     for (int row = 0; row < 9; ++row) {
         Sensor_Row& r = Sensor_Rows[s][row];
-        r.Status->SetCaption(Text(cur.Use[kRows[row].flag] != 0 ? tCalib : tUncal));
+        const int word = cur.Use[kRows[row].flag] != 0 ? tCalib : tUncal;
+        r.Status->SetCaptionFromEntry(Text(word), word);
         // The infrared boxes keep their state.
         if (row != rIR1 && row != rIR2) r.Change->SetEnabled(false);
         Taken[s][row][0] = Taken[s][row][1] = 0;

@@ -99,7 +99,9 @@ class Old_Table {
         const Text_Table& now = Program_Texts();
         for (std::size_t n = texts.size() - 1; n >= 1; --n) {
             if (texts[n].empty() || texts[n] == now.Texts[n]) continue;
-            whole_[texts[n]] = n;  // the lowest number wins where two texts read alike
+            // The lowest number wins where two texts read alike: a caption written with its entry
+            // (SetCaptionFromEntry) is re-shown from that entry instead.
+            whole_[texts[n]] = n;
             if (Is_Caption_Prefix(texts[n])) prefixes_.push_back(n);
         }
         for (std::size_t n = 1; n < formats.size(); ++n) {
@@ -119,6 +121,13 @@ class Old_Table {
         if (auto it = whole_.find(old); it != whole_.end()) return Program_Texts().Texts[it->second];
         if (std::string read_out = Read_Out(old); !read_out.empty()) return read_out;
         return With_Prefix(old);
+    }
+
+    // The new text of the entry that wrote `old`, where it did; else as Now().
+    std::string Now_From(int entry, const std::string& old) const {
+        const auto n = static_cast<std::size_t>(entry);
+        if (entry > 0 && n < texts_.size() && texts_[n] == old) return Program_Texts().Texts[n];
+        return Now(old);
     }
 
   private:
@@ -226,7 +235,7 @@ bool Shows_Old_Words(plat::Control* c, const Old_Table& table) {
     if (Is_List_Of_Files(c)) return false;
     if (auto* box = dynamic_cast<plat::ComboBox*>(c)) return Items_Now(*box, table) != box->Items();
     if (auto* list = dynamic_cast<plat::ListBox*>(c)) return Items_Now(*list, table) != list->Items();
-    return Shows_Written_Caption(c) && table.Now(c->Caption()) != c->Caption();
+    return Shows_Written_Caption(c) && table.Now_From(c->CaptionEntry(), c->Caption()) != c->Caption();
 }
 
 void Reshow_Control(plat::Control* c, const Old_Table& table) {
@@ -234,6 +243,8 @@ void Reshow_Control(plat::Control* c, const Old_Table& table) {
         Reshow_Items(*box, table);
     else if (auto* list = dynamic_cast<plat::ListBox*>(c))
         Reshow_Items(*list, table);
+    else if (const int entry = c->CaptionEntry())
+        c->SetCaptionFromEntry(table.Now_From(entry, c->Caption()), entry);
     else
         c->SetCaption(table.Now(c->Caption()));
 }

@@ -23,24 +23,43 @@ std::string Now_For(const Shown_Texts& before, const std::string& old) {
     return old;
 }
 
+// The set's prefix that `head` starts with, the longest one; 0 for none. With `whole`, only a
+// prefix that is all of `head`.
+int Prefix_Of(const std::string& head, const Shown_Texts& before, bool whole) {
+    int index = 0;
+    std::size_t length = 0;
+    for (const int* set : {kPairPrefix, kSinglePrefix})
+        for (int k : std::span<const int, 7>(set, 7)) {
+            const std::string& p = before[static_cast<std::size_t>(k)];
+            if (p.empty() || (whole ? head != p : head.compare(0, p.size(), p) != 0)) continue;
+            if (!index || p.size() > length) {
+                index = k;
+                length = p.size();
+            }
+        }
+    return index;
+}
+
+// A panel whose word was written with its entry takes that entry's new word: the old word may
+// read like another entry's. Any other panel's word is looked up among the old texts.
 void Reshow(plat::StatusBar& bar, const Shown_Texts& before) {
     for (int i = 0; i < bar.PanelCount(); ++i) {
         const std::string text = bar.PanelText(i);
-        // The longest old prefix that the panel starts with, and the word after it.
-        const std::string* prefix = nullptr;
-        int index = 0;
-        for (const int* set : {kPairPrefix, kSinglePrefix})
-            for (int k : std::span<const int, 7>(set, 7)) {
-                const std::string& p = before[static_cast<std::size_t>(k)];
-                if (!p.empty() && text.compare(0, p.size(), p) == 0 &&
-                    (!prefix || p.size() > prefix->size())) {
-                    prefix = &p;
-                    index = k;
-                }
-            }
-        if (!prefix) continue;
-        const std::string rest = text.substr(prefix->size());
-        bar.SetPanelText(i, Program_Texts().Texts[static_cast<std::size_t>(index)] + Now_For(before, rest));
+        const int entry = bar.PanelWordEntry(i);
+        const bool known = entry > 0 && static_cast<std::size_t>(entry) < before.size() &&
+                           !before[static_cast<std::size_t>(entry)].empty() &&
+                           text.ends_with(before[static_cast<std::size_t>(entry)]);
+        const std::string head =
+            known ? text.substr(0, text.size() - before[static_cast<std::size_t>(entry)].size()) : text;
+        const int prefix = Prefix_Of(head, before, known);
+        const std::string new_prefix =
+            prefix ? Program_Texts().Texts[static_cast<std::size_t>(prefix)] : head;
+        if (known) {
+            bar.SetPanelText(i, new_prefix + Program_Texts().Texts[static_cast<std::size_t>(entry)], entry);
+        } else if (prefix) {
+            const std::string rest = text.substr(before[static_cast<std::size_t>(prefix)].size());
+            bar.SetPanelText(i, new_prefix + Now_For(before, rest));
+        }
     }
 }
 

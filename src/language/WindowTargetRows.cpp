@@ -1084,13 +1084,13 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_MEMBER(Form1, GroupBox16),
         LANGUAGE_MEMBER(Form1, GroupBox17),
         LANGUAGE_MEMBER(Form1, GroupBox18),
-        LANGUAGE_MEMBER(Form1, GroupBox2),
+        LANGUAGE_ALIAS(Form1, GroupBox2, HColScaGB),  // the colour-scale group, named twice
         LANGUAGE_MEMBER(Form1, GroupBox20),
         LANGUAGE_MEMBER(Form1, GroupBox21),
         LANGUAGE_MEMBER(Form1, GroupBox22),
         LANGUAGE_MEMBER(Form1, GroupBox23),
         LANGUAGE_MEMBER(Form1, GroupBox24),
-        LANGUAGE_MEMBER(Form1, GroupBox25),
+        LANGUAGE_ALIAS(Form1, GroupBox25, LColScaGB),  // the colour-scale group, named twice
         LANGUAGE_MEMBER(Form1, GroupBox26),
         LANGUAGE_MEMBER(Form1, GroupBox27),
         LANGUAGE_MEMBER(Form1, GroupBox28),
@@ -1108,7 +1108,7 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_MEMBER(Form1, GroupBox5),
         LANGUAGE_MEMBER(Form1, GroupBox6),
         LANGUAGE_MEMBER(Form1, GroupBox7),
-        LANGUAGE_MEMBER(Form1, GroupBox8),
+        LANGUAGE_ALIAS(Form1, GroupBox8, TColScaGB),  // the colour-scale group, named twice
         LANGUAGE_MEMBER(Form1, HAltSca),
         LANGUAGE_MEMBER(Form1, HAutoColSca),
         LANGUAGE_MEMBER(Form1, HColSca),

@@ -202,8 +202,8 @@ void TCollectResults::Show_Results() {
         if (RAD.Operation_Mode[0] != 0 && RAD.Operation_Mode[0] != 4) f.Resume_Running_Measurement();
     } else {
         message(f.TextTable[340]);
-        f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + f.TextTable[260]);
-        f.StatusBar1.SetPanelText(1, f.StatusBarPrefix[2] + f.TextTable[259]);
+        f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + f.TextTable[260], 260);
+        f.StatusBar1.SetPanelText(1, f.StatusBarPrefix[2] + f.TextTable[259], 259);
     }
     if (RAD.Slot_Connected[1]) {
         if (RAD.Calibration_State[1] == 0) message(f.TextTable[341]);
@@ -212,8 +212,8 @@ void TCollectResults::Show_Results() {
     }
     if (RAD.ComPortNumber[1] > 0 && !RAD.Slot_Connected[1]) {
         message(f.TextTable[343]);
-        f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[260]);
-        f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[259]);
+        f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[260], 260);
+        f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[259], 259);
     }
     if (Diag) Diag->Switch_To(0);
 }

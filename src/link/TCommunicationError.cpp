@@ -173,8 +173,8 @@ void TCommunicationError::Go_Offline() {
         Form1->Reset_Measurement_Controls();
         Form1->CutConnection.SetEnabled(false);  // the link is down already
         Form1->Reset_File_Periods();
-        Form1->StatusBar1.SetPanelText(1, Form1->StatusBarPrefix[2] + Form1->TextTable[259]);
-        Form1->StatusBar1.SetPanelText(0, Form1->StatusBarPrefix[0] + Form1->TextTable[269]);
+        Form1->StatusBar1.SetPanelText(1, Form1->StatusBarPrefix[2] + Form1->TextTable[259], 259);
+        Form1->StatusBar1.SetPanelText(0, Form1->StatusBarPrefix[0] + Form1->TextTable[269], 269);
     }
     if (Diag) Diag->DiagTimerMA.SetEnabled(false);
     RAD.Connected = 0;
@@ -199,8 +199,10 @@ void TCommunicationError::Show_Link_Lost(bool silent) {
     for (int ms = 0; ms < 2; ++ms) {
         if (!RAD.Port_Lost[ms]) continue;
         plat::StatusBar& bar = ms == 0 ? f.StatusBar1 : f.StatusBar2;
-        bar.SetPanelText(0, f.StatusBarPrefix[static_cast<std::size_t>(ms)] + f.TextTable[kConnectionFailed]);
-        bar.SetPanelText(1, f.StatusBarPrefix[static_cast<std::size_t>(2 + ms)] + f.TextTable[kDisconnected]);
+        bar.SetPanelText(0, f.StatusBarPrefix[static_cast<std::size_t>(ms)] + f.TextTable[kConnectionFailed],
+                         kConnectionFailed);
+        bar.SetPanelText(1, f.StatusBarPrefix[static_cast<std::size_t>(2 + ms)] + f.TextTable[kDisconnected],
+                         kDisconnected);
     }
 }
 

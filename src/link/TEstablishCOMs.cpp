@@ -334,9 +334,9 @@ void TEstablishCOMs::Show_Scan_Result() {
         if (Diag) Diag->Switch_To(0);
     };
     if (RAD.ComPortNumber[0] == -1 && RAD.Slot_Connected[0] == 0) {
-        f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[258]);
-        f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[259]);
-        f.StatusBar1.SetPanelText(2, prefix[4] + f.TextTable[264]);
+        f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[258], 258);
+        f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[259], 259);
+        f.StatusBar1.SetPanelText(2, prefix[4] + f.TextTable[264], 264);
         master_view();
         scan_panel(f.TextTable[265]);
         close_status();
@@ -348,16 +348,16 @@ void TEstablishCOMs::Show_Scan_Result() {
         if (!serial) {
             close_status();
         } else if (Valid_Port(master) && RAD.PortStatus[master - 1] == 2) {
-            f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[261]);
+            f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[261], 261);
             scan_panel(f.TextTable[265]);
-            f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[259]);
+            f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[259], 259);
             close_status();
             f.StatusBar1.SetPanelText(2, prefix[4] + Sprintf("COM%d [%d]-NC", master, RAD.BaudRate[0]));
         } else {
             scan_panel(f.TextTable[266]);
             if (ConnStatus) ConnStatus->ScanCOMs.SetCaption(f.TextTable[95]);
-            f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[262]);
-            f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[263]);
+            f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[262], 262);
+            f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[263], 263);
             f.StatusBar1.SetPanelText(2, prefix[4] + Sprintf("COM%d [%d]", master, RAD.BaudRate[0]));
         }
         if (RAD.SlaveEnabled) {
@@ -365,9 +365,9 @@ void TEstablishCOMs::Show_Scan_Result() {
             if (ETHCOM.TCP_Selected[1]) {
                 close_status();
             } else if (Valid_Port(slave) && RAD.PortStatus[slave - 1] == 2) {
-                f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[261]);
+                f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[261], 261);
                 scan_panel(f.TextTable[265]);
-                f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[259]);
+                f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[259], 259);
                 f.Set_StatusBar_Captions(false);
                 f.StatusBar2.SetPanelText(
                     2, f.StatusBarPrefix[5] + Sprintf("COM%d [%d]-NC", slave, RAD.BaudRate[1]));
@@ -375,8 +375,8 @@ void TEstablishCOMs::Show_Scan_Result() {
             } else {
                 scan_panel(f.TextTable[266]);
                 if (ConnStatus) ConnStatus->ScanCOMs.SetCaption(f.TextTable[95]);
-                f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[262]);
-                f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[263]);
+                f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[262], 262);
+                f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[263], 263);
                 f.Set_StatusBar_Captions(true);
                 f.StatusBar2.SetPanelText(
                     2, f.StatusBarPrefix[5] + Sprintf("COM%d [%d]", slave, RAD.BaudRate[1]));

@@ -231,8 +231,8 @@ void TRadConnect::Show_Connection_Established() {
     const std::string& modePrefix = f.StatusBarPrefix[static_cast<std::size_t>(2 + s)];
     plat::StatusBar& bar = Pick(s, f.StatusBar1, f.StatusBar2);
     if (Diag) Pick(s, Diag->IRCouplingEna_M, Diag->IRCouplingEna_S).SetEnabled(r.IRR_Fitted[s] != 0);
-    bar.SetPanelText(0, messagePrefix + f.TextTable[267]);
-    bar.SetPanelText(1, modePrefix + f.TextTable[268]);
+    bar.SetPanelText(0, messagePrefix + f.TextTable[267], 267);
+    bar.SetPanelText(1, modePrefix + f.TextTable[268], 268);
     if (Diag) {
         const bool full = r.Full_Dicke[s] != 0;
         Pick(s, Diag->MADiagNDRec1, Diag->SLDiagNDRec1).SetCaption(full ? "NDs" : "ND1");
@@ -316,8 +316,8 @@ void TRadConnect::Show_Connection_Failed() {
     }
     plat::StatusBar& bar = Pick(s, f.StatusBar1, f.StatusBar2);
     // The prefixes in force: a radiometer alone names no master.
-    bar.SetPanelText(0, f.StatusBarPrefix[s == 0 ? 0 : 1] + f.TextTable[260]);
-    bar.SetPanelText(1, f.StatusBarPrefix[s == 0 ? 2 : 3] + f.TextTable[259]);
+    bar.SetPanelText(0, f.StatusBarPrefix[s == 0 ? 0 : 1] + f.TextTable[260], 260);
+    bar.SetPanelText(1, f.StatusBarPrefix[s == 0 ? 2 : 3] + f.TextTable[259], 259);
     if (s != 0) return;
     f.AutoCalibTiming.Hide();
     for (plat::Action* a : {&f.SendCFG, &f.DataTrans, &f.StopMeasurement, &f.ContinueMeasurement,

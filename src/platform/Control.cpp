@@ -529,6 +529,15 @@ std::string Control::Caption() const {
     return impl_->caption;
 }
 
+void Control::SetCaptionFromEntry(const std::string& caption, int entry) {
+    SetCaption(caption);
+    captionEntry_ = entry;
+    captionFromEntry_ = Caption();
+}
+int Control::CaptionEntry() const {
+    return captionEntry_ != 0 && Caption() == captionFromEntry_ ? captionEntry_ : 0;
+}
+
 void Control::SetEnabled(bool enabled) {
     if (auto* w = WidgetOf(this)) w->setEnabled(enabled);
 }

@@ -60,6 +60,12 @@ class Control {
     // Caption or text, "&" marking the accelerator letter.
     virtual void SetCaption(const std::string& caption);
     virtual std::string Caption() const;
+    // A caption written from the entry of the program's text table with this number, remembered
+    // with it: a language pass writes the caption again from that same entry, even where two
+    // entries read alike in the language left. CaptionEntry() is 0 once the caption reads
+    // otherwise (written since from elsewhere).
+    void SetCaptionFromEntry(const std::string& caption, int entry);
+    int CaptionEntry() const;
 
     void SetEnabled(bool enabled);
     bool Enabled() const;
@@ -163,6 +169,8 @@ class Control {
     plat::Font font_;
     bool fontApplied_ = false;  // the widget shows font_
     Align align_ = Align::None;
+    int captionEntry_ = 0;
+    std::string captionFromEntry_;
 };
 
 // Some controls are drawn by a shorter way than the toolkit's own, to the same pixels: the frame

@@ -41,13 +41,24 @@ StatusBar::StatusBar(Control* parent) : Control(parent, BarWidget(parent)) {
 void StatusBar::SetPanelWidths(const std::vector<int>& widths) {
     widths_ = widths;
     texts_.assign(widths.size(), std::string());
+    wordEntries_.assign(widths.size(), 0);
     Invalidate();
 }
 
 void StatusBar::SetPanelText(int index, const std::string& text) {
-    if (index < 0 || index >= PanelCount() || texts_[static_cast<std::size_t>(index)] == text) return;
+    SetPanelText(index, text, 0);
+}
+
+void StatusBar::SetPanelText(int index, const std::string& text, int wordEntry) {
+    if (index < 0 || index >= PanelCount()) return;
+    wordEntries_[static_cast<std::size_t>(index)] = wordEntry;
+    if (texts_[static_cast<std::size_t>(index)] == text) return;
     texts_[static_cast<std::size_t>(index)] = text;
     Invalidate();
+}
+
+int StatusBar::PanelWordEntry(int index) const {
+    return index < 0 || index >= PanelCount() ? 0 : wordEntries_[static_cast<std::size_t>(index)];
 }
 
 std::string StatusBar::PanelText(int index) const {

@@ -125,24 +125,36 @@ class MainWindowPanels {
     // and delete buttons of the level lists, redraw, reset and the humidity switch, the height and
     // colour ranges with the automatic colour range.
     plat::Button CutHHor{&Hum24Box}, CutTHor{&Temp24Box};
-    plat::Button HContOnOff{&Hum24Box, "&Off"}, RHContOnOff{&Hum24Box, "&Off"},
-        TContOnOff{&Temp24Box, "&Off"}, LContOnOff{&L24Box, "&On"};
-    plat::Button AHConAdd{&Hum24Box, "&Add"}, AHConDel{&Hum24Box, "&Del"}, RHConAdd{&Hum24Box, "&Add"},
-        RHConDel{&Hum24Box, "&Del"}, TPConAdd{&Temp24Box, "&Add"}, TPConDel{&Temp24Box, "&Del"},
-        LConAdd{&L24Box, "&Add"}, LConDel{&L24Box, "&Del"};
-    plat::Button AHRedraw{&Hum24Box, "&Redraw"}, TPRedraw{&Temp24Box, "&Redraw"}, LRedraw{&L24Box, "&Redraw"};
-    plat::Button ResHum24{&Hum24Box, "&Reset"}, ResTemp24{&Temp24Box, "&Reset"}, ResLWR24{&L24Box, "&Reset"};
+    // Each panel's control column right of its legend, scrolled where the panel is too low to
+    // show it whole; the humidity switch and the cut buttons stay in the row below it.
+    plat::ScrollBox HColumn{&Hum24Box}, TColumn{&Temp24Box}, LColumn{&L24Box};
+    // The contour groups of the pictures (the two humidity groups share a place: the humidity mode
+    // shows one) and the colour-scale groups of the panels.
+    plat::GroupBox AbsHContGroup{&HColumn, "Contours"}, RelHContGroup{&HColumn, "Contours"},
+        TContGroup{&TColumn, "Contours"}, LContGroup{&LColumn, "Contours"};
+    plat::GroupBox HColScaGB{&HColumn, "Colour Scale"}, TColScaGB{&TColumn, "Colour Scale"},
+        LColScaGB{&LColumn, "Colour Scale"};
+    plat::Button HContOnOff{&AbsHContGroup, "&Off"}, RHContOnOff{&RelHContGroup, "&Off"},
+        TContOnOff{&TContGroup, "&Off"}, LContOnOff{&LContGroup, "&On"};
+    plat::Button AHConAdd{&AbsHContGroup, "&Add"}, AHConDel{&AbsHContGroup, "&Del"},
+        RHConAdd{&RelHContGroup, "&Add"}, RHConDel{&RelHContGroup, "&Del"}, TPConAdd{&TContGroup, "&Add"},
+        TPConDel{&TContGroup, "&Del"}, LConAdd{&LContGroup, "&Add"}, LConDel{&LContGroup, "&Del"};
+    plat::Button AHRedraw{&HColumn, "&Redraw"}, TPRedraw{&TColumn, "&Redraw"}, LRedraw{&LColumn, "&Redraw"};
+    plat::Button ResHum24{&HColumn, "&Reset"}, ResTemp24{&TColumn, "&Reset"}, ResLWR24{&LColumn, "&Reset"};
     plat::Button SwitchARH{&Hum24Box, "&Abs. Humidity"};
-    plat::Label AHAltLb{&Hum24Box, "Altitude Scale [m]"}, TPAltLb{&Temp24Box, "Altitude Scale [m]"},
-        LPRAltLb{&L24Box, "Altitude Scale [m]"};
-    plat::Label HCSLb{&Hum24Box, "Colours"}, TCSLb{&Temp24Box, "Colours"}, LCSLb{&L24Box, "Colours"};
-    plat::Edit AHAltMin{&Hum24Box, "0"}, AHAltMax{&Hum24Box, "10000"}, TPAltMin{&Temp24Box, "0"},
-        TPAltMax{&Temp24Box, "2000"}, LPRAltMin{&L24Box, "0"}, LPRAltMax{&L24Box, "5000"};
-    plat::Edit RHCSMin{&Hum24Box, "0"}, RHCSMax{&Hum24Box, "100"}, AHCSMin{&Hum24Box, "0"},
-        AHCSMax{&Hum24Box, "10"}, TPCSMin{&Temp24Box, "240"}, TPCSMax{&Temp24Box, "300"},
-        LWCSMin{&L24Box, "0.0"}, LWCSMax{&L24Box, "0.6"};
-    plat::CheckBox HAutoColSca{&Hum24Box, "Auto"}, TAutoColSca{&Temp24Box, "Auto"},
-        LAutoColSca{&L24Box, "Auto"};
+    plat::Label AHAltLb{&HColumn, "Altitude Scale [m]"}, TPAltLb{&TColumn, "Altitude Scale [m]"},
+        LPRAltLb{&LColumn, "Altitude Scale [m]"};
+    // "Min:" and "Max:" above the range edits: the panels' heights, then their colours.
+    plat::Label HAltMinLb{&HColumn, "Min:"}, HAltMaxLb{&HColumn, "Max:"}, TAltMinLb{&TColumn, "Min:"},
+        TAltMaxLb{&TColumn, "Max:"}, LAltMinLb{&LColumn, "Min:"}, LAltMaxLb{&LColumn, "Max:"};
+    plat::Label HColMinLb{&HColScaGB, "Min:"}, HColMaxLb{&HColScaGB, "Max:"}, TColMinLb{&TColScaGB, "Min:"},
+        TColMaxLb{&TColScaGB, "Max:"}, LColMinLb{&LColScaGB, "Min:"}, LColMaxLb{&LColScaGB, "Max:"};
+    plat::Edit AHAltMin{&HColumn, "0"}, AHAltMax{&HColumn, "10000"}, TPAltMin{&TColumn, "0"},
+        TPAltMax{&TColumn, "2000"}, LPRAltMin{&LColumn, "0"}, LPRAltMax{&LColumn, "5000"};
+    plat::Edit RHCSMin{&HColScaGB, "0"}, RHCSMax{&HColScaGB, "100"}, AHCSMin{&HColScaGB, "0"},
+        AHCSMax{&HColScaGB, "10"}, TPCSMin{&TColScaGB, "240"}, TPCSMax{&TColScaGB, "300"},
+        LWCSMin{&LColScaGB, "0.0"}, LWCSMax{&LColScaGB, "0.6"};
+    plat::CheckBox HAutoColSca{&HColScaGB, "A"}, TAutoColSca{&TColScaGB, "A"}, LAutoColSca{&LColScaGB, "A"};
 
     // ---- "Time Series"
     plat::GroupBox IWVGB, CBHGB, LWPGB, METGB;

@@ -429,7 +429,8 @@ class TForm1 : public MainWindowStartTimer,
     plat::ComboBox HKDTempsCB;
     // Contour levels of the 24-hour panels (kept in text order), and the obstacle azimuth ranges
     // of the live Hovmoeller diagrams with their on/off panels.
-    plat::ComboBox AHContours{&Hum24Box}, RHContours{&Hum24Box}, TPContours{&Temp24Box}, LPRContours{&L24Box};
+    plat::ComboBox AHContours{&AbsHContGroup}, RHContours{&RelHContGroup}, TPContours{&TContGroup},
+        LPRContours{&LContGroup};
     plat::Edit ObstRang1Min_Hv{this, "0"}, ObstRang1Max_Hv{this, "0"};
     plat::Edit ObstRang2Min_Hv{this, "0"}, ObstRang2Max_Hv{this, "0"};
     plat::Edit ObstRang3Min_Hv{this, "0"}, ObstRang3Max_Hv{this, "0"};
@@ -575,7 +576,8 @@ class TForm1 : public MainWindowStartTimer,
     void Apply_Measurement_Controls(int state);
     // The Status label: the word of MeasState, or any text, in the colour given.
     void Show_Measurement_State(plat::Color colour);
-    void Show_Status_Label(const std::string& text, plat::Color colour);
+    // `entry`: the text-table entry the text is, 0 for a text of no entry.
+    void Show_Status_Label(const std::string& text, plat::Color colour, int entry = 0);
     // Ends the blinking of the Continue button and leaves it with its own image.
     void Stop_Blinking();
     // Halting, ending and cutting stop the measurement timer for good: the communication-error

@@ -104,14 +104,14 @@ void TForm1::StartTimerTimer() {
 
     if (Language != 0) {
         Language_File_Parser();
-        StatusBar1.SetPanelText(0, TextTable[252]);
-        StatusBar2.SetPanelText(0, TextTable[253]);
-        StatusBar1.SetPanelText(3, TextTable[254] + TextTable[264]);
+        StatusBar1.SetPanelText(0, TextTable[252], 252);
+        StatusBar2.SetPanelText(0, TextTable[253], 253);
+        StatusBar1.SetPanelText(3, TextTable[254] + TextTable[264], 264);
     }
     StatusBarPrefix = {TextTable[252], TextTable[253], TextTable[250], TextTable[251],
                        TextTable[248], TextTable[249], TextTable[254]};
-    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[259]);
-    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[259]);
+    StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[259], 259);
+    StatusBar2.SetPanelText(1, StatusBarPrefix[3] + TextTable[259], 259);
 
     Read_Startup_Settings();
     Check_Escape_Key();

@@ -266,4 +266,60 @@ TEST_F(ReshownWords, WordsAndReadOutsOfEveryWindowFollowEachPassAndComeBack) {
     f.SatInfo.SetItems({});
 }
 
+// Two entries may read alike in one language ("MESSUNG LÄUFT" for the short state word and the
+// mode word): the word shown comes back from the entry that wrote it, not from the first entry
+// with that text.
+TEST_F(ReshownWords, AWordTwoEntriesShareComesBackFromTheEntryThatWroteIt) {
+    TForm1& f = *Form1;
+    const auto prefixes = f.StatusBarPrefix;
+    const int mode = RAD.Operation_Mode[0], state = f.MeasState;
+    const SensorCalibration calibration = Diag->Received_Calibration[0];
+    f.StatusBarPrefix[0] = f.TextTable[252];
+    f.StatusBarPrefix[2] = f.TextTable[250];
+    RAD.Operation_Mode[0] = 1;
+    f.Show_Master_Operation_Mode();  // the mode word: entry 271
+    f.MeasState = 1;
+    f.Show_Measurement_State(plat::colors::Green);  // the short state word: entry 78
+    Diag->Received_Calibration[0] = {};
+    Diag->Take_Current_Into_Editor(0);  // "UNCAL.": entry 200, which reads as entry 89 in one
+    plat::Panel& sensor = *Diag->Sensor_Rows[0][0].Status;
+    const std::string panel = f.StatusBar1.PanelText(1), label = f.Status.Caption();
+    ASSERT_EQ(panel, f.TextTable[250] + "MEASUREMENT RUNNING");
+    ASSERT_EQ(label, "MEAS. RUNNING");
+    ASSERT_EQ(sensor.Caption(), "UNCAL.");
+    const std::vector<Translation_Line> shared = {{"Modus: ", {7, 0, 1, 0, 100}, 1},
+                                                  {"MESSUNG LÄUFT", {6, 0, 1, 1, 84}, 2},
+                                                  {"MESSUNG LÄUFT", {7, 0, 1, 0, 121}, 3},
+                                                  {"未定标", {6, 0, 2, 0, 47}, 4},
+                                                  {"未定标", {7, 0, 1, 0, 49}, 5}};
+    const std::vector<Translation_Line> apart = {{"Modus: ", {7, 0, 1, 0, 100}, 1},
+                                                 {"MESS. LÄUFT", {6, 0, 1, 1, 84}, 2},
+                                                 {"MESSUNG LÄUFT", {7, 0, 1, 0, 121}, 3}};
+    language::Apply_Translation(shared);
+    ASSERT_EQ(f.StatusBar1.PanelText(1), "Modus: MESSUNG LÄUFT");
+    EXPECT_EQ(f.Status.Caption(), "MESSUNG LÄUFT");
+    EXPECT_EQ(sensor.Caption(), "未定标");
+    language::Apply_Translation(apart);  // from one translation to the next
+    EXPECT_EQ(f.StatusBar1.PanelText(1), "Modus: MESSUNG LÄUFT");
+    EXPECT_EQ(f.Status.Caption(), "MESS. LÄUFT");
+    EXPECT_EQ(sensor.Caption(), "UNCAL.");
+    language::Apply_Translation(shared);
+    language::Apply_Translation({});
+    EXPECT_EQ(f.StatusBar1.PanelText(1), panel);
+    EXPECT_EQ(f.Status.Caption(), label);
+    EXPECT_EQ(sensor.Caption(), "UNCAL.");
+    // A word written since without its entry is looked up by its text again.
+    f.Status.SetCaption(f.TextTable[271]);
+    language::Apply_Translation(shared);
+    language::Apply_Translation({});
+    EXPECT_EQ(f.Status.Caption(), "MEAS. RUNNING");
+    f.StatusBarPrefix = prefixes;
+    RAD.Operation_Mode[0] = mode;
+    f.MeasState = state;
+    Diag->Received_Calibration[0] = calibration;
+    Diag->Take_Current_Into_Editor(0);
+    f.Show_Measurement_State(plat::colors::Green);
+    f.StatusBar1.SetPanelText(1, "");
+}
+
 }  // namespace

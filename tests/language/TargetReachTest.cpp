@@ -100,7 +100,7 @@ const std::map<std::string, std::size_t> kReachedAtLeast = {
     {"EditRetrievalFile", 40},
     {"EnterDateTime", 12},
     {"Filter", 13},
-    {"Form1", 412},
+    {"Form1", 431},
     {"FrequencyShift", 12},
     {"HKDColor", 48},
     {"HKDDisp", 23},

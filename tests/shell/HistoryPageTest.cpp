@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "commands/HistoryPage.h"
@@ -14,6 +15,10 @@
 #include "viewers/profiles24/Profiles24.h"
 
 namespace {
+
+std::tuple<int, int, int, int> Bounds(const plat::Control& c) {
+    return {c.Left(), c.Top(), c.Width(), c.Height()};
+}
 
 class HistoryPage : public ::testing::Test {
   protected:
@@ -147,14 +152,66 @@ TEST_F(HistoryPage, SwitchesTurnTheIsoLinesAndTheHumidityShown) {
     EXPECT_EQ(Profiles24Win.HumidityMode, 0);
     EXPECT_EQ(f->Hum24Box.Caption(), "Absolute Humidity");
     EXPECT_EQ(f->SwitchARH.Caption(), "&Rel. Hum.");
-    EXPECT_TRUE(f->AHContours.Visible() && f->AHCSMin.Visible() && f->AHConAdd.Visible());
-    EXPECT_FALSE(f->RHContours.Visible() || f->RHCSMin.Visible() || f->RHConAdd.Visible());
+    EXPECT_TRUE(f->AbsHContGroup.Visible() && f->AHCSMin.Visible());
+    EXPECT_FALSE(f->RelHContGroup.Visible() || f->RHCSMin.Visible());
     EXPECT_EQ(Profiles24Win.ContourStarts[0], starts[0] + 1);
     f->AHRedraw.Click();
     EXPECT_EQ(Profiles24Win.ContourStarts[0], starts[0] + 2);
     f->SwitchARH.Click();
     EXPECT_EQ(f->Hum24Box.Caption(), "Relative Humidity");
-    EXPECT_TRUE(f->RHContours.Visible() && !f->AHContours.Visible());
+    EXPECT_TRUE(f->RelHContGroup.Visible() && !f->AbsHContGroup.Visible());
+}
+
+// Each panel's controls stand in its column: the level list with its buttons in the picture's
+// contour group, the colour edits and the automatic range in the colour-scale group, each range
+// edit under its caption. A panel too low for the column scrolls it rather than cut it off.
+TEST_F(HistoryPage, TheColumnsHoldTheirGroupsAndScrollOnlyWhereThePanelIsTooLow) {
+    const int width = f->Width(), height = f->Height();
+    struct Column {
+        plat::ScrollBox* column;
+        plat::GroupBox* contours;
+        plat::GroupBox* colours;
+        plat::Edit *min, *max, *colour_min;
+        plat::Label *min_caption, *max_caption;
+        plat::Button* last;  // the column's lowest control
+        plat::Button* cut;   // in the row below the column
+    };
+    const Column columns[] = {{&f->HColumn, &f->AbsHContGroup, &f->HColScaGB, &f->AHAltMin, &f->AHAltMax,
+                               &f->AHCSMin, &f->HAltMinLb, &f->HAltMaxLb, &f->ResHum24, &f->CutHVert},
+                              {&f->TColumn, &f->TContGroup, &f->TColScaGB, &f->TPAltMin, &f->TPAltMax,
+                               &f->TPCSMin, &f->TAltMinLb, &f->TAltMaxLb, &f->ResTemp24, &f->CutTVert},
+                              {&f->LColumn, &f->LContGroup, &f->LColScaGB, &f->LPRAltMin, &f->LPRAltMax,
+                               &f->LWCSMin, &f->LAltMinLb, &f->LAltMaxLb, &f->ResLWR24, &f->CutLVert}};
+    EXPECT_EQ(f->AHContours.Parent(), &f->AbsHContGroup);
+    EXPECT_EQ(f->RHConAdd.Parent(), &f->RelHContGroup);
+    EXPECT_EQ(f->TAutoColSca.Parent(), &f->TColScaGB);
+    EXPECT_EQ(f->RHCSMax.Parent(), &f->HColScaGB);
+    EXPECT_EQ(Bounds(f->RelHContGroup), Bounds(f->AbsHContGroup));  // the humidity mode shows one
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        f->Layout_Panels(w, h);
+        for (const Column& c : columns) {
+            const std::string where =
+                std::to_string(w) + "x" + std::to_string(h) + " panel " + std::to_string(&c - columns);
+            // The column ends above the cut buttons and within the panel.
+            const plat::Control& panel = *c.column->Parent();
+            EXPECT_LE(c.column->Top() + c.column->Height(), c.cut->Top()) << where;
+            EXPECT_LE(c.column->Left() + c.column->Width(), panel.Width()) << where;
+            // Captions above their edits, the edits side by side.
+            EXPECT_EQ(c.min_caption->Left(), c.min->Left()) << where;
+            EXPECT_EQ(c.max_caption->Left(), c.max->Left()) << where;
+            EXPECT_LE(c.min_caption->Top() + c.min_caption->Height(), c.min->Top()) << where;
+            EXPECT_LE(c.min->Left() + c.min->Width(), c.max->Left()) << where;
+            EXPECT_LE(c.contours->Top() + c.contours->Height(), c.min_caption->Top()) << where;
+            EXPECT_LE(c.min->Top() + c.min->Height(), c.colours->Top()) << where;
+            EXPECT_LE(c.colour_min->Left() + c.colour_min->Width(), c.colours->Width()) << where;
+            const int contents = c.last->Top() + c.last->Height();
+            EXPECT_EQ(c.column->VertScrollBarShowing(), contents > c.column->Height()) << where;
+            if (w == 1920) {
+                EXPECT_FALSE(c.column->VertScrollBarShowing()) << where;
+            }
+        }
+    }
+    f->Layout_Panels(width, height);
 }
 
 TEST_F(HistoryPage, ResetAsksAndEmptiesTheHistoryOnYesOnly) {

@@ -35,17 +35,20 @@ void Main_Window_During_Replay::Begin() {
     info_visible_ = f.InfoPanel.Visible();
     message_visible_ = f.MessagePanel.Visible();
     status_ = f.Status.Caption();
+    status_entry_ = f.Status.CaptionEntry();
     meas_state_ = f.MeasState;
     last_meas_status_ = f.LastMeasStatus;
     operation_mode_ = RAD.Operation_Mode[0];
     mode_panel_ = f.StatusBar1.PanelText(kModePanel);
+    mode_panel_entry_ = f.StatusBar1.PanelWordEntry(kModePanel);
     f.InfoPanel.Show();
     f.MessagePanel.Hide();
-    f.Status.SetCaption(Program_Text(tMeasRunning));
+    f.Status.SetCaptionFromEntry(Program_Text(tMeasRunning), tMeasRunning);
     // The program counts the replay as a running measurement (the windows that must not change
     // during one read this).
     f.MeasState = 1;
-    f.StatusBar1.SetPanelText(kModePanel, Program_Text(tMasterMode) + Program_Text(tMeasurementRunning));
+    f.StatusBar1.SetPanelText(kModePanel, Program_Text(tMasterMode) + Program_Text(tMeasurementRunning),
+                              tMeasurementRunning);
     if (DefDatDir) DefDatDir->Enable_Data_Directory(false);
 }
 
@@ -58,11 +61,11 @@ void Main_Window_During_Replay::End() {
         commands[i]->SetEnabled(enabled_[i]);
     f.InfoPanel.SetVisible(info_visible_);
     f.MessagePanel.SetVisible(message_visible_);
-    f.Status.SetCaption(status_);
+    f.Status.SetCaptionFromEntry(status_, status_entry_);
     f.MeasState = meas_state_;
     f.LastMeasStatus = last_meas_status_;
     RAD.Operation_Mode[0] = operation_mode_;
-    f.StatusBar1.SetPanelText(kModePanel, mode_panel_);
+    f.StatusBar1.SetPanelText(kModePanel, mode_panel_, mode_panel_entry_);
     if (DefDatDir) DefDatDir->Enable_Data_Directory(true);
 }
 

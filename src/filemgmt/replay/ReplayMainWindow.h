@@ -31,6 +31,7 @@ class Main_Window_During_Replay {
     std::vector<bool> enabled_;
     bool info_visible_ = false, message_visible_ = true;
     std::string status_, mode_panel_;
+    int status_entry_ = 0, mode_panel_entry_ = 0;  // the text-table entries they were written from
     // The measurement state the replay's samples report meanwhile.
     std::int32_t meas_state_ = 0, last_meas_status_ = 0, operation_mode_ = 0;
 };
