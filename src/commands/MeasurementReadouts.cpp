@@ -18,6 +18,11 @@ MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tra
       INoise(&InfoPanel),
       ISKT(&InfoPanel),
       IBL(&InfoPanel),
+      IRFLb(&InfoPanel, "Rain:"),
+      IGainLb(&InfoPanel, "Gain:"),
+      INoiseLb(&InfoPanel, "Noise:"),
+      ISKTLb(&InfoPanel, "Sky Tip:"),
+      IBLLb(&InfoPanel, "BL-S:"),
       Status(&InfoPanel, "STANDBY"),
       SKTRes(page),
       GCExecute(&AutoCalibTiming, "Execute"),
@@ -86,15 +91,6 @@ MeasurementReadouts::MeasurementReadouts(plat::Control* page, plat::Control* tra
 
 namespace {
 
-struct Place {
-    plat::Control* control;
-    int left, top, width, height;
-};
-
-void Place_All(std::initializer_list<Place> places) {
-    for (const Place& p : places) p.control->SetBounds(p.left, p.top, p.width, p.height);
-}
-
 // A read-out row: a caption and one value, or two caption-and-value pairs side by side. A value
 // that may be long (a quality level, a file name, a date and time) takes a row of its own.
 struct Row {
@@ -114,13 +110,21 @@ void MeasurementReadouts::Place_Readouts() {
     constexpr int x = Design_Left, top = Design_Top, row = 16, columnWidth = 396, captionWidth = 90,
                   half = 198;
     MessagePanel.SetBounds(x, top, columnWidth, 20);
-    InfoPanel.SetBounds(x, top, columnWidth, 20);
-    Place_All({{&IRF, 300, 2, 16, 16},
-               {&IGain, 318, 2, 16, 16},
-               {&INoise, 336, 2, 16, 16},
-               {&ISKT, 354, 2, 16, 16},
-               {&IBL, 372, 2, 16, 16},
-               {&Status, 6, 3, 280, 14}});
+    // The state word on the first row, the indicators on the second, each right of its caption.
+    InfoPanel.SetBounds(x, top, columnWidth, 38);
+    Status.SetBounds(6, 3, 280, 14);
+    constexpr int cell = 78, lampCaption = 58;
+    const std::pair<plat::Label*, plat::Panel*> lamps[] = {
+        {&IRFLb, &IRF}, {&IGainLb, &IGain}, {&INoiseLb, &INoise}, {&ISKTLb, &ISKT}, {&IBLLb, &IBL}};
+    // The names the translations give the indicators' captions.
+    const char* const lampNames[] = {"Label218", "Label276", "Label277", "Label278", "Label279"};
+    for (int i = 0; const auto& [label, lamp] : lamps) {
+        label->SetName(lampNames[i]);
+        label->SetAlignment(plat::Alignment::Right);
+        label->SetBounds(4 + cell * i, 21, lampCaption, 14);
+        lamp->SetBounds(4 + cell * i + lampCaption + 2, 19, 16, 16);
+        ++i;
+    }
     const Row rows[] = {
         {"Sample Date:", &RadDate2, "Sample Time:", &RadTime2},
         {"Meas. Date:", &MeasDate, "Meas. Time:", &MeasTime},
@@ -164,7 +168,7 @@ void MeasurementReadouts::Place_Readouts() {
         ReadoutCaptions.back()->SetAlignment(plat::Alignment::Right);
         ReadoutCaptions.back()->SetBounds(left, y, captionWidth - 4, row);
     };
-    int y = top + 24;
+    int y = top + InfoPanel.Height() + 4;
     for (const Row& r : rows) {
         caption(r.caption, x, y);
         if (r.value2) {

@@ -32,7 +32,9 @@ class MeasurementReadouts {
     // ---- Indicator panels of the master (inside InfoPanel): rain, gain, noise, sky tipping,
     // boundary-layer scan
     plat::Panel IRF, IGain, INoise, ISKT, IBL;
-    // The measurement state in words (inside InfoPanel, left of the indicators).
+    // Each indicator's caption, left of it in the indicator row.
+    plat::Label IRFLb, IGainLb, INoiseLb, ISKTLb, IBLLb;
+    // The measurement state in words (inside InfoPanel, above the indicators).
     plat::Label Status;
     plat::Label SKTRes;
     plat::Button GCExecute, NCExecute, SCExecute;

@@ -173,12 +173,12 @@ void TForm1::Wire_Thermodynamic_Diagram() {
         label->SetColor(plat::colors::White);
     }
     // The legend of the diagram's lines, each in the colour of its lines, one a row below the
-    // legend's buttons.
-    const std::pair<plat::Label*, plat::Color> lines[] = {{&SkewLegIsobars, plat::colors::Black},
-                                                          {&SkewLegIsotherms, plat::colors::Red},
-                                                          {&SkewLegDryAdiabats, plat::colors::Teal},
-                                                          {&SkewLegSatAdiabats, plat::colors::Fuchsia},
-                                                          {&SkewLegMixingRatio, plat::colors::Green}};
+    // legend's buttons, and of the level marks the diagram draws with the stability indices.
+    const std::pair<plat::Label*, plat::Color> lines[] = {
+        {&SkewLegIsobars, plat::colors::Black},     {&SkewLegIsotherms, plat::colors::Red},
+        {&SkewLegDryAdiabats, plat::colors::Teal},  {&SkewLegSatAdiabats, plat::colors::Fuchsia},
+        {&SkewLegMixingRatio, plat::colors::Green}, {&SkewLegLCL, plat::colors::Blue},
+        {&SkewLegLFC, plat::colors::Blue}};
     for (int i = 0; const auto& [label, colour] : lines) {
         plat::Font font = label->GetFont();
         font.Color = colour;

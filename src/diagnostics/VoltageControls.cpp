@@ -175,7 +175,7 @@ void TDiag::Place_Voltage_Controls() {
     ButDiagStart.SetBounds(6, 20, 64, 25);
     ButDiagStop.SetBounds(76, 20, 64, 25);
     ButDiagResWin.SetBounds(146, 20, 63, 25);
-    Caption(&DiagTimeChartGB, "Time Span:", 4, 56, 70);
+    Caption(&DiagTimeChartGB, "Time:", 4, 56, 70).SetName("Label29");  // of the time span list
     DiagDetVoltsTime.SetBounds(78, 52, 131, 22);
     ButDiagZoom.SetBounds(6, 82, 203, 25);
     ButDiagVert.SetBounds(6, 114, 80, 25);

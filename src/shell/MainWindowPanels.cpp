@@ -741,6 +741,15 @@ void MainWindowPanels::Name_Translated_Captions() {
         {&SkewLegDryAdiabats, "Label290"},
         {&SkewLegSatAdiabats, "Label291"},
         {&SkewLegMixingRatio, "Label292"},
+        {&SkewLegLCL, "Label65"},
+        {&SkewLegLFC, "Label66"},
+        // The temperature monitors: the legend of their curves.
+        {&TPBTempLeg, "Label235"},
+        {&TPBDewLeg, "Label236"},
+        {&TPCTempLeg, "Label237"},
+        {&TPCDewLeg, "Label238"},
+        {&CompTempLeg, "Label239"},
+        {&CompDewLeg, "Label240"},
     };
     for (const auto& [control, name] : names) control->SetName(name);
 }

@@ -236,6 +236,11 @@ class MainWindowPanels {
     plat::Label TPCompTimeLb{&CompGB, "Time / Date:"}, TPCompSampLb{&CompGB, "#:"},
         TPCompRFLb{&CompGB, "RF:"}, TPCompRetLb{&CompGB, "Ret.:"}, CompQualLb{&CompGB, "Quality:"},
         CompReasLb{&CompGB, "Reason:"};
+    // The legend of each temperature monitor's curves: its profile and the dew point drawn with
+    // it from the humidity profile.
+    plat::Label TPBTempLeg{&TPBGB, "Temperature"}, TPBDewLeg{&TPBGB, "Dewpoint"};
+    plat::Label TPCTempLeg{&TPCGB, "Temperature"}, TPCDewLeg{&TPCGB, "Dewpoint"};
+    plat::Label CompTempLeg{&CompGB, "Temperature"}, CompDewLeg{&CompGB, "Dewpoint"};
 
     // ---- Thermodynamic diagram and stability
     plat::GroupBox SkewTBox;
@@ -244,15 +249,17 @@ class MainWindowPanels {
     plat::Image SkewYHidden, SkewXHidden;
     plat::PaintBox SkewYPB, SkewXPB;
     plat::Label Desc1, Desc2, Desc3;
-    // The diagram type's choice, and the legend of the diagram's lines with the button of the
-    // pseudo-potential temperature curve.
+    // The diagram type's choice, and the legend of the diagram's lines and level marks with the
+    // button of the pseudo-potential temperature curve.
     plat::GroupBox DiagramType{&SkewTab, "Diagram Type"}, SkewTLegBox{&SkewTab, "Diagram Legend"};
     plat::RadioButton DTSkewT, DTTephi, DTStueve, DTEma;
     plat::Label SkewLegIsobars{&SkewTLegBox, "Solid: Isobars [mbar]"},
         SkewLegIsotherms{&SkewTLegBox, "Solid: Isotherms [°C]"},
         SkewLegDryAdiabats{&SkewTLegBox, "Solid: Dry Adiabats [°C]"},
         SkewLegSatAdiabats{&SkewTLegBox, "Dashed: Saturated Adiabats [°C]"},
-        SkewLegMixingRatio{&SkewTLegBox, "Dashed: Sat. mixing ratio [g/kg]"};
+        SkewLegMixingRatio{&SkewTLegBox, "Dashed: Sat. mixing ratio [g/kg]"},
+        SkewLegLCL{&SkewTLegBox, "LCL : Lifted Condensation Level"},
+        SkewLegLFC{&SkewTLegBox, "LFC : Level of Free Convection"};
     plat::GroupBox StabIndexGB;
     plat::Image STAHidden, STAAngHidden, STARFHidden;
     plat::PaintBox STAPB, STAAngPB, STARFPB;

@@ -392,9 +392,9 @@ void Rules::Skew_Stability() {
     // The legend takes the rest of the stability box's width, its lines the legend's.
     const int legendLeft = left + 204,
               legendWidth = f.StabIndexGB.Left() + f.StabIndexGB.Width() - legendLeft;
-    Place(f.SkewTLegBox, legendLeft, below + 2, legendWidth, 124);
+    Place(f.SkewTLegBox, legendLeft, below + 2, legendWidth, 154);
     for (plat::Label* l : {&f.SkewLegIsobars, &f.SkewLegIsotherms, &f.SkewLegDryAdiabats,
-                           &f.SkewLegSatAdiabats, &f.SkewLegMixingRatio})
+                           &f.SkewLegSatAdiabats, &f.SkewLegMixingRatio, &f.SkewLegLCL, &f.SkewLegLFC})
         Place(*l, Keep, Keep, legendWidth - 10, Keep);
     if (panel_commands::Controls* c = panel_commands::Panel_Controls())
         Place(c->STAInfo, f.TppBut.Left() + f.TppBut.Width() + 6, f.TppBut.Top(), f.TppBut.Width(),

@@ -295,6 +295,16 @@ TEST_F(PanelLayout, TheStatusReadoutsHaveCaptionsAndKeepApart) {
         &f.SKTRes,      &f.ElAz,       &f.HKDLongitude, &f.HKDLatitude,      &f.Time2D,       &f.Date2D,
         &f.TimeHv,      &f.DateHv,     &f.BLBAziAng};
     for (const plat::Control* v : measurementValues) layout::Expect_Captioned(*v, captions);
+    // The indicators of the running measurement: a row under the state word, each right of its
+    // caption and within the indicator panel.
+    const std::vector<const plat::Label*> lampCaptions = {&f.IRFLb, &f.IGainLb, &f.INoiseLb, &f.ISKTLb,
+                                                          &f.IBLLb};
+    for (const plat::Panel* lamp : {&f.IRF, &f.IGain, &f.INoise, &f.ISKT, &f.IBL}) {
+        layout::Expect_Captioned(*lamp, lampCaptions);
+        EXPECT_GE(lamp->Top(), f.Status.Top() + f.Status.Height());
+        EXPECT_LE(lamp->Left() + lamp->Width(), f.InfoPanel.Width());
+        EXPECT_LE(lamp->Top() + lamp->Height(), f.InfoPanel.Height());
+    }
     layout::Expect_Whole_Text(f.QualMan);
     layout::Expect_Whole_Text(f.RemInt);
 

@@ -313,6 +313,7 @@ void Place_TPB_Monitor_Controls(TForm1& f) {
     f.TPBMonitorRF.SetBounds(36, 122, 20, 12);
     f.TPBRetLb.SetBounds(4, 144, 30, 13);
     f.TPBMonRet.SetBounds(36, 142, 34, 17);
+    Place_Curve_Legend(f.TPBTempLeg, f.TPBDewLeg, 176, 66);
     // The row below it.
     const int below = f.TPBMonPB.Top() + f.TPBMonPB.Height() + 2;
     const int left = f.TPBMonPB.Left();

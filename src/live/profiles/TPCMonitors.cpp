@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
@@ -498,21 +499,37 @@ void Wire_TPC_Monitor_Controls(TForm1& f) {
     }
 }
 
-// Left of each monitor, top to bottom: time and date, samples, rain lamp, retrieval and the unit
-// button; quality and reason in a row under the monitor.
+void Place_Curve_Legend(plat::Label& temperature, plat::Label& dewPoint, int top, int width) {
+    // On a swatch of the plot field's white, so that each word reads as its curve does.
+    const std::pair<plat::Label*, plat::Color> words[] = {{&temperature, plat::colors::Blue},
+                                                          {&dewPoint, plat::colors::Lime}};
+    for (int i = 0; const auto& [label, colour] : words) {
+        plat::Font font = label->GetFont();
+        font.Color = colour;
+        label->SetFont(font);
+        label->SetColor(plat::colors::White);
+        label->SetAutoSize(false);
+        label->SetBounds(4, top + 16 * i++, width, 14);
+    }
+}
+
+// Left of each monitor, top to bottom: time and date, samples, rain lamp, retrieval, the unit
+// button and the legend of its curves; quality and reason in a row under the monitor.
 void Place_TPC_Monitor_Controls(TForm1& f) {
     struct Column {
         plat::PaintBox& Box;
         plat::Label &TimeLb, &SampLb, &RFLb, &RetLb, &QualLb, &ReasLb;
         plat::Panel &Time, &Date, &Samp, &RF, &Ret, &Qual, &Reas;
         plat::Button& Unit;
+        plat::Label &TempLeg, &DewLeg;
     };
     const Column columns[] = {
         {f.TPMonPB, f.TPMonTimeLb, f.TPMonSampLb, f.TPMonRFLb, f.TPMonRetLb, f.TPCQualLb, f.TPCReasLb,
-         f.TPMonTime, f.TPMonDate, f.TPMonSamp, f.TPMonRF, f.TPMonRet, f.TPCQual, f.TPCReas, f.ButTPMonPr},
+         f.TPMonTime, f.TPMonDate, f.TPMonSamp, f.TPMonRF, f.TPMonRet, f.TPCQual, f.TPCReas, f.ButTPMonPr,
+         f.TPCTempLeg, f.TPCDewLeg},
         {f.TPCompPB, f.TPCompTimeLb, f.TPCompSampLb, f.TPCompRFLb, f.TPCompRetLb, f.CompQualLb, f.CompReasLb,
          f.TPCompTime, f.TPCompDate, f.TPCompSamp, f.TPCompRF, f.TPCompRet, f.CompQual, f.CompReas,
-         f.ButTPMonPr2}};
+         f.ButTPMonPr2, f.CompTempLeg, f.CompDewLeg}};
     for (const Column& c : columns) {
         const int width = std::max(40, c.Box.Left() - 8);
         // The first caption below the box's frame line.
@@ -527,6 +544,7 @@ void Place_TPC_Monitor_Controls(TForm1& f) {
         c.RetLb.SetBounds(4, 118, 26, 13);
         c.Ret.SetBounds(30, 116, width - 26, 17);
         c.Unit.SetBounds(4, 142, 28, 22);
+        Place_Curve_Legend(c.TempLeg, c.DewLeg, 176, width + 4);
         const int below = c.Box.Top() + c.Box.Height() + 2;
         const int left = c.Box.Left();
         c.QualLb.SetBounds(left, below + 2, 46, 13);

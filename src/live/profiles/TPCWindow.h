@@ -19,6 +19,7 @@ class TForm1;
 
 namespace plat {
 class Image;
+class Label;
 class PaintBox;
 struct ShiftState;
 }  // namespace plat
@@ -247,5 +248,8 @@ class TPCWindow : public Profile_Handler, public Product_Averaging {
 // start state, and their places beside the monitors (after each layout of the " Profiles" page).
 void Wire_TPC_Monitor_Controls(TForm1& form);
 void Place_TPC_Monitor_Controls(TForm1& form);
+// The two words of a temperature monitor's curve legend, one under the other from top, each in
+// its curve's colour.
+void Place_Curve_Legend(plat::Label& temperature, plat::Label& dewPoint, int top, int width);
 
 extern TPCWindow TPCWin;
