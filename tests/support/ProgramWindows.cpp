@@ -15,17 +15,27 @@
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "support/TempDir.h"
+#include "support/TestEnd.h"
 
 namespace testsupport {
 
+namespace {
+
+void Make_Program_Windows() {
+    Create_Program_Windows(false);
+    Test_End() = &Shut_Down_Program;
+}
+
+}  // namespace
+
 void EnsureProgramWindows() {
     if (Form1) return;
-    Create_Program_Windows(false);
+    Make_Program_Windows();
 }
 
 void FreshProgramWindows() {
     Destroy_Program_Windows();
-    Create_Program_Windows(false);
+    Make_Program_Windows();
 }
 
 void Stop_Program_Threads() {

@@ -11,9 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Thread.h"
 #include "support/TempDir.h"
-#ifdef ORLENTA_TESTS_WITH_PROGRAM
-#include "shell/ProgramEntry.h"
-#endif
+#include "support/TestEnd.h"
 
 namespace {
 
@@ -87,11 +85,9 @@ int main(int argc, char** argv) {
 #else
     const int rc = RUN_ALL_TESTS();
 #endif
-#ifdef ORLENTA_TESTS_WITH_PROGRAM
-    // As the program ends: its threads in their order (a display may still show what the
-    // level-2 thread holds), then every other one, then the windows.
-    Shut_Down_Program();
-#endif
+    // A test program that made the program's windows ends as the program does: its threads in
+    // their order (a display may still show what the level-2 thread holds), then the windows.
+    if (testsupport::Test_End()) testsupport::Test_End()();
     // Worker threads wait on events of global objects: they end before those objects do.
     plat::ThreadRegistry::TerminateAndJoinAll(10000);
     plat::Application::Instance().DestroyForms();
