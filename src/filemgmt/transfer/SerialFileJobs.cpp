@@ -35,7 +35,9 @@ std::int32_t I32_At(const Bytes& b, std::size_t at) {
 }
 
 Bytes Kind_And_Name(Dir_Kind kind, const std::string& name) {
-    Bytes b{static_cast<std::uint8_t>(kind)};
+    Bytes b;
+    b.reserve(name.size() + 2);
+    b.push_back(static_cast<std::uint8_t>(kind));
     b.insert(b.end(), name.begin(), name.end());
     b.push_back(0);
     return b;
