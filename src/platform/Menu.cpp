@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "platform/Form.h"
 #include "platform/QtBridge.h"
@@ -414,12 +415,18 @@ struct ToolBar::Rows {
     struct Entry {
         QPointer<QAction> action;
         ToolButton* button = nullptr;
-        // The width last measured, and what it depends on: a button's size hint lays out its
-        // text anew each time, and the main window arranges its bar at every layout.
-        int width = -1;
-        QString measuredText;
-        QFont measuredFont;
-        bool measuredMenu = false;
+        // The widths measured, one for each face the bar had, and what each depends on: a
+        // button's size hint lays out its text anew each time, and the main window arranges its
+        // bar at every layout, trying its faces from the largest down until the buttons fit.
+        struct Measure {
+            Font barFont;  // the bar's face, by which a fit looks the width up before it is set
+            QFont font;    // the button's own, by which an arrangement checks it
+            QString text;
+            bool menu = false;
+            int width = 0;
+        };
+        static constexpr std::size_t kFacesKept = 8;
+        std::vector<Measure> measured;
     };
     std::vector<Entry> entries;
     // The row each entry stands on now (kOff: a separator left out), as the placement left it.
@@ -613,43 +620,53 @@ int ToolBar::Last_Row_End() const {
 
 namespace {
 
-// The width of an entry's button (nothing for a separator), measured again only when its text,
-// its font or its menu changed.
-int Button_Width(ToolBar::Rows& r, ToolBar::Rows::Entry& e) {
+QToolButton* Entry_Button(ToolBar::Rows& r, const ToolBar::Rows::Entry& e, QWidget** widget) {
     for (const QPointer<QToolBar>& row : r.rows)
         if (QWidget* w = row->widgetForAction(e.action)) {
-            auto* b = qobject_cast<QToolButton*>(w);
-            if (!b) return w->sizeHint().width();
-            const QFont& font = b->font();
-            const bool menu = b->menu() != nullptr;
-            if (e.width < 0 || e.measuredText != b->text() || e.measuredFont != font ||
-                e.measuredMenu != menu) {
-                e.width = b->sizeHint().width();
-                e.measuredText = b->text();
-                e.measuredFont = font;
-                e.measuredMenu = menu;
-            }
-            return e.width;
+            *widget = w;
+            return qobject_cast<QToolButton*>(w);
         }
-    return 0;
+    *widget = nullptr;
+    return nullptr;
 }
 
-}  // namespace
+// The width of an entry's button (nothing for a separator), measured again only when its text,
+// its font or its menu changed since it was measured in that face of the bar.
+int Button_Width(ToolBar::Rows& r, ToolBar::Rows::Entry& e, const Font& barFont) {
+    QWidget* w = nullptr;
+    QToolButton* b = Entry_Button(r, e, &w);
+    if (!w) return 0;
+    if (!b) return w->sizeHint().width();
+    const QFont& font = b->font();
+    const QString text = b->text();
+    const bool menu = b->menu() != nullptr;
+    for (const ToolBar::Rows::Entry::Measure& m : e.measured)
+        if (m.font == font && m.text == text && m.menu == menu) return m.width;
+    auto same_face = [&barFont](const ToolBar::Rows::Entry::Measure& m) { return m.barFont == barFont; };
+    std::erase_if(e.measured, same_face);
+    if (e.measured.size() >= ToolBar::Rows::Entry::kFacesKept) e.measured.erase(e.measured.begin());
+    e.measured.push_back({barFont, font, text, menu, b->sizeHint().width()});
+    return e.measured.back().width;
+}
 
-int ToolBar::Arrange() {
-    Rows& r = *rows_;
-    QToolBar* first = r.Row(0);
-    QStyle* style = first->style();
-    const int spacing = style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, first);
-    const QMargins margins = first->layout() ? first->layout()->contentsMargins() : QMargins();
-    // The row's frame and a little slack: a row that just fits would still open its overflow.
-    const int room = r.host->width() - margins.left() - margins.right() -
-                     2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4;
-    std::vector<int> widths;
-    widths.reserve(r.entries.size());
-    for (Rows::Entry& e : r.entries) widths.push_back(spacing + Button_Width(r, e));
-    // Group by group (the buttons between separators), each on the row where it still fits;
-    // a group wider than a row is broken between its buttons.
+// The width the entry's button had when the bar last had the face, with the caption and menu it
+// has now; nothing when it was not measured so.
+std::optional<int> Known_Width(ToolBar::Rows& r, const ToolBar::Rows::Entry& e, const Font& barFont) {
+    QWidget* w = nullptr;
+    QToolButton* b = Entry_Button(r, e, &w);
+    if (!w) return 0;
+    if (!b) return w->sizeHint().width();  // a separator: its width does not follow the face
+    const QString text = b->text();
+    const bool menu = b->menu() != nullptr;
+    for (const ToolBar::Rows::Entry::Measure& m : e.measured)
+        if (m.barFont == barFont && m.text == text && m.menu == menu) return m.width;
+    return std::nullopt;
+}
+
+// The row of each entry (kOff: a separator left out) for the entries' widths (their spacing
+// included) in a row of the room given: group by group (the buttons between separators), each
+// on the row where it still fits; a group wider than a row is broken between its buttons.
+std::vector<std::size_t> Rows_Of(const ToolBar::Rows& r, const std::vector<int>& widths, int room) {
     std::vector<std::size_t> rowOf(r.entries.size(), 0);
     std::vector<bool> shown(r.entries.size(), true);
     std::size_t row = 0;
@@ -677,7 +694,72 @@ int ToolBar::Arrange() {
         i = end;
     }
     for (std::size_t k = 0; k < r.entries.size(); ++k)
-        if (!shown[k]) rowOf[k] = Rows::kOff;
+        if (!shown[k]) rowOf[k] = ToolBar::Rows::kOff;
+    return rowOf;
+}
+
+// How many rows the placement fills: those that hold an entry still there.
+int Rows_Filled(const ToolBar::Rows& r, const std::vector<std::size_t>& rowOf) {
+    std::vector<std::size_t> used;
+    for (std::size_t k = 0; k < r.entries.size(); ++k)
+        if (rowOf[k] != ToolBar::Rows::kOff && r.entries[k].action &&
+            std::find(used.begin(), used.end(), rowOf[k]) == used.end())
+            used.push_back(rowOf[k]);
+    return std::max(static_cast<int>(used.size()), 1);
+}
+
+}  // namespace
+
+// The room of a row for the buttons: the row's frame and a little slack go off the bar's width
+// (a row that just fits would still open its overflow); and the spacing each button takes.
+ToolBar::Row_Room ToolBar::Room() const {
+    QToolBar* first = rows_->Row(0);
+    QStyle* style = first->style();
+    const QMargins margins = first->layout() ? first->layout()->contentsMargins() : QMargins();
+    return {rows_->host->width() - margins.left() - margins.right() -
+                2 * style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, first) - 4,
+            style->pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, first)};
+}
+
+std::optional<int> ToolBar::Known_Rows(const Font& face) const {
+    Rows& r = *rows_;
+    const Row_Room room = Room();
+    std::vector<int> widths;
+    widths.reserve(r.entries.size());
+    for (const Rows::Entry& e : r.entries) {
+        const std::optional<int> width = Known_Width(r, e, face);
+        if (!width) return std::nullopt;
+        widths.push_back(room.spacing + *width);
+    }
+    return Rows_Filled(r, Rows_Of(r, widths, room.width));
+}
+
+int ToolBar::Fit(Font face, int maxRows, int smallestPixels) {
+    // A face whose widths are known for the captions of now is tried without being set: a layout
+    // of the same bar again (the start's, after its creation's) goes to the face it found before
+    // without setting, measuring and moving the buttons for each larger face on the way.
+    for (;;) {
+        std::optional<int> rows = face == GetFont() ? std::nullopt : Known_Rows(face);
+        if (!rows) {
+            if (!(face == GetFont())) SetFont(face);
+            rows = Arrange();
+        }
+        if (*rows <= maxRows || face.PixelHeight() <= smallestPixels) {
+            if (face == GetFont()) return *rows;
+            SetFont(face);
+            return Arrange();
+        }
+        face.Height = -(face.PixelHeight() - 1);
+    }
+}
+
+int ToolBar::Arrange() {
+    Rows& r = *rows_;
+    const Row_Room room = Room();
+    std::vector<int> widths;
+    widths.reserve(r.entries.size());
+    for (Rows::Entry& e : r.entries) widths.push_back(room.spacing + Button_Width(r, e, GetFont()));
+    std::vector<std::size_t> rowOf = Rows_Of(r, widths, room.width);
     // The main window arranges its bar at each layout and once a font step, mostly to the rows
     // it already has: only the entries that change their row are taken off and added again.
     if (rowOf != r.placed) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,10 @@ class ToolBar : public Control {
     // the bar RowHeight() for each. Buttons hidden now count too, so that showing one later never
     // pushes another out of its row.
     int Arrange();
+    // Arranges the bar in the largest face from the one given down (a pixel at a time, to
+    // smallestPixels at least) whose buttons take at most maxRows rows, sets that face, and
+    // returns the rows taken.
+    int Fit(Font face, int maxRows, int smallestPixels);
     int RowHeight() const;
     // Where the buttons of the bar's last row end (from the bar's left), for a control that
     // stands beside them.
@@ -207,6 +212,13 @@ class ToolBar : public Control {
     // each time its action joins a row); what follows is taken off first and added behind them,
     // so that no action stands in two rows at once.
     void Move_To_Rows(const std::vector<std::size_t>& rowOf);
+    struct Row_Room {
+        int width;
+        int spacing;
+    };
+    Row_Room Room() const;
+    // The rows the bar would take in the face, when every button's width in it is known.
+    std::optional<int> Known_Rows(const Font& face) const;
     std::vector<std::unique_ptr<ToolButton>> buttons_;
     std::unique_ptr<Rows> rows_;
 };

@@ -164,15 +164,8 @@ void Rules::Frame(int width, int height) {
     constexpr int MaxRows = 2, SmallestFont = 8;
     plat::Font font = f.ShortCuts.GetFont();
     font.Height = -11;
-    for (;;) {
-        if (!(font == f.ShortCuts.GetFont())) f.ShortCuts.SetFont(font);
-        const int rows = f.ShortCuts.Arrange();
-        if (rows <= MaxRows || font.PixelHeight() <= SmallestFont) {
-            f.ShortCuts.SetHeight(rows * f.ShortCuts.RowHeight());
-            break;
-        }
-        font.Height = -(font.PixelHeight() - 1);
-    }
+    const int rows = f.ShortCuts.Fit(font, MaxRows, SmallestFont);
+    f.ShortCuts.SetHeight(rows * f.ShortCuts.RowHeight());
     // The notice of a second copy stands under the bar, or beside the buttons of its second row,
     // where it covers neither them nor the page tabs.
     const int rowEnd = f.ShortCuts.Left() + f.ShortCuts.Last_Row_End() + 8;

@@ -231,6 +231,64 @@ TEST(ToolBar, ACaptionThatChangesIsMeasuredAgain) {
     EXPECT_EQ(w.tools.Last_Row_End(), oneRow);
 }
 
+// The face a bar fits in, its rows and where they end are those that setting each face from the
+// largest down and arranging gives a twin bar, at each fit again, and after the captions changed:
+// the widths a fit keeps from earlier faces are never taken for a caption they were not measured
+// with.
+TEST(ToolBar, FittingGivesWhatSteppingDownEveryFaceGives) {
+    constexpr int kMaxRows = 2, kSmallest = 8;
+    struct Bar {
+        Window w;
+        std::vector<std::unique_ptr<plat::Action>> actions;
+        Bar() {
+            for (int i = 0; i < 8; ++i) {
+                actions.push_back(std::make_unique<plat::Action>("Command " + std::to_string(i), ""));
+                if (i % 3 == 0) w.tools.AddSeparator();
+                w.tools.Add(*actions.back());
+            }
+        }
+        // Captions that shrink (a larger face fits then) and grow back.
+        void Set_Captions(int pass) {
+            for (std::size_t i = 0; i < actions.size(); ++i)
+                actions[i]->SetCaption(pass == 2 ? "C" : "Command " + std::to_string(i));
+        }
+    };
+    const auto stepped = [](plat::ToolBar& bar, plat::Font face) {
+        for (;;) {
+            if (!(face == bar.GetFont())) bar.SetFont(face);
+            const int rows = bar.Arrange();
+            if (rows <= kMaxRows || face.PixelHeight() <= kSmallest) return rows;
+            face.Height = -(face.PixelHeight() - 1);
+        }
+    };
+    plat::Font largest = Bar().w.tools.GetFont();
+    largest.Height = -11;
+    Bar measure;
+    measure.w.tools.SetBounds(0, 0, 5000, measure.w.tools.RowHeight());
+    stepped(measure.w.tools, largest);
+    const int oneRow = measure.w.tools.Last_Row_End();
+    bool smaller = false;
+    for (const double share : {1.5, 2.2, 3.0}) {
+        const int width = static_cast<int>(oneRow / share);
+        Bar fitted, twin;
+        fitted.w.tools.SetBounds(0, 0, width, fitted.w.tools.RowHeight());
+        twin.w.tools.SetBounds(0, 0, width, twin.w.tools.RowHeight());
+        // The first fit measures every face on the way, the second finds them known.
+        for (int pass = 0; pass < 4; ++pass) {
+            fitted.Set_Captions(pass);
+            twin.Set_Captions(pass);
+            const int want = stepped(twin.w.tools, largest);
+            EXPECT_EQ(fitted.w.tools.Fit(largest, kMaxRows, kSmallest), want) << share << " pass " << pass;
+            EXPECT_EQ(fitted.w.tools.GetFont().PixelHeight(), twin.w.tools.GetFont().PixelHeight())
+                << share << " pass " << pass;
+            EXPECT_EQ(fitted.w.tools.Last_Row_End(), twin.w.tools.Last_Row_End())
+                << share << " pass " << pass;
+            smaller = smaller || twin.w.tools.GetFont().PixelHeight() < 11;
+        }
+    }
+    EXPECT_TRUE(smaller) << "no width made the bar take a smaller face";
+}
+
 TEST(Menu, ItemsAndActionsMayEndInEitherOrder) {
     auto action = std::make_unique<plat::Action>("Quit");
     plat::PopupMenu menu;
