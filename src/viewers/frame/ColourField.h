@@ -116,7 +116,10 @@ struct Field_Axis {
 // fills lies over the fills before it and under those after it.
 class Field_Painter {
   public:
-    static constexpr int Strip_Width = 64;
+    // Each row of a strip costs its own look-up of the bands that start and end on it and a copy
+    // into the picture: wider strips have fewer rows a picture (a row of 128 pixels is 512 bytes,
+    // still well inside the first-level cache).
+    static constexpr int Strip_Width = 128;
     // A strip whose first columns were cleared before it (by the strip before it or a line)
     // keeps the picture's pixels there where no band lies; up to this many such columns are
     // written apart, a strip with more row by row as given.
