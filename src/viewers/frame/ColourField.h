@@ -116,7 +116,10 @@ struct Field_Axis {
 // fills lies over the fills before it and under those after it.
 class Field_Painter {
   public:
-    static constexpr int Strip_Width = 64;
+    // Each row of a strip costs its own look-up of the bands that start and end on it and a copy
+    // into the picture: wider strips have fewer rows a picture (a row of 128 pixels is 512 bytes,
+    // still well inside the first-level cache).
+    static constexpr int Strip_Width = 128;
     // A strip whose first columns were cleared before it (by the strip before it or a line)
     // keeps the picture's pixels there where no band lies; up to this many such columns are
     // written apart, a strip with more row by row as given.
@@ -134,23 +137,26 @@ class Field_Painter {
     // A record's column x0 .. x1, before its bands.
     void Begin_Column(int x0, int x1);
     // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
-    // Inline: the field's drawings give a band for every colour step of every column.
-    void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+    // Always inlined, its flags kept in registers while the columns are marked: it costs about as
+    // much as working out the band.
+    __attribute__((always_inline)) void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
         if (!active_) return Fill_Band(x0, x1, top, bottom, colour);
         top = std::max(top, 0);
         bottom = std::min(bottom, height_);
         const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
         if (top >= bottom || from >= to) return;
         // An end is only marked where no band of the column begins on the same row.
-        bool ends = false;
+        bool ends = false, over = false;
+        const int index = static_cast<int>(bands_.size());
         for (int x = from; x < to; ++x) {
             Strip_Column& col = columns_[static_cast<std::size_t>(x)];
-            overlap_ = overlap_ || bottom > col.Lowest_Top;
+            over = over || bottom > col.Lowest_Top;
             ends = ends || bottom != col.Lowest_Top;
             col.Lowest_Top = top;
-            if (col.First_Band < 0) col.First_Band = static_cast<int>(bands_.size());
-            col.Last_Band = static_cast<int>(bands_.size());
+            if (col.First_Band < 0) col.First_Band = index;
+            col.Last_Band = index;
         }
+        overlap_ = overlap_ || over;
         bands_.push_back(
             {from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
     }

@@ -274,13 +274,17 @@ std::int64_t Field_Columns::Quiet_Records(const std::uint8_t* r, std::int64_t co
     const std::size_t valuesAt = 5 + 4 * static_cast<std::size_t>(p.K0);
     const int x = columns_.Last_X();
     const float angle = lastAngle_;
+    // A copy of the walk, whose start and scale then stay in registers (the member's would be
+    // loaded again with every record), and the groups' extremes unrolled into registers.
+    const viewer::Column_Walk walk = columns_;
     std::int64_t i = 0;
     for (; i < count; ++i, r += size) {
         std::int32_t t;
         float a;
         std::memcpy(&t, r, sizeof t);
         std::memcpy(&a, r + angleAt, sizeof a);
-        if (!(a == angle) || columns_.X_Of(t) != x) break;
+        if (!(a == angle) || walk.X_Of(t) != x) break;
+#pragma GCC unroll 4
         for (int g = 0; g < Groups; ++g) {
             Four v;
             std::memcpy(&v, r + valuesAt + 4 * static_cast<std::size_t>(at[g]), sizeof v);
