@@ -14,8 +14,10 @@
 // line to standard output:
 //   full SAMPLES SECONDS
 // (the brightness-temperature samples taken, the seconds the filling took), then one line of the
-// memory that the live objects' rings and the retrieval sets take at that moment:
-//   blocks NAME MB NAME MB ...
+// memory that every history of the live objects and the retrieval sets take at that moment, then
+// the drawing notes waiting for hidden pictures (their count, and the MB of their lists) and the
+// heap's blocks in use (of them those mapped on their own) and free, in MB:
+//   blocks NAME MB NAME MB ... noted-steps N noted-lists MB malloc-in-use MB malloc-mapped MB malloc-free MB
 // and keeps measuring
 // until it is ended (SIGTERM), so that the driver reads its memory from /proc and ends it. The
 // progress and the rings' table go to standard error. With --limit S the probe gives up after S
@@ -150,7 +152,7 @@ std::vector<Stores> Store_List() {
     constexpr std::size_t Attenuation_Spectra =
         static_cast<std::size_t>(atn::Spectrum_Rows) * atn::Spectrum_History_Size;
     const std::size_t b = brt::History_Size, a = atn::History_Size, h = hkd::History_Size,
-                      i = irt::History_Size, m = met::Ring_Size, s = sta::Ring_Size;
+                      i = irt::History_Size, s = sta::Ring_Size;
     return {
         {"BRT",
          [=] {

@@ -510,7 +510,7 @@ TEST(METCurvePoints, KeepTwoOfARunOfEqualPointsAndDrawTheSamePicture) {
         const float swing = k >= 2000 && k < 2300 && (k / 3) % 2 == 1 ? 0.3f : 0.0f;
         Push(ring, {kStart + k, 1005.0f + 8.0f * std::sin(x / 3000.0f) + step, 285.0f + swing,
                     k >= 8000 && k < 9000 ? 50.0f : 50.0f + 20.0f * std::sin(x / 700.0f),
-                    5.0f + 3.0f * std::sin(x / 50.0f), std::fmod(x * 0.07f, 360.0f)});
+                    5.0f + 3.0f * std::sin(x / 900.0f), std::fmod(x * 0.07f, 360.0f)});
     }
     const std::int32_t last = ring.Last.load();
     for (int chart = 0; chart < met::Quantities; ++chart) {
