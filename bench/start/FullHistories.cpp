@@ -14,8 +14,10 @@
 // line to standard output:
 //   full SAMPLES SECONDS
 // (the brightness-temperature samples taken, the seconds the filling took), then one line of the
-// memory that the live objects' rings and the retrieval sets take at that moment:
-//   blocks NAME MB NAME MB ...
+// memory that every history of the live objects and the retrieval sets take at that moment, then
+// the drawing notes waiting for hidden pictures (their count, and the MB of their lists) and the
+// heap's blocks in use (of them those mapped on their own) and free, in MB:
+//   blocks NAME MB NAME MB ... noted-steps N noted-lists MB malloc-in-use MB malloc-mapped MB malloc-free MB
 // and keeps measuring
 // until it is ended (SIGTERM), so that the driver reads its memory from /proc and ends it. The
 // progress and the rings' table go to standard error. With --limit S the probe gives up after S
@@ -30,6 +32,7 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/charts/ChartFrame.h"
 #include "live/charts/ScalarChart.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/CBHWindow.h"
@@ -43,6 +46,7 @@
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "platform/FreshPages.h"
+#include "platform/HeapUpkeep.h"
 #include "platform/Timer.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
@@ -104,6 +108,11 @@ struct Stores {
     std::function<std::vector<Block>()> Blocks;
 };
 
+// What a store counted itself (its resident bytes).
+std::vector<Block> Counted(std::size_t resident) {
+    return {{nullptr, resident}};
+}
+
 template <class T>
 Block Of(const T* start, std::size_t count) {
     return {start, start ? count * sizeof(T) : 0};
@@ -143,7 +152,7 @@ std::vector<Stores> Store_List() {
     constexpr std::size_t Attenuation_Spectra =
         static_cast<std::size_t>(atn::Spectrum_Rows) * atn::Spectrum_History_Size;
     const std::size_t b = brt::History_Size, a = atn::History_Size, h = hkd::History_Size,
-                      i = irt::History_Size, m = met::Ring_Size, s = sta::Ring_Size;
+                      i = irt::History_Size, s = sta::Ring_Size;
     return {
         {"BRT",
          [=] {
@@ -169,10 +178,7 @@ std::vector<Stores> Store_List() {
                                        Of(IRTWin.IRTHist.get(), i * irt::Rows)};
          }},
         {"CBH", [] { return std::vector<Block>{Of(CBHWin.ValueRing.get(), cbh::Ring_Size)}; }},
-        {"MET-times",
-         [=] {
-             return std::vector<Block>{Of(METWin.Ring.Time, m), Of(METWin.Ring.Rain, m)};
-         }},
+        {"MET", [] { return Counted(METWin.Ring.Resident_Bytes()); }},
         {"IWV", [] { return Scalar_Rings(IWVWin); }},
         {"LWP", [] { return Scalar_Rings(LWPWin); }},
         {"STA",
@@ -180,15 +186,30 @@ std::vector<Stores> Store_List() {
              return std::vector<Block>{Of(STAWin.TimeRing.get(), s), Of(STAWin.RainRing.get(), s),
                                        Of(STAWin.ValueRing.get(), s * sta::Index_Count)};
          }},
+        {"24h-panels",
+         [] {
+             return Counted(
+                 Profiles24Win.History_AH.Resident_Bytes() + Profiles24Win.History_RH.Resident_Bytes() +
+                 Profiles24Win.History_TP.Resident_Bytes() + Profiles24Win.History_LPR.Resident_Bytes());
+         }},
+        {"Hovmoeller", [] { return Counted(Map2DWin.Hv_History.Resident_Bytes()); }},
+        {"freezing-level",
+         [] {
+             return std::vector<Block>{Of(TPCWin.FreezingLevelHistory.get(), TPCWin.FreezingHistorySize)};
+         }},
         {"retrievals-editor", [] { return Retrievals(MeasDef); }},
         {"retrievals-level2", [] { return Retrievals(RAD.Level2Proc[0]); }},
     };
 }
 
+double MB(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
 double Resident_MB(const std::vector<Block>& blocks) {
     std::size_t bytes = 0;
-    for (const Block& k : blocks) bytes += plat::ResidentBytes(k.Start, k.Bytes);
-    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+    for (const Block& k : blocks) bytes += k.Start ? plat::ResidentBytes(k.Start, k.Bytes) : k.Bytes;
+    return MB(bytes);
 }
 
 struct Options {
@@ -265,6 +286,12 @@ class Probe {
         std::printf("%s %d %.1f\n", word, BRTWin.HistCount + 1, filled_s_);
         std::printf("blocks");
         for (const Stores& s : Store_List()) std::printf(" %s %.2f", s.Name, Resident_MB(s.Blocks()));
+        // The heap's blocks in use and the free ones it keeps (the probe's own few kB included).
+        const plat::Heap_Figures heap = plat::Heap_Now();
+        const Noted_Total noted = Noted_Steps_Total();
+        std::printf(" noted-steps %zu noted-lists %.2f", noted.Steps, MB(noted.List_Bytes));
+        std::printf(" malloc-in-use %.2f malloc-mapped %.2f malloc-free %.2f", MB(heap.In_Use),
+                    MB(heap.Mapped), MB(heap.Free));
         std::printf("\n");
         std::fflush(stdout);
     }

@@ -8,6 +8,9 @@ namespace plat {
 #if defined(__SANITIZE_ADDRESS__)
 void Limit_Heap_Arenas(int) noexcept {}
 void Give_Back_Free_Heap() noexcept {}
+Heap_Figures Heap_Now() noexcept {
+    return {};
+}
 #else
 void Limit_Heap_Arenas(int arenas) noexcept {
     if (arenas > 0) mallopt(M_ARENA_MAX, arenas);
@@ -15,6 +18,11 @@ void Limit_Heap_Arenas(int arenas) noexcept {
 
 void Give_Back_Free_Heap() noexcept {
     malloc_trim(0);
+}
+
+Heap_Figures Heap_Now() noexcept {
+    const struct mallinfo2 m = mallinfo2();
+    return {m.uordblks + m.hblkhd, m.hblkhd, m.fordblks};
 }
 #endif
 

@@ -99,6 +99,17 @@ std::size_t Noted_Steps(const plat::Image& image) {
     return at == w.painters.end() ? 0 : at->second.size();
 }
 
+Noted_Total Noted_Steps_Total() {
+    Waiting_Pictures& w = Waiting();
+    plat::Lock lock(w.cs);
+    Noted_Total t;
+    for (const auto& [image, steps] : w.painters) {
+        t.Steps += steps.size();
+        t.List_Bytes += steps.capacity() * sizeof(Waiting_Step);
+    }
+    return t;
+}
+
 void Draw_Deferred(const plat::Image& image) {
     std::vector<Waiting_Step> steps;
     {

@@ -43,7 +43,11 @@ enum class Step_Cover : std::uint8_t {
     Whole,       // paints the whole picture: every step before it goes
 };
 // Past Max_Noted_Steps waiting for one image, what waits is drawn at once and the step with it.
-constexpr std::size_t Max_Noted_Steps = 4096;
+// Each note keeps its painter (some 100 bytes with what it captured), and a day's measurement
+// leaves a few dozen hidden pictures taking a step per sample: the bound keeps their notes to a
+// few hundred kB together, and costs a hidden picture one batch of its steps drawn every few
+// minutes at one sample a second.
+constexpr std::size_t Max_Noted_Steps = 512;
 // A step of a nonzero kind paints over every pixel that an earlier step of its kind painted (an
 // axis drawn whole in its own strip): the earlier ones go.
 void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> painter, int kind = 0);
@@ -51,6 +55,12 @@ void Note_Drawing(plat::Image& image, Step_Cover cover, std::function<void()> pa
 constexpr int Value_Axis_Step = 1;
 // Steps waiting for the image (tests).
 std::size_t Noted_Steps(const plat::Image& image);
+// Steps waiting for every image, and the bytes their lists hold (not counting what each painter
+// keeps of its own).
+struct Noted_Total {
+    std::size_t Steps = 0, List_Bytes = 0;
+};
+Noted_Total Noted_Steps_Total();
 // While held, Try_Canvas answers null for the image: what a routine computes beside its drawing is
 // done, its drawing is not (for drawing that a deferred painter covers anyway).
 void Hold_Drawing(plat::Image& image, bool hold);

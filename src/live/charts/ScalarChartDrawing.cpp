@@ -19,6 +19,7 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
+#include "live/charts/RepeatedPoints.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/charts/ScalarChart.h"
 #include "live/profiles/ProfileMonitorPanels.h"
@@ -811,10 +812,19 @@ void Scalar_Display_Thread::redraw_window() {
         max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMax)) : c_.FixedMax;
     }
     auto p = std::make_shared<Redraw_Points>();
-    p->Points.reserve(static_cast<std::size_t>(last - k + 1));
-    for (std::int32_t i = k; i <= last; ++i) p->Points.push_back({X_Of(Time_At(i)), Y_Of(Shown(i))});
-    for (std::size_t i = 1; i < p->Points.size(); ++i)
-        p->Rain.push_back(Flags_At(k + static_cast<std::int32_t>(i) - 1) & 1);
+    // Rain[j] goes with the piece that begins at point j: the rain flag of that point's sample.
+    for (std::int32_t i = k; i <= last; ++i) {
+        const plat::Point point{X_Of(Time_At(i)), Y_Of(Shown(i))};
+        const std::uint8_t rain = Flags_At(i) & 1;
+        if (live::Repeats_Last_Two(
+                p->Points.size(), [&](std::size_t j) { return p->Points[j] == point && p->Rain[j] == rain; }))
+            continue;
+        p->Points.push_back(point);
+        p->Rain.push_back(rain);
+    }
+    p->Rain.pop_back();  // the newest point begins no piece
+    p->Points.shrink_to_fit();
+    p->Rain.shrink_to_fit();
     // A hidden page's redraw keeps its points: the off-screen pictures are not even made for it.
     bool shown = false;
     if (!Stopping()) Synchronize([this, &shown] { shown = Page_Shown(monitor_); });

@@ -11,6 +11,7 @@
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/charts/HiddenPageDrawing.h"
+#include "live/charts/RepeatedPoints.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/products/STAWindow.h"
 #include "platform/Canvas.h"
@@ -202,16 +203,21 @@ void TDisplaySTA::redraw_window() {
     }
 
     Points p;
-    p.Rain.reserve(static_cast<std::size_t>(n));
-    p.X.reserve(static_cast<std::size_t>(n));
-    p.Y.reserve(static_cast<std::size_t>(n));
     for (std::int32_t k = j; k <= last; ++k) {
-        p.Rain.push_back(w.Flags_At(k));
-        p.X.push_back(X_Of(w.Time_At(k)));
+        const std::uint8_t flags = w.Flags_At(k);
+        const std::int32_t x = X_Of(w.Time_At(k));
         std::array<std::int32_t, sta::Index_Count> y{};
         for (int i = 0; i < sta::Index_Count; ++i) y[static_cast<std::size_t>(i)] = Y_Of(i, w.Value(i, k));
+        if (live::Repeats_Last_Two(
+                p.X.size(), [&](std::size_t i) { return p.X[i] == x && p.Y[i] == y && p.Rain[i] == flags; }))
+            continue;
+        p.Rain.push_back(flags);
+        p.X.push_back(x);
         p.Y.push_back(y);
     }
+    p.Rain.shrink_to_fit();
+    p.X.shrink_to_fit();
+    p.Y.shrink_to_fit();
     // A hidden page's redraw is kept as its points: the surfaces are not even made for it.
     bool shown = false;
     Synchronize([&shown] { shown = hidden_pages::Diagram_Shown(); });

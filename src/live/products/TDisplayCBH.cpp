@@ -7,6 +7,7 @@
 
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
+#include "live/charts/RepeatedPoints.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "platform/Canvas.h"
@@ -174,24 +175,28 @@ void TDisplayCBH::redraw_window() {
     c.ValueMin = 0;
     c.ValueMax = Trunc(largest + 500.0f);
     const float xs = X_Scale(), ys = Y_Scale();
-    const auto count = static_cast<std::size_t>(n);
     auto points = std::make_shared<Points>();
     Points& q = *points;
     q.ChartWidth = ChartWidth;
     q.ChartHeight = ChartHeight;
     q.StripWidth = std::max(1, StripWidth);
     q.StripHeight = std::max(1, StripHeight);
-    q.X.resize(count);
-    q.Y.resize(count);
-    q.Freezing.resize(count);
-    q.Rain.resize(count);
-    for (std::size_t p = 0; p < count; ++p) {
-        const std::size_t k = Slot(j + static_cast<std::int32_t>(p));
-        q.X[p] = X_Of(w.TimeHist[k], xs);
-        q.Y[p] = Y_Of(c.ValueRing[k], ys);
-        q.Freezing[p] = Y_Of(TPCWin.FreezingLevelHistory[k], ys);
-        q.Rain[p] = w.RainHist[k] & 1;
+    for (std::int32_t p = 0; p < n; ++p) {
+        const std::size_t k = Slot(j + p);
+        const int x = X_Of(w.TimeHist[k], xs), y = Y_Of(c.ValueRing[k], ys);
+        const int freezing = Y_Of(TPCWin.FreezingLevelHistory[k], ys);
+        const std::uint8_t rain = w.RainHist[k] & 1;
+        if (live::Repeats_Last_Two(q.X.size(), [&](std::size_t i) {
+                return q.X[i] == x && q.Y[i] == y && q.Freezing[i] == freezing && q.Rain[i] == rain;
+            }))
+            continue;
+        q.X.push_back(x);
+        q.Y.push_back(y);
+        q.Freezing.push_back(freezing);
+        q.Rain.push_back(rain);
     }
+    for (auto* v : {&q.X, &q.Y, &q.Freezing}) v->shrink_to_fit();
+    q.Rain.shrink_to_fit();
     // A hidden page's redraw keeps its points: the off-screen pictures are not even made for it.
     bool shown = false;
     On_Main([&shown] { shown = hidden_pages::Time_Series_Shown(); });

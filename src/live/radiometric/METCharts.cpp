@@ -17,6 +17,7 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/LiveDisplayScheme.h"
+#include "live/charts/RepeatedPoints.h"
 #include "live/charts/TemperatureUnit.h"
 #include "live/radiometric/METChartDrawing.h"
 #include "live/radiometric/METWindows.h"
@@ -112,10 +113,13 @@ std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_Ring
     std::vector<plat::Point> points;
     if (last < 1) return points;
     const std::int32_t first = First_Drawn(ring, last);
-    points.reserve(static_cast<std::size_t>(last - first + 1));
-    for (std::int32_t k = first; k <= last; ++k)
-        points.push_back({Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
-                          Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)});
+    for (std::int32_t k = first; k <= last; ++k) {
+        const plat::Point p{Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
+                            Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)};
+        if (!live::Repeats_Last_Two(points.size(), [&](std::size_t i) { return points[i] == p; }))
+            points.push_back(p);
+    }
+    points.shrink_to_fit();
     return points;
 }
 

@@ -57,6 +57,13 @@ Met_Ring::Met_Ring(int capacity, Met_Ring& stored_with)
       Time(samples_->Time.get()),
       Rain(samples_->Rain.get()) {}
 
+std::size_t Met_Ring::Resident_Bytes() const {
+    const auto n = static_cast<std::size_t>(samples_->Capacity);
+    return plat::ResidentBytes(Time, n * sizeof(std::int32_t)) + plat::ResidentBytes(Rain, n) +
+           plat::ResidentBytes(samples_->Value.get(),
+                               Rows(met::Quantities, samples_->Capacity) * sizeof(float));
+}
+
 std::int32_t Met_Ring::Oldest() const {
     const std::int32_t last = Last.load();
     return last < Capacity ? 0 : last - Capacity + 1;

@@ -92,6 +92,8 @@ struct Met_Ring {
     std::size_t Slot(std::int32_t k) const {
         return static_cast<std::size_t>((Base + k) % samples_->Capacity);
     }
+    // The memory the stored samples take now (the pages written so far).
+    std::size_t Resident_Bytes() const;
     // Lowest running number still held.
     std::int32_t Oldest() const;
     float Value_At(int q, std::int32_t k) const {

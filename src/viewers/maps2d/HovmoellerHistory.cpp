@@ -56,6 +56,16 @@ std::string History::Append(std::int32_t time, float elevation, const float grid
     return {};
 }
 
+std::size_t History::Resident_Bytes() const {
+    plat::Lock guard(lock_);
+    std::size_t bytes = plat::ResidentBytes(scans_.data(), scans_.size() * sizeof(Scan_Info));
+    if (rows_[0])
+        for (const auto& r : rows_)
+            bytes += plat::ResidentBytes(r.get(),
+                                         static_cast<std::size_t>(Max_Scans) * Max_Positions * sizeof(float));
+    return bytes;
+}
+
 Scan_View History::Take(int product, std::int32_t range) const {
     Scan_View v;
     if (product < 0 || product > 2) return v;

@@ -51,6 +51,8 @@ class History {
     // The scans within range seconds of the newest (at least the newest), for product p.
     Scan_View Take(int product, std::int32_t range) const;
     int Stored() const;
+    // The memory the rows take now (the pages written so far).
+    std::size_t Resident_Bytes() const;
     void Clear();
 
   private:

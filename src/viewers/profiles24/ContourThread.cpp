@@ -57,6 +57,9 @@ void Contour_Thread::Execute() {
     } catch (...) {
         r.Picture.reset();  // the run still ends: the panel's next start must not wait for it
     }
+    // The copy of the history goes once drawn: the panel keeps its ended run until the next one
+    // starts, and a day's copy of a panel is most of a megabyte.
+    snapshot_ = Panel_Snapshot{};
     Queue([done = done_, r] { done(r); });
 }
 

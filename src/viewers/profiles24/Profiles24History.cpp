@@ -22,6 +22,17 @@ void Panel_History::Take_Stores() {
     Ring_Times = live::Zeroed<std::int32_t>(static_cast<std::size_t>(Smooth.Ring_Size));
 }
 
+std::size_t Panel_History::Resident_Bytes() const {
+    if (!Columns) return 0;
+    const auto columns = static_cast<std::size_t>(Slots * Max_Levels) * sizeof(float);
+    const auto ring = static_cast<std::size_t>(Smooth.Ring_Size * Max_Levels) * sizeof(float);
+    return plat::ResidentBytes(Columns.get(), columns) +
+           plat::ResidentBytes(Times.get(), Slots * sizeof(std::int32_t)) +
+           plat::ResidentBytes(Ring.get(), ring) +
+           plat::ResidentBytes(Ring_Times.get(),
+                               static_cast<std::size_t>(Smooth.Ring_Size) * sizeof(std::int32_t));
+}
+
 void Panel_History::Reset() {
     Head_ = Tail_ = 0;
     Height_Lists.clear();

@@ -70,6 +70,8 @@ class Panel_History {
     // The first kept column whose time is at or after t; -1 when the history is empty or its
     // newest column is earlier than t.
     std::int32_t First_At_Or_After(std::int32_t t) const;
+    // The memory the stores take now (the pages written so far).
+    std::size_t Resident_Bytes() const;
 
   private:
     // A height list of the kept columns: it holds for the columns from First on, up to the next

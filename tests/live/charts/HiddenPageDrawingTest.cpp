@@ -14,6 +14,7 @@
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
+#include "live/charts/ChartFrame.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/LPRWindow.h"
@@ -254,3 +255,32 @@ TEST_F(HiddenPageDrawingTest, AHiddenProfilesPageShowsThePicturesOfAPageShownAll
 }
 
 }  // namespace
+
+// A hidden picture that takes step after step with nothing to cover them keeps a bounded list of
+// notes: past Max_Noted_Steps what waits is drawn, in order, so the picture shown at last is the
+// one drawn step by step, later steps over earlier ones.
+TEST_F(HiddenPageDrawingTest, NotesPastTheirBoundAreDrawnInTheirOrder) {
+    plat::Image& image = Form1->CBHHidden;
+    Draw_Deferred(image);
+    plat::Image32 expected = Copy(image);
+    constexpr int Columns = 50;  // each pixel is painted over again every Columns steps
+    const std::size_t steps = 2 * Max_Noted_Steps + 7;
+    auto colour = [](std::size_t k) { return static_cast<plat::Color>((k * 7919U) & 0xFFFFFFU); };
+    std::size_t most = 0;
+    for (std::size_t k = 0; k < steps; ++k) {
+        const int x = 10 + static_cast<int>(k % Columns);
+        Note_Drawing(image, Step_Cover::Plot, [&image, x, c = colour(k)] {
+            plat::Canvas& canvas = image.Canvas();
+            canvas.Lock();
+            canvas.SetPixel(x, 10, c);
+            canvas.Unlock();
+        });
+        most = std::max(most, Noted_Steps(image));
+        expected.SetPixel(x, 10, colour(k));
+    }
+    EXPECT_LE(most, Max_Noted_Steps);
+    EXPECT_GT(Noted_Steps(image), 0U);  // the newest still wait
+    Draw_Deferred(image);
+    EXPECT_EQ(Noted_Steps(image), 0U);
+    EXPECT_TRUE(Same(Copy(image), expected));
+}

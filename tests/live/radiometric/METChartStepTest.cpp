@@ -5,6 +5,7 @@
 // switches and the monitor's hour buttons, reached through the main window's own handlers.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -491,3 +492,41 @@ TEST_F(METReadouts, WindSwitchesAndHourButtonsReachTheChartsThroughTheirHandlers
 }
 
 }  // namespace
+
+// A full redraw over a long window keeps two of each run of samples on the same pixel, and draws
+// the very picture of every sample's piece: slow waves that stay on a pixel for many samples, a
+// step, a plateau, values that swing between two pixels, and the wind sectors' bars.
+TEST(METCurvePoints, KeepTwoOfARunOfEqualPointsAndDrawTheSamePicture) {
+    Met_Ring ring(20000);
+    constexpr int Samples = 12000;
+    ring.WinStart = kStart;
+    ring.WinEnd = kStart + Samples;
+    ring.AxisMin = {990, 270, 0, 0, 0};
+    ring.AxisMax = {1020, 300, 100, 20, 360};
+    for (int k = 0; k < Samples; ++k) {
+        const float x = static_cast<float>(k);
+        const float step = k >= 6000 ? 6.0f : 0.0f;
+        // For a stretch, across a pixel's edge and back every few samples.
+        const float swing = k >= 2000 && k < 2300 && (k / 3) % 2 == 1 ? 0.3f : 0.0f;
+        Push(ring, {kStart + k, 1005.0f + 8.0f * std::sin(x / 3000.0f) + step, 285.0f + swing,
+                    k >= 8000 && k < 9000 ? 50.0f : 50.0f + 20.0f * std::sin(x / 700.0f),
+                    5.0f + 3.0f * std::sin(x / 900.0f), std::fmod(x * 0.07f, 360.0f)});
+    }
+    const std::int32_t last = ring.Last.load();
+    for (int chart = 0; chart < met::Quantities; ++chart) {
+        SCOPED_TRACE(chart);
+        const Chart_Size size{420, chart == 2 ? 150 : 120};
+        std::vector<plat::Point> every;
+        for (std::int32_t k = First_Drawn(ring, last); k <= last; ++k)
+            every.push_back({Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
+                             Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)});
+        const std::vector<plat::Point> kept = Curve_Points(chart, size, ring, last);
+        EXPECT_LT(kept.size(), every.size() / 4);
+        EXPECT_EQ(kept.front(), every.front());
+        EXPECT_EQ(kept.back(), every.back());
+        plat::Bitmap all(size.Width, size.Height), fewer(size.Width, size.Height);
+        Render_Points(all.Canvas(), chart, size, every);
+        Render_Points(fewer.Canvas(), chart, size, kept);
+        EXPECT_TRUE(livetest::Same_Pixels(fewer.Image(), all.Image()));
+    }
+}
