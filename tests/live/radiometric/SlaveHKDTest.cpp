@@ -271,8 +271,13 @@ TEST_F(SlaveHKDTest, TheFlagPanelsDrawTheSlavesRowsInTheirColours) {
 // A start makes no slave window, nor does a package without housekeeping; the slave's first
 // sample makes it (on the main thread, the display thread waiting) and it shows that sample.
 TEST_F(SlaveHKDTest, TheWindowIsMadeByTheSlavesFirstSample) {
-    testsupport::FreshProgramWindows();
-    SetUp();  // the settings the fresh start reset
+    // As after a start that made no slave window: one an earlier test made stays with the
+    // application (which ends it) and is no longer the variable's. (A fresh start of every
+    // window would leave the other displays' threads with the old windows' charts.)
+    if (SLHKDWin.Created()) {
+        SLHKDWin.Forget();
+        SLHKDWin.Arm();
+    }
     ASSERT_FALSE(SLHKDWin.Created());
     RAD.Slave_Connected = 1;
     Form1->Reset_Measurement_Controls();  // closes the slave's window, if there is one
