@@ -182,7 +182,7 @@ constexpr FormEntry Made_At_First_Use_Noting(int position) {
 // or the first live data reach anyway, and those whose creation starts something the program
 // needs from the start; every other one is made at its first use.
 const FormEntry kFormCreation[] = {
-    Made_At_Start<TransData>(2),
+    Made_At_First_Use_Noting<TransData, &TTransData::Note_Start_State>(2),
     Made_At_First_Use<YesNoDialog>(3),
     Made_At_Start<Password>(4),
     Made_At_Start<MeasDef>(5),
