@@ -8,6 +8,10 @@
 // is printed to standard error, the slowest first, to show where the start goes, and the windows
 // made at their first use that the start made anyway.
 //
+// With --window-heap, the heap each window's creation took (the bytes in use from one creation
+// step to the next, large blocks mapped on their own among them) is printed to standard error,
+// the largest first, to show which windows cost the memory the program has at once.
+//
 // With --milestones, the clock (ns) of each step of the start is printed to standard error, one
 // "name clock faults" a line (faults: the process's page faults so far): the entry, the start
 // and the end of the main window's creation, the end of the windows' creation, each window's
@@ -21,7 +25,9 @@
 // (the program's is 100): under a profiler the windows take longer than that, and the sequence
 // would run with no idle turn of the loop before it, so what the start warms while it waits for
 // its timer would be counted in the sequence and its paints.
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,6 +57,7 @@ long long Monotonic_Ns() {
 }
 
 bool Window_Times = false;
+bool Window_Heap = false;
 bool Milestones = false;
 int Start_Timer_Ms = 0;  // 0: as the program sets it
 struct Step {
@@ -83,6 +90,45 @@ class First_Paints : public QObject {
     std::set<QWidget*> painted_;
 };
 std::vector<std::pair<int, long long>> Creation_Steps;  // (window position, clock at its start)
+struct Heap_Step {
+    int position;
+    long long heap;      // bytes in use, large blocks mapped on their own among them
+    long long resident;  // bytes resident: what of them has been touched
+};
+std::vector<Heap_Step> Heap_Steps;  // at the start of each window's creation
+
+Heap_Step Heap_At(int position) {
+    const struct mallinfo2 heap = mallinfo2();
+    long long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return {position, static_cast<long long>(heap.uordblks + heap.hblkhd), resident * sysconf(_SC_PAGESIZE)};
+}
+
+// The steps end with position 0, once every window exists.
+void Print_Window_Heap() {
+    struct Took {
+        long long resident, heap;
+        int position;
+        bool operator<(const Took& o) const { return resident < o.resident; }
+    };
+    std::vector<Took> took;
+    long long heap = 0, resident = 0;
+    for (std::size_t i = 0; i + 1 < Heap_Steps.size(); ++i) {
+        const Heap_Step &a = Heap_Steps[i], &b = Heap_Steps[i + 1];
+        took.push_back({b.resident - a.resident, b.heap - a.heap, a.position});
+        heap += b.heap - a.heap;
+        resident += b.resident - a.resident;
+    }
+    std::fprintf(stderr, "every window   resident %8.1f kB  heap %8.1f kB\n",
+                 static_cast<double>(resident) / 1024.0, static_cast<double>(heap) / 1024.0);
+    std::sort(took.rbegin(), took.rend());
+    for (const Took& t : took)
+        std::fprintf(stderr, "window %3d  resident %8.1f kB  heap %8.1f kB\n", t.position,
+                     static_cast<double>(t.resident) / 1024.0, static_cast<double>(t.heap) / 1024.0);
+}
 
 // The steps end with position 0, once every window exists; the start sequence follows.
 void Print_Window_Times(long long end) {
@@ -127,6 +173,7 @@ class End_Of_Start_Filter : public QObject {
         if (event->type() != End_Of_Start::Kind()) return false;
         const long long now = Monotonic_Ns();
         if (Window_Times) Print_Window_Times(now);
+        if (Window_Heap) Print_Window_Heap();
         if (Milestones) {
             Milestone("sequence done");
             for (const Step& s : Milestone_Log)
@@ -144,6 +191,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--window-times") == 0)
             Window_Times = true;
+        else if (std::strcmp(argv[i], "--window-heap") == 0)
+            Window_Heap = true;
         else if (std::strcmp(argv[i], "--milestones") == 0)
             Milestones = true;
         else if (std::strcmp(argv[i], "--start-timer-ms") == 0 && i + 1 < argc)
@@ -153,6 +202,7 @@ int main(int argc, char** argv) {
     // it fires once the message loop runs.
     FormCreationHook = [](int position) {
         if (Window_Times) Creation_Steps.emplace_back(position, Monotonic_Ns());
+        if (Window_Heap) Heap_Steps.push_back(Heap_At(position));
         if (position == 1) {
             Milestone("main window");
             if (Milestones) qApp->installEventFilter(new First_Paints);

@@ -301,7 +301,7 @@ void TGetDataPackage::Show_Measurement_Status() {
     add("ATN", p[2] >= 3);
     add("ATS", p[2] >= 3 && p[4] == 3);
     add("HKD", p[3] != 0);
-    if (p[3] == 0 && SLHKDWin) SLHKDWin->Close();
+    if (p[3] == 0 && SLHKDWin.existing()) SLHKDWin->Close();
     add("STA", p[6] == 3 && p[7] == 3);
     add("HPC", p[6] == 3);
     add("TPC", p[7] == 3);

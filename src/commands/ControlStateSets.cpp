@@ -124,7 +124,7 @@ void TForm1::Set_Halted_Controls() {
 
 void TForm1::Reset_Measurement_Controls() {
     Apply_Measurement_Controls(static_cast<int>(MeasurementControls::Idle));
-    if (RAD.Slave_Connected && SLHKDWin) SLHKDWin->Close();
+    if (RAD.Slave_Connected && SLHKDWin.existing()) SLHKDWin->Close();
     StatusBar1.SetPanelText(1, StatusBarPrefix[2] + TextTable[kStandbyWord], kStandbyWord);
     MeasState = 0;
     Show_Measurement_State(plat::colors::Green);

@@ -9,7 +9,7 @@
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetServer.h"
 
-TEthernetPW* EthernetPW = nullptr;
+plat::Lazy_Form<TEthernetPW> EthernetPW{"EthernetPW"};
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TEthernetPW : public plat::Form {
   public:
@@ -69,4 +70,4 @@ class TEthernetPW : public plat::Form {
     static void Post_To_Radiometers(std::uint8_t code, bool slaveToo);
 };
 
-extern TEthernetPW* EthernetPW;
+extern plat::Lazy_Form<TEthernetPW> EthernetPW;

@@ -40,7 +40,8 @@ void TRadConnect::Connect() {
     const int slot = Slot;
     Synchronize([this] { Show_Connecting(); });
     RAD.Radiometer_Type[slot] = 0;
-    if (TransData) TransData->Directory_Loaded[slot] = 0;
+    // A window made later has read no file list yet.
+    if (TTransData* transfer = TransData.existing()) transfer->Directory_Loaded[slot] = 0;
     // The master's connection cleared the flag before this thread started (Start_Rad_Connect).
     if (slot == 1) RAD.Slave_Connected = 0;
     const bool tcp = ETHCOM.TCP_Selected[slot] != 0;

@@ -289,7 +289,7 @@ void TRadConnect::Show_Connection_Established() {
             Diag->MSBut.Show();
             Diag->SlaveStatus.Show();
         }
-        if (TransData) TransData->MSBut.Show();
+        TTransData::Show_Slave_Button(true);
         if (AbsCal) AbsCal->MSBut.Show();
     }
     const double d = std::fabs(static_cast<double>(r.Firmware_Version[s]) - f.RadSoftwareVersion);

@@ -182,7 +182,7 @@ constexpr FormEntry Made_At_First_Use_Noting(int position) {
 // or the first live data reach anyway, and those whose creation starts something the program
 // needs from the start; every other one is made at its first use.
 const FormEntry kFormCreation[] = {
-    Made_At_Start<TransData>(2),
+    Made_At_First_Use_Noting<TransData, &TTransData::Note_Start_State>(2),
     Made_At_First_Use<YesNoDialog>(3),
     Made_At_Start<Password>(4),
     Made_At_Start<MeasDef>(5),
@@ -246,7 +246,7 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<BLBDisplay>(63),
     Made_At_First_Use<TPCSingle1>(64),
     Made_At_First_Use<TPBSingle1>(65),
-    Made_At_Start<SLHKDWin>(66),
+    Made_At_First_Use<SLHKDWin>(66),
     Made_At_First_Use<SatTrekDetails>(67),
     Made_At_Start<LWProf>(68),
     Made_At_First_Use<LPRSingle1>(69),
@@ -261,7 +261,7 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<OKMess2>(78),
     Made_At_First_Use<HelpWin>(79),
     Made_At_First_Use<InternetSite>(80),
-    Made_At_Start<QLDiagramList>(81),
+    Made_At_First_Use_Noting<QLDiagramList, &TQLDiagramList::Note_Start_State>(81),
     Made_At_Start<EditCFG>(82),
     Object_Made_At_Start<HiddenVT9K>(83),
     Made_At_First_Use<AppSize>(84),
@@ -273,7 +273,7 @@ const FormEntry kFormCreation[] = {
     Made_At_Start<DefComPorts>(90),
     Made_At_Start<Allan>(91),
     Made_At_Start<ProcAutoMDF>(92),
-    Made_At_Start<EthernetPW>(93),
+    Made_At_First_Use<EthernetPW>(93),
     Made_At_Start<FileTrans>(94),
     Made_At_First_Use<RenFile>(95),
 };

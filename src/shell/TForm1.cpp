@@ -678,7 +678,7 @@ void TForm1::Start_Connection() {
         Diag->MSBut.Hide();
         Diag->SlaveStatus.Hide();
     }
-    if (TransData) TransData->MSBut.Hide();
+    TTransData::Show_Slave_Button(false);
     if (AbsCal) AbsCal->MSBut.Hide();
     RAD.Slave_Connected = 0;
     Set_Slave_Controls();
@@ -710,14 +710,7 @@ void TForm1::Set_Slave_Controls() {
         AbsCal->AmbTarTemp.SetVisible(model == 4 || model > 10);
         AbsCal->MSBut.SetVisible(RAD.Slave_Connected != 0);
     }
-    if (TransData) {
-        TransData->SlaveRadiometer.SetEnabled(false);
-        TransData->SlaveRadiometer.Hide();
-        TransData->MasterRadiometer.SetEnabled(true);
-        TransData->MasterRadiometer.Show();
-        TransData->Selected_Radiometer = 0;
-        TransData->MSBut.SetCaption("Slave");
-    }
+    TTransData::Master_Alone();
     StatusBar2.Hide();
     StatusBar3.SetTop(StatusBar2.Top());
     for (int i = 3; i <= 5; ++i) StatusBar3.SetPanelText(i, "");

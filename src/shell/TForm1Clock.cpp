@@ -155,7 +155,7 @@ void TForm1::Export_Quicklooks(const plat::DateTimeParts& t) {
                                                           t.Month, t.Day, t.Hour, t.Minute, t.Second);
     const std::string extension = QuicklookJPEG ? ".JPG" : ".BMP";
     for (int code = 0; code < kQuicklookCodes; ++code) {
-        if (!QLDiagramList->DiagramOn[static_cast<std::size_t>(code)]) continue;
+        if (!QuicklookDiagrams.On[static_cast<std::size_t>(code)]) continue;
         const std::string file = QuicklooksDir + TQLDiagramList::Stem(code) + time + extension;
         const plat::BitmapPtr picture = Quicklook_Picture(code);
         // A diagram whose image has no picture (never laid out) has nothing to show.

@@ -357,7 +357,7 @@ void TForm1::FormCloseQuery(bool& canClose) {
     int message = 0;
     if (HiddenVT9K) HiddenVT9K->Jobs_Active(busy);
     if (busy) message = 539;
-    if (!message && TransData) {
+    if (!message && TransData.existing()) {  // a window never made runs no transfer
         TransData->Transfer_In_Progress(busy);
         if (busy) message = 540;
     }

@@ -190,7 +190,7 @@ void TEthernetClient::After_Lock_Out() {
     Host_Shown = 1;
     Set_Connection_Role(true);
     Synchronize([] {
-        if (EthernetPW) EthernetPW->Hide();
+        if (EthernetPW.existing()) EthernetPW->Hide();  // a window never made is not shown
         if (DefComPorts) DefComPorts->Hide();
         Show_Message_Panel(" ");
         Show_Role(kThisPC);

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
+#include "filemgmt/archive/TQLDiagramList.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
+#include "filemgmt/transfer/TTransData.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "link/TEthernetPW.h"
+#include "live/radiometric/TSLHKDWin.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
@@ -132,27 +137,33 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The main window (its start timer runs from then on), the about box and the 42 windows
+    // The main window (its start timer runs from then on), the about box and the 38 windows
     // made at start, in their order; the job hub made among them is no window.
-    ASSERT_EQ(app.Forms().size(), 44u);
+    ASSERT_EQ(app.Forms().size(), 40u);
     EXPECT_EQ(app.Forms()[0], Form1);
     EXPECT_EQ(app.Forms()[1], VT9KAboutBox);
-    EXPECT_EQ(app.Forms()[11], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[43], FileTrans);   // position 94
+    EXPECT_EQ(app.Forms()[10], MatrixFile);  // position 25
+    EXPECT_EQ(app.Forms()[39], FileTrans);   // position 94
     EXPECT_NE(HiddenVT9K, nullptr);          // position 83
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
     // The others are due: they count as there, and are made at their first use.
     EXPECT_TRUE(YesNoDialog);
     EXPECT_FALSE(YesNoDialog.Created());
     EXPECT_FALSE(RenFile.Created());
+    // Reached by a slave's samples, a network password exchange, the quicklook or the transfer
+    // dialog only.
+    for (const plat::Lazy_Form_Base* w : std::initializer_list<const plat::Lazy_Form_Base*>{
+             &SLHKDWin, &EthernetPW, &QLDiagramList, &TransData})
+        EXPECT_FALSE(w->Created()) << w->Name();
     EXPECT_FALSE(IRT3D.Created());
     EXPECT_EQ(IRT3D->Caption(), "IRT Map");
     EXPECT_EQ(app.Forms().back(), IRT3D.existing());
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();
     ASSERT_EQ(app.Forms().size(), 95u);
-    EXPECT_EQ(app.Forms()[44], IRT3D.existing());
-    EXPECT_EQ(app.Forms()[45], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[40], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[41], TransData.existing());
+    EXPECT_EQ(app.Forms()[42], YesNoDialog.existing());
     EXPECT_EQ(app.Forms()[94]->Caption(), "Rename Files / Directories");
     EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 95u);
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
@@ -233,7 +244,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 17u);  // about box + the windows of the start before position 40
+    EXPECT_EQ(app.Forms().size(), 16u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }

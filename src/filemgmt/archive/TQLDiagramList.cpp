@@ -3,7 +3,8 @@
 #include <string>
 
 #include "files/ConfigurationFields.h"
-TQLDiagramList* QLDiagramList = nullptr;
+plat::Lazy_Form<TQLDiagramList> QLDiagramList{"QLDiagramList"};
+Quicklook_Diagrams QuicklookDiagrams;
 
 namespace {
 
@@ -108,7 +109,7 @@ constexpr Group kGroups[] = {
 // The settings this window keeps in the configuration file.
 void Bind_Configuration_Settings() {
     Bind_Configuration_Fields({
-        Config_Member<QLDiagramList, &TQLDiagramList::DiagramOn>(Config_Id::QLDiagramList_DiagramOn),
+        Config_Member<QuicklookDiagrams, &Quicklook_Diagrams::On>(Config_Id::QLDiagramList_DiagramOn),
     });
 }
 
@@ -118,11 +119,16 @@ const char* TQLDiagramList::Stem(int code) {
     return code >= 0 && code < Diagram_Count ? kDiagrams[code].stem : "";
 }
 
-TQLDiagramList::TQLDiagramList() {
+void TQLDiagramList::Note_Start_State() {
     Bind_Configuration_Settings();
+    QuicklookDiagrams.On.fill(0);
+    for (int code : {2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 48})
+        QuicklookDiagrams.On[code] = 1;
+}
+
+TQLDiagramList::TQLDiagramList() {
     SetCaption("Quicklooks Diagram List");
     SetClientSize(kClientWidth, kClientHeight);
-    for (int code : {2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 48}) DiagramOn[code] = 1;
     Build_Controls();
     OnShow = [this] { FormShow(); };
     AcceptBut.OnClick = [this] { Controls_To_Flags(); };

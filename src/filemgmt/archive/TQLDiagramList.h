@@ -1,6 +1,7 @@
 // The "Quicklooks Diagram List" window: one check box per diagram of the main window, choosing
-// which diagrams the clock exports as quicklook pictures. The flags live in the window object
-// (the configuration file stores them); the boxes change them only through "&Apply".
+// which diagrams the clock exports as quicklook pictures. The flags live outside the window, which
+// is made at its first use (the clock and the configuration file reach them without it); the
+// boxes change them only through "&Apply".
 #pragma once
 
 #include <array>
@@ -10,6 +11,14 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
+
+// 1 = the quicklook image of list entry (diagram code) i is exported; the configuration keeps 60
+// flags.
+struct Quicklook_Diagrams {
+    std::array<std::int32_t, 60> On{};
+};
+extern Quicklook_Diagrams QuicklookDiagrams;
 
 class TQLDiagramList : public plat::Form {
   public:
@@ -19,9 +28,12 @@ class TQLDiagramList : public plat::Form {
     static const char* Stem(int code);
 
     TQLDiagramList();
+    // At the window's place in the start: the designed choice of diagrams, and the configuration
+    // fields bound to the flags, as the window's creation at start gave them.
+    static void Note_Start_State();
 
-    // 1 = the quicklook image of list entry (diagram code) i is exported.
-    std::array<std::int32_t, 60> DiagramOn{};
+    // The flags (QuicklookDiagrams).
+    std::array<std::int32_t, 60>& DiagramOn = QuicklookDiagrams.On;
 
     plat::Button CancelBut{this, "&Close"};
     plat::Button AcceptBut{this, "&Apply"};
@@ -38,4 +50,4 @@ class TQLDiagramList : public plat::Form {
     std::array<std::unique_ptr<plat::CheckBox>, Diagram_Count> boxes_;
 };
 
-extern TQLDiagramList* QLDiagramList;
+extern plat::Lazy_Form<TQLDiagramList> QLDiagramList;

@@ -17,7 +17,16 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 
-TTransData* TransData = nullptr;
+plat::Lazy_Form<TTransData> TransData{"TransData"};
+
+namespace {
+// What the connections set on the window since the start (for a window made after them).
+struct Link_State {
+    bool Slave_Button = false;
+    bool Master_Alone = false;
+};
+Link_State Connections_Set;
+}  // namespace
 
 // The transfer thread: one job, then it ends.
 class TTransferFile : public plat::Thread {
@@ -91,6 +100,31 @@ TTransData::TTransData() {
     CancelBut.SetEnabled(false);
     FileBar.SetRange(0, 100);
     TotalBar.SetRange(0, 100);
+    MSBut.SetVisible(Connections_Set.Slave_Button);
+    if (Connections_Set.Master_Alone) Apply_Master_Alone();
+}
+
+void TTransData::Note_Start_State() {
+    Connections_Set = {};
+}
+
+void TTransData::Show_Slave_Button(bool shown) {
+    Connections_Set.Slave_Button = shown;
+    if (TTransData* w = TransData.existing()) w->MSBut.SetVisible(shown);
+}
+
+void TTransData::Master_Alone() {
+    Connections_Set.Master_Alone = true;
+    if (TTransData* w = TransData.existing()) w->Apply_Master_Alone();
+}
+
+void TTransData::Apply_Master_Alone() {
+    SlaveRadiometer.SetEnabled(false);
+    SlaveRadiometer.Hide();
+    MasterRadiometer.SetEnabled(true);
+    MasterRadiometer.Show();
+    Selected_Radiometer = 0;
+    MSBut.SetCaption("Slave");
 }
 
 TTransData::~TTransData() {

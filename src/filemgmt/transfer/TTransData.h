@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TTransferFile;
 
@@ -22,6 +23,13 @@ class TTransData : public plat::Form {
   public:
     TTransData();
     ~TTransData() override;
+    // The window is made at its first use; what the connections set on it is kept for a window
+    // made after them. At its place in the start: no connection yet.
+    static void Note_Start_State();
+    // The "Slave" button is shown while a slave is connected.
+    static void Show_Slave_Button(bool shown);
+    // The controls are set for the master alone: the slave's choice goes for good.
+    static void Master_Alone();
 
     // Per slot: the radiometer's file list has been read.
     std::array<std::int32_t, 2> Directory_Loaded{};
@@ -89,6 +97,7 @@ class TTransData : public plat::Form {
 
   private:
     void Place_Controls();
+    void Apply_Master_Alone();
     void Kind_Clicked(transfer::Dir_Kind kind);
     std::vector<transfer::Chosen_File> Chosen_Files() const;
     // Runs one job on the transfer thread; done runs on the main thread with its result.
@@ -104,4 +113,4 @@ class TTransData : public plat::Form {
     std::shared_ptr<transfer::Serial_File_Jobs> jobs_;
 };
 
-extern TTransData* TransData;
+extern plat::Lazy_Form<TTransData> TransData;

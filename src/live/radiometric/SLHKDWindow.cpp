@@ -37,8 +37,18 @@ void TDispSLHKD::New_Sample() {
     SLHKDWindow& w = SlaveHKDWin;
     const std::uint8_t requests = std::atomic_ref<std::uint8_t>(w.Sample_Requests).exchange(0);
     const bool empty = w.HistCount < 0 || (requests & hkd::Take_Restart);
+    // The window is made on the main thread at the slave's first sample (a run without a slave
+    // never makes it), before the sample is kept: its creation sets the charts' range as the
+    // start would have. A creation that failed has been shown; the samples are kept without it.
+    if (SLHKDWin && !SLHKDWin.Created())
+        Synchronize([] {
+            try {
+                SLHKDWin.Obtain();
+            } catch (const plat::Form_Creation_Failed&) {
+            }
+        });
     w.Store_Sample(w.Delivered, requests);
-    if (!SLHKDWin || !w.SampleValid) return;
+    if (!SLHKDWin.Created() || !w.SampleValid) return;
     // The window's controls and surfaces live as long as the program; only the drawing that
     // touches them waits for the main thread.
     hkd_charts::Display d = SLHKDWin->Slave_Display();
@@ -53,7 +63,7 @@ void TDispSLHKD::New_Sample() {
 }
 
 void TDispSLHKD::Redraw_Panel() {
-    if (!SLHKDWin || SlaveHKDWin.HistCount < 0) return;
+    if (!SLHKDWin.Created() || SlaveHKDWin.HistCount < 0) return;
     hkd_charts::Display d = SLHKDWin->Slave_Display();
     const hkd_charts::Rendered rendered = hkd_charts::Render_Charts(d);
     if (!Stopping()) Synchronize([&d, &rendered] { hkd_charts::Show_Rendered(d, rendered); });

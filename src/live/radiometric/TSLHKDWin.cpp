@@ -11,7 +11,7 @@
 #include "live/radiometric/SLHKDWindow.h"
 #include "viewers/sensors/THKDColor.h"
 
-TSLHKDWin* SLHKDWin = nullptr;
+plat::Lazy_Form<TSLHKDWin> SLHKDWin{"SLHKDWin"};
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TSLHKDWin : public plat::Form {
   public:
@@ -77,4 +78,4 @@ class TSLHKDWin : public plat::Form {
     std::array<plat::BitmapPtr, hkd_charts::Chart_Count> surfaces_{};
 };
 
-extern TSLHKDWin* SLHKDWin;
+extern plat::Lazy_Form<TSLHKDWin> SLHKDWin;

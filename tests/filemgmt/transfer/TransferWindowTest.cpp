@@ -10,6 +10,7 @@
 #include "link/LinkTestSupport.h"
 #include "platform/Files.h"
 #include "shell/TOKMess.h"
+#include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -105,6 +106,39 @@ TEST_F(TransferWindow, TheSystemDirectoryNeedsThePasswordOncePerOpening) {
     TransData->Wait_For_Job();
     EXPECT_EQ(asked, 2);  // given once for this opening
     EXPECT_TRUE(TransData->RadiometerList.Items().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Made at its first use, the window shows what the connections set before it, as one made at
+// start does; a new start forgets them.
+TEST(TransferWindowMadeLater, ShowsWhatTheConnectionsSetBeforeIt) {
+    testsupport::EnsureProgramWindows();
+    // Due as at a start (a window an earlier test made stays with the application, which ends it).
+    auto due_afresh = [] {
+        TransData.Forget();
+        TTransData::Note_Start_State();
+        TransData.Arm();
+    };
+    due_afresh();
+    TTransData::Show_Slave_Button(true);
+    TTransData::Master_Alone();
+    ASSERT_FALSE(TransData.Created());
+    EXPECT_TRUE(TransData->MSBut.Visible());
+    EXPECT_EQ(TransData->MSBut.Caption(), "Slave");
+    EXPECT_FALSE(TransData->SlaveRadiometer.Enabled());
+    EXPECT_FALSE(TransData->SlaveRadiometer.Visible());
+    EXPECT_TRUE(TransData->MasterRadiometer.Enabled());
+    EXPECT_EQ(TransData->Selected_Radiometer, 0);
+    // Once made, the connections set the window itself.
+    TTransData::Show_Slave_Button(false);
+    EXPECT_FALSE(TransData->MSBut.Visible());
+
+    due_afresh();
+    EXPECT_FALSE(TransData->MSBut.Visible());
+    EXPECT_TRUE(TransData->SlaveRadiometer.Enabled());
 }
 
 }  // namespace

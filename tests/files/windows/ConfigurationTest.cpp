@@ -351,6 +351,32 @@ TEST_F(Configuration, SettingsOfEveryGroupLandInTheirOwnersAfterARestart) {
     EXPECT_EQ(FileStore.MetSwissFormat, 1);
 }
 
+// The quicklook list is made at its first use: a start and a load reach its flags without the
+// window, a save writes them, and the window made afterwards shows what was loaded.
+TEST_F(Configuration, TheQuicklookFlagsTravelWithoutTheirWindowAndItShowsThemWhenMade) {
+    Fresh();
+    ASSERT_FALSE(QLDiagramList.Created());
+    EXPECT_EQ(QuicklookDiagrams.On[2], 1);  // the designed choice
+    EXPECT_EQ(QuicklookDiagrams.On[5], 0);
+    QuicklookDiagrams.On.fill(0);
+    QuicklookDiagrams.On[5] = 1;
+    QuicklookDiagrams.On[59] = 1;
+    const std::string file = SaveImage();
+    EXPECT_FALSE(QLDiagramList.Created());
+
+    Fresh();
+    EXPECT_EQ(QuicklookDiagrams.On[5], 0);  // a new start begins with the designed choice
+    LoadImage(file);
+    EXPECT_FALSE(QLDiagramList.Created());
+    EXPECT_EQ(QuicklookDiagrams.On[2], 0);
+    EXPECT_EQ(QuicklookDiagrams.On[5], 1);
+    EXPECT_EQ(QuicklookDiagrams.On[59], 1);
+    QLDiagramList->ShowForm();
+    EXPECT_TRUE(QLDiagramList->Box(5).Checked());
+    EXPECT_FALSE(QLDiagramList->Box(2).Checked());
+    QLDiagramList->Close();
+}
+
 // ---- The file's layout
 
 TEST_F(Configuration, ADefaultFileHasItsExactSizeAndFirstBytes) {

@@ -268,6 +268,28 @@ TEST_F(SlaveHKDTest, TheFlagPanelsDrawTheSlavesRowsInTheirColours) {
     RAD.Rec2_Present[1] = 1;
 }
 
+// A start makes no slave window, nor does a package without housekeeping; the slave's first
+// sample makes it (on the main thread, the display thread waiting) and it shows that sample.
+TEST_F(SlaveHKDTest, TheWindowIsMadeByTheSlavesFirstSample) {
+    // As after a start that made no slave window: one an earlier test made stays with the
+    // application (which ends it) and is no longer the variable's. (A fresh start of every
+    // window would leave the other displays' threads with the old windows' charts.)
+    if (SLHKDWin.Created()) {
+        SLHKDWin.Forget();
+        SLHKDWin.Arm();
+    }
+    ASSERT_FALSE(SLHKDWin.Created());
+    RAD.Slave_Connected = 1;
+    Form1->Reset_Measurement_Controls();  // closes the slave's window, if there is one
+    RAD.Slave_Connected = 0;
+    EXPECT_FALSE(SLHKDWin.Created());
+    Hand_Over(0, true);
+    ASSERT_TRUE(SLHKDWin.Created());
+    EXPECT_FALSE(SLHKDWin->Visible());
+    EXPECT_EQ(SLHKDWin->Samp.Caption(), " 1");
+    EXPECT_EQ(SLHKDWin->TimeDate.Caption(), "31|01|2025 -- 08:00:00 (U)");
+}
+
 // The window as the operator sees it after 300 samples of a slave with two receivers: both
 // charts, the flag rows of its configuration, and the read-outs of the newest sample.
 TEST_F(SlaveHKDTest, TheWindowWithDataMatchesItsReference) {
