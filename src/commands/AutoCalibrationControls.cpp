@@ -36,8 +36,6 @@ panel_commands::Controls::Controls(TForm1& f)
 
 namespace {
 
-std::unique_ptr<panel_commands::Controls> Bound;
-
 // Places the group's controls under their captions.
 void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     plat::GroupBox& box = f.AutoCalibTiming;
@@ -144,12 +142,12 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
 }  // namespace
 
 panel_commands::Controls* panel_commands::Panel_Controls() {
-    return Bound.get();
+    return Form1 ? Form1->PanelControls.get() : nullptr;
 }
 
 void panel_commands::Wire_Panel_Commands(TForm1& f) {
-    Bound = std::make_unique<Controls>(f);
-    Controls& k = *Bound;
+    f.PanelControls = std::make_unique<Controls>(f);
+    Controls& k = *f.PanelControls;
     Place_Auto_Calibration(f, k);
     f.GCExecute.OnClick = [&f] { f.Start_Calibration_Now(kStartGain); };
     f.NCExecute.OnClick = [&f] { f.Start_Calibration_Now(kStartNoise); };

@@ -2,7 +2,8 @@
 // calibration controls of the status page, the master/slave status switch, the slave's
 // housekeeping window, the stability-index information, the housekeeping colour legend, the
 // running-definition list, the navigation file viewer and the spectrum windows' limit edits.
-// The controls they add to the main window live here, bound to it by Wire_Panel_Commands.
+// The controls they add to the main window are declared here; each main window holds its own,
+// made and bound by Wire_Panel_Commands.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,7 @@ struct Controls {
 // Creates the controls (once per main window), places the calibration group and binds every
 // handler below to its control.
 void Wire_Panel_Commands(TForm1& f);
-// The controls of the main window in use; null before Wire_Panel_Commands.
+// The controls of the main window in use (Form1's); null before it wired them.
 Controls* Panel_Controls();
 
 // ---- Automatic calibration controls

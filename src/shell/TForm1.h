@@ -34,6 +34,10 @@
 // runs while the rest of the window and the other windows are made. Its time-out still arrives
 // through the message loop only, once every window exists. It is precise: the start sequence
 // waits for nothing else, and a coarse timer may fire up to 5 ms off.
+namespace panel_commands {
+struct Controls;
+}
+
 struct MainWindowStartTimer {
     explicit MainWindowStartTimer(bool enabled) : StartTimer(100, enabled, plat::Timer::Accuracy::Precise) {}
     plat::Timer StartTimer;
@@ -528,6 +532,10 @@ class TForm1 : public MainWindowStartTimer,
     plat::Button UpBut{&TiSeGB, "+"}, DownBut{&TiSeGB, "-"}, UpButATN{&ATNTiSeGB, "+"},
         DownButATN{&ATNTiSeGB, "-"};
     std::vector<std::unique_ptr<plat::Label>> StatusRowCaptions;
+    // The monitor panels' command controls (calibration timing, legend, stability info), made
+    // and bound by this window: each main window holds its own, so a second window made and
+    // ended beside the first leaves the first one's controls in place.
+    std::unique_ptr<panel_commands::Controls> PanelControls;
     // Data formats and directory of the status page, and its list of the products measured.
     plat::Label ASCIIFileLB{&HostConfig}, SuppBinary{&HostConfig}, NetCDFFileLB{&HostConfig},
         BUFRFileLB{&HostConfig};

@@ -389,7 +389,7 @@ void Rules::Skew_Stability() {
     for (plat::Label* l : {&f.SkewLegIsobars, &f.SkewLegIsotherms, &f.SkewLegDryAdiabats,
                            &f.SkewLegSatAdiabats, &f.SkewLegMixingRatio, &f.SkewLegLCL, &f.SkewLegLFC})
         Place(*l, Keep, Keep, legendWidth - 10, Keep);
-    if (panel_commands::Controls* c = panel_commands::Panel_Controls())
+    if (panel_commands::Controls* c = f.PanelControls.get())
         Place(c->STAInfo, f.TppBut.Left() + f.TppBut.Width() + 6, f.TppBut.Top(), f.TppBut.Width(),
               f.TppBut.Height());
     Place(f.SkewCursorGB, left, below + 64, Keep, Keep);
@@ -451,7 +451,7 @@ void Rules::Housekeeping() {
     const int curTop = f.HKDSGB.Top() + f.HKDSGB.Height() + 2;
     Place(f.HKDCurGB, f.HKDSGB.Left(), curTop, f.HKDSGB.Width(), std::max(78, f.HKDQFGB.Top() - curTop - 2));
     // The legend explains the flag strips, so its button sits under the quality-flag names.
-    if (panel_commands::Controls* c = panel_commands::Panel_Controls())
+    if (panel_commands::Controls* c = f.PanelControls.get())
         Place(c->ColLegBut, 8, f.QualityPB.Top() + f.QualityPB.Height() + 4, f.QualityPB.Left() - 12, 24);
 }
 

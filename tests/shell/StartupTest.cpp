@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "commands/PanelCommands.h"
 #include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/archive/TQLDiagramList.h"
@@ -31,6 +32,7 @@
 #include "support/TempDir.h"
 #include "viewers/charts/TAllan.h"
 #include "viewers/charts/TVariation.h"
+#include "viewers/sensors/THKDColor.h"
 #include "viewers/skymaps/TIRT3D.h"
 
 namespace {
@@ -65,15 +67,23 @@ TEST(Startup, TakesTheInstanceLockAndASecondInstanceSeesIt) {
 
 TEST(Startup, ASecondMainWindowShowsTheRunningWarning) {
     testsupport::FreshProgramWindows();
-    TForm1 second;
     TForm1* first = Form1;
-    second.FormCreate();
-    EXPECT_EQ(second.FirstInstance, 0);
-    EXPECT_TRUE(second.MutexMessage.Visible());
-    EXPECT_EQ(second.MutexMessage.Caption(), "Application Already Running!");
-    second.MutexMessage.DblClick();
-    EXPECT_FALSE(second.MutexMessage.Visible());
-    EXPECT_EQ(Form1, first);
+    {
+        TForm1 second;
+        second.FormCreate();
+        EXPECT_EQ(second.FirstInstance, 0);
+        EXPECT_TRUE(second.MutexMessage.Visible());
+        EXPECT_EQ(second.MutexMessage.Caption(), "Application Already Running!");
+        second.MutexMessage.DblClick();
+        EXPECT_FALSE(second.MutexMessage.Visible());
+        EXPECT_EQ(Form1, first);
+    }
+    // The second window took its own panel controls with it: the first one's still work.
+    ASSERT_NE(HKDColor, nullptr);
+    HKDColor->Hide();
+    panel_commands::Panel_Controls()->ColLegBut.Click();
+    EXPECT_TRUE(HKDColor->Visible());
+    HKDColor->Hide();
 }
 
 TEST(Startup, MainWindowStateAfterCreation) {
