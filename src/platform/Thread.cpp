@@ -2,8 +2,11 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -80,11 +83,34 @@ struct ThreadRunner {
             t->finished_.store(true);
         }
     }
+    // A thread below the normal level gives way to the window and the link: its own niceness
+    // goes up (on this system each thread has one). Above the normal level the thread keeps it:
+    // raising needs a privilege an operator's account does not have, and a thread the account
+    // could not slow down again must not depend on it.
+    static void Apply_Priority(ThreadPriority p) {
+        int nicer = 0;
+        switch (p) {
+            case ThreadPriority::Idle:
+                nicer = 19;
+                break;
+            case ThreadPriority::Lowest:
+                nicer = 10;
+                break;
+            case ThreadPriority::Lower:
+                nicer = 5;
+                break;
+            default:
+                return;
+        }
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()),
+                    std::min(19, Current_Thread_Niceness() + nicer));
+    }
     static void Run(Thread* t) {
         { std::lock_guard<std::mutex> wait(t->impl_->launch); }
         // The system's tools (top -H, perf, /proc) then tell the threads apart; the system keeps
         // 15 characters of a name.
         if (!t->Name().empty()) pthread_setname_np(pthread_self(), t->Name().substr(0, 15).c_str());
+        Apply_Priority(t->Priority());
         try {
             t->Execute();
         } catch (...) {
@@ -275,6 +301,12 @@ bool TerminateAndJoin(const std::vector<Thread*>& threads, std::uint32_t timeout
 }
 
 }  // namespace ThreadRegistry
+
+int Current_Thread_Niceness() {
+    errno = 0;
+    const int now = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+    return errno == 0 ? now : 0;
+}
 
 int Usable_Cores() {
     cpu_set_t set;

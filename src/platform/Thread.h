@@ -39,6 +39,7 @@ class Thread {
 
     void SetName(const std::string& name) { name_ = name; }
     const std::string& Name() const { return name_; }
+    // Taken when the thread starts: a level below Normal makes the thread nicer to the others.
     void SetPriority(ThreadPriority p) { priority_ = p; }
     // A thread marked free-on-terminate deletes itself when Execute returns; nobody may use it
     // afterwards. Only threads created with new may be marked, and only before Start.
@@ -67,6 +68,9 @@ class Thread {
     std::atomic<bool> finished_{false};
     friend struct ThreadRunner;
 };
+
+// The calling thread's niceness (0 for the normal level; higher gives way to others).
+int Current_Thread_Niceness();
 
 // The event a worker thread waits for, which starts that thread at its first Set, on whichever
 // thread sets it first (a later setter waits until it has started): a worker that only ever

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -138,6 +139,33 @@ TEST(Thread, IsCreatedSuspendedAndSynchronizesWithTheMainThread) {
     plat::Application::Instance().ProcessUntil([&] { return w.rounds.load() == 1; }, 2000);
     plat::Application::Instance().ProcessUntil([&] { return w.syncThread != std::thread::id(); }, 2000);
     EXPECT_EQ(w.syncThread, std::this_thread::get_id());
+}
+
+// A level below Normal makes the started thread nicer by its step; Normal and the levels above it
+// leave the thread at the level of the one that started it, and the starter keeps its own.
+TEST(Thread, APriorityBelowNormalMakesTheThreadNicerToTheOthers) {
+    class Reporter : public plat::Thread {
+      public:
+        std::atomic<int> niceness{-100};
+
+      protected:
+        void Execute() override { niceness = plat::Current_Thread_Niceness(); }
+    };
+    const int own = plat::Current_Thread_Niceness();
+    const struct {
+        plat::ThreadPriority level;
+        int step;
+    } cases[] = {{plat::ThreadPriority::Lower, 5},  {plat::ThreadPriority::Lowest, 10},
+                 {plat::ThreadPriority::Idle, 19},  {plat::ThreadPriority::Normal, 0},
+                 {plat::ThreadPriority::Higher, 0}, {plat::ThreadPriority::TimeCritical, 0}};
+    for (const auto& c : cases) {
+        Reporter r;
+        r.SetPriority(c.level);
+        r.Start();
+        r.WaitFor();
+        EXPECT_EQ(r.niceness.load(), std::min(19, own + c.step)) << static_cast<int>(c.level);
+    }
+    EXPECT_EQ(plat::Current_Thread_Niceness(), own);
 }
 
 TEST(Thread, ShutDownWakesAndJoinsEveryRegisteredThread) {
