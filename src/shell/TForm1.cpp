@@ -188,7 +188,9 @@ TForm1::TForm1()
     Install_Window_Notices();
     Install_File_Archiving();
     Install_Conversion_Progress_View();
-    Use_Settings(this);
+    // The core works with the program's main window's settings; a second main window (the
+    // "already running" case) leaves them to the first.
+    if (!Form1) Use_Settings(this);
 }
 
 // The read-outs find the monitor diagrams and their cursor labels here.

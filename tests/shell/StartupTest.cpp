@@ -78,7 +78,9 @@ TEST(Startup, ASecondMainWindowShowsTheRunningWarning) {
         EXPECT_FALSE(second.MutexMessage.Visible());
         EXPECT_EQ(Form1, first);
     }
-    // The second window took its own panel controls with it: the first one's still work.
+    // The second window left the settings in force and the panel controls to the first, whose
+    // buttons still work.
+    EXPECT_EQ(&Current_Settings(), static_cast<Program_Settings*>(first));
     ASSERT_NE(HKDColor, nullptr);
     HKDColor->Hide();
     panel_commands::Panel_Controls()->ColLegBut.Click();
