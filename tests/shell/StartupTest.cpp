@@ -113,7 +113,8 @@ TEST(Startup, MainWindowStateAfterCreation) {
 }
 
 TEST(Startup, OnlyConnectManualControlAndViewerAreEnabled) {
-    testsupport::EnsureProgramWindows();
+    // The state the start gives: windows an earlier test used may have been enabled or chosen.
+    testsupport::FreshProgramWindows();
     const plat::Action* disabled[] = {&Form1->SendCFG,
                                       &Form1->DataTrans,
                                       &Form1->LaunchMeasurement,
@@ -131,7 +132,8 @@ TEST(Startup, OnlyConnectManualControlAndViewerAreEnabled) {
 }
 
 TEST(Startup, MonitorListsStartAtTheirDesignedItems) {
-    testsupport::EnsureProgramWindows();
+    // The state the start gives: windows an earlier test used may have been enabled or chosen.
+    testsupport::FreshProgramWindows();
     EXPECT_EQ(Form1->GCSetIntTime.Item(Form1->GCSetIntTime.ItemIndex()), "5 sec");
     EXPECT_EQ(Form1->GCSetPeriod.Item(Form1->GCSetPeriod.ItemIndex()), "5 min");
     EXPECT_EQ(Form1->NCSetPeriod.Item(Form1->NCSetPeriod.ItemIndex()), "30 min");
