@@ -93,8 +93,37 @@ Field_Axis Field_Axis::For(const Chart_Geometry& g, std::span<const float> posit
     return {positions, k0, k1, low, high, g.Field_Height() / span};
 }
 
+Field_Painter::Scratch* Field_Painter::Take_Scratch(std::unique_ptr<Scratch>& own) {
+    thread_local Scratch kept;
+    if (kept.In_Use) {
+        own = std::make_unique<Scratch>();
+        return own.get();
+    }
+    kept.In_Use = true;
+    kept.Bands.clear();
+    kept.Queue.clear();
+    return &kept;
+}
+
 Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
-    : c_(c), height_(std::max(g.Field_Height(), 0)), gather_(gather && height_ > 0) {}
+    : c_(c),
+      scratch_(Take_Scratch(own_)),
+      height_(std::max(g.Field_Height(), 0)),
+      gather_(gather && height_ > 0),
+      bands_(scratch_->Bands),
+      strip_(scratch_->Strip),
+      rowEvents_(scratch_->Row_Events),
+      rowStart_(scratch_->Row_Start),
+      queue_(scratch_->Queue) {}
+
+Field_Painter::~Field_Painter() {
+    Flush();
+    if (own_) return;
+    // A dense strip of a tall picture is not kept: it is needed only where bands overlap.
+    constexpr std::size_t Most_Kept_Pixels = std::size_t{1} << 16;
+    if (strip_.capacity() > Most_Kept_Pixels) std::vector<plat::Color>().swap(strip_);
+    scratch_->In_Use = false;
+}
 
 void Field_Painter::Clear(int left, int right) {
     clearFrom_ = left;
