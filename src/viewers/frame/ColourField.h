@@ -161,6 +161,12 @@ class Field_Painter {
         bands_.push_back(
             {from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
     }
+    // A cell's bands going up its column x0 .. x1, as Band gives them one by one.
+    struct Cell_Band {
+        int Top, Bottom;
+        plat::Color Colour;
+    };
+    void Bands(int x0, int x1, std::span<const Cell_Band> cell);
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
     // Everything given so far into the picture, the columns still to clear included.
