@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "base/TextFormat.h"
@@ -119,9 +120,17 @@ Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gath
 Field_Painter::~Field_Painter() {
     Flush();
     if (own_) return;
-    // A dense strip of a tall picture is not kept: it is needed only where bands overlap.
-    constexpr std::size_t Most_Kept_Pixels = std::size_t{1} << 16;
-    if (strip_.capacity() > Most_Kept_Pixels) std::vector<plat::Color>().swap(strip_);
+    // Lists grown past what a day's picture needs (a strip of bands over bands, a field of many
+    // channels crossing many colours) are given back rather than held for the thread's life.
+    const auto trim = [](auto& list) {
+        constexpr std::size_t Most_Kept_Bytes = std::size_t{1} << 20;
+        if (list.capacity() * sizeof(list[0]) > Most_Kept_Bytes) std::decay_t<decltype(list)>().swap(list);
+    };
+    trim(bands_);
+    trim(strip_);
+    trim(rowEvents_);
+    trim(rowStart_);
+    trim(queue_);
     scratch_->In_Use = false;
 }
 
