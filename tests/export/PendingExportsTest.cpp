@@ -85,9 +85,8 @@ class PendingExports : public ::testing::Test {
     }
     // The program's hub and the radiosonde-style export have nothing left to do.
     static bool Idle() {
-        return Eventually([] {
-            return !HiddenVT9K->Jobs_Waiting_Or_Active() && FileStore.RAOBBusy.load() == 0;
-        });
+        return Eventually(
+            [] { return !HiddenVT9K->Jobs_Waiting_Or_Active() && FileStore.RAOBBusy.load() == 0; });
     }
     // Every conversion slot busy with a file held elsewhere: the next jobs wait.
     void Occupy_Every_Slot() {

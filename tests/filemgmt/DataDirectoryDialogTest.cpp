@@ -241,9 +241,7 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 bool Hub_Idle() {
-    return Eventually([] {
-        return !HiddenVT9K->Jobs_Waiting_Or_Active() && HiddenVT9K->Queue_Empty();
-    });
+    return Eventually([] { return !HiddenVT9K->Jobs_Waiting_Or_Active() && HiddenVT9K->Queue_Empty(); });
 }
 
 // Whether a conversion of the file into a format ran: its file is there, or the file log tells
