@@ -10,6 +10,7 @@
 // files (it makes "BENCH_L2/" and the program's "TEMP/" in the current directory).
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,9 @@ void BM_TreeOfEightDays(benchmark::State& state) {
     const std::string folder = Retrieval_Owner::Retrieval_Root() + "TPROFILE_TROP/";
     plat::fs::ForceDirectories(folder);
     Write(folder + "TPT_BENCH.RET", Quadratic_Profile(false));
+    // The process's processor time beside the wall time: with more workers, what grows past one
+    // worker's figure is work lost to contention, what the wall time loses beyond it is waiting.
+    const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
         TAutoTrans run(true);
         run.TakeFromWindow = false;
@@ -233,6 +237,8 @@ void BM_TreeOfEightDays(benchmark::State& state) {
         if (run.BaseNamesDone != Days || run.StoredFiles.size() != static_cast<std::size_t>(Days))
             return state.SkipWithError("not every day was transformed");
     }
+    state.counters["cpu_ms"] = benchmark::Counter(1e3 * static_cast<double>(std::clock() - cpuStart) /
+                                                  CLOCKS_PER_SEC / static_cast<double>(state.iterations()));
     state.counters["samples/s"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * Days * SamplesPerDay, benchmark::Counter::kIsRate);
 }

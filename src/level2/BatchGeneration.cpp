@@ -179,6 +179,7 @@ std::vector<Base_Item> Base_Names(const std::string& d) {
             item.Base = e.Name.substr(0, e.Name.size() - 4);
             const std::string b = d + item.Base;
             item.HasBRT = brt;
+            item.Size = e.Size;
             item.HasBLB = !brt || Exists(b + ".BLB");
             item.HasMET = Exists(b + ".MET");
             item.HasIRT = Exists(b + ".IRT");

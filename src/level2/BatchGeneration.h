@@ -27,6 +27,7 @@ struct Base_Item {
     std::string Directory;  // ending in "/"
     std::string Base;       // the file name less its extension
     bool HasBRT = false, HasBLB = false, HasMET = false, HasIRT = false;
+    std::int64_t Size = 0;  // bytes of the level-1 file it was found by
 };
 
 // What the panel and the measurement definition give a run.

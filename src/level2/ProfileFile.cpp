@@ -70,9 +70,11 @@ void Streamed_File::Append(const std::string& bytes) {
     if (!ok_ || bytes.empty()) return;
     ok_ = FileStore.safe_write(context_, bytes.data(), 1, bytes.size(), handle_);
     if (!ok_) return;
-    const auto size = static_cast<std::int64_t>(bytes.size());
-    plat::file::StartWriteBack(handle_, written_, size);
-    written_ += size;
+    written_ += static_cast<std::int64_t>(bytes.size());
+    const std::int64_t whole = written_ / Write_Back_Unit * Write_Back_Unit;
+    if (whole <= handedOver_) return;
+    plat::file::StartWriteBack(handle_, handedOver_, whole - handedOver_);
+    handedOver_ = whole;
 }
 
 // The wait for the disk lends a batch worker's slot to a thread with samples to evaluate.

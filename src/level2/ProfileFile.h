@@ -57,6 +57,11 @@ class Streamed_File {
     int handle_ = -1;
     bool ok_ = false;
     std::int64_t written_ = 0;
+    // The disk is handed whole units only, from the end of the first: a page handed over while
+    // half filled would be written again with the next block, and the first unit holds the
+    // placeholder that Publish overwrites, so it goes to the disk once, with the last bytes.
+    static constexpr std::int64_t Write_Back_Unit = 64 * 1024;
+    std::int64_t handedOver_ = Write_Back_Unit;
 };
 
 }  // namespace profile_file

@@ -29,6 +29,7 @@ class Batch_Worker : public plat::Thread {
         const std::vector<batch::Base_Item>* Items;
         const batch::Batch_Config* Config;
         const std::atomic<bool>* Stop;
+        std::vector<std::size_t> Order;  // the items' indices in the order they are taken
         std::atomic<std::size_t> Next{0};
         std::atomic<int>* Done;
         std::mutex Lock;  // guards Files and Messages
@@ -49,9 +50,9 @@ class Batch_Worker : public plat::Thread {
         for (;;) {
             const worker_slots::Slot slot(*shared_.Slots);
             if (shared_.Stop->load()) return;
-            const std::size_t i = shared_.Next.fetch_add(1);
-            if (i >= shared_.Items->size()) return;
-            const batch::Base_Item& item = (*shared_.Items)[i];
+            const std::size_t next = shared_.Next.fetch_add(1);
+            if (next >= shared_.Order.size()) return;
+            const batch::Base_Item& item = (*shared_.Items)[shared_.Order[next]];
             shared_.Status(item.Base);
             batch::Batch_Result r =
                 batch::Generate_LV2_Files(retrievals_, item, *shared_.Config, shared_.Stop, &lwpOffset_);
@@ -103,6 +104,17 @@ void TAutoTrans::Walk_Directory_Tree(const std::string& d, bool subDirs, std::ve
         if (e.WalkableDirectory()) Walk_Directory_Tree(d + e.Name + "/", true, items, stop);
 }
 
+std::vector<std::size_t> TAutoTrans::Work_Order(const std::vector<batch::Base_Item>& items, int workers) {
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Several workers end together when the longest base names go first and the short ones
+    // fill the gaps at the end; a single worker keeps the tree's order.
+    if (workers > 1)
+        std::stable_sort(order.begin(), order.end(),
+                         [&items](std::size_t a, std::size_t b) { return items[a].Size > items[b].Size; });
+    return order;
+}
+
 void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
     Batch_Worker::Shared shared;
     shared.Items = &items;
@@ -118,6 +130,7 @@ void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
     // clear-sky offset learns.
     worker_slots::Slots slots(n);
     shared.Slots = &slots;
+    shared.Order = Work_Order(items, n);
     const int threads = n > 1 ? std::min(2 * n, static_cast<int>(items.size())) : 1;
     // Loaded one after the other: the retrieval caches are files that only one may open at a time.
     std::vector<std::unique_ptr<Batch_Worker>> workers;

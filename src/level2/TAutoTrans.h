@@ -69,6 +69,10 @@ class TAutoTrans : public plat::Thread, public Batch_Retrievals {
     static void Walk_Directory_Tree(const std::string& directory, bool subDirs,
                                     std::vector<batch::Base_Item>& items, const std::atomic<bool>& stop);
 
+    // The order in which the workers take the base names: the tree's order for one worker, the
+    // largest level-1 file first for several (equal sizes in the tree's order).
+    static std::vector<std::size_t> Work_Order(const std::vector<batch::Base_Item>& items, int workers);
+
   protected:
     void Execute() override;
 

@@ -158,7 +158,8 @@ std::string CanonicalPath(const std::string& path) {
 enum class Change {
     Write,   // data written into a file (or a file grown)
     Create,  // a new file or folder
-    Modify   // an existing file opened for writing, shortened, deleted or renamed
+    Modify,  // an existing file opened for writing, shortened, deleted or renamed
+    Sync     // a file's data made durable
 };
 
 struct RefusalTable {
@@ -184,6 +185,11 @@ int RefusalFor(const std::string& path, Change change) {
     std::lock_guard<std::mutex> lock(t.mutex);
     for (const auto& [root, refusal] : t.roots) {
         if (!Under(canonical, root)) continue;
+        if (refusal == fault::Refusal::SyncFails) {
+            if (change == Change::Sync) return err::Unknown;
+            continue;
+        }
+        if (change == Change::Sync) continue;
         if (refusal == fault::Refusal::ReadOnly) return err::AccessDenied;
         if (change != Change::Modify) return err::DiskFull;
     }
@@ -400,6 +406,7 @@ std::int64_t Size(int handle) {
 }
 
 bool Flush(int handle, int* error) {
+    if (Refused(RefusalForHandle(handle, Change::Sync), error)) return false;
     if (::fsync(handle) == 0) return true;
     SetError(error, ErrorFromErrno(errno));
     return false;

@@ -138,7 +138,10 @@ enum class Refusal {
     DiskFull,
     // Every change fails with err::AccessDenied: opening for writing, creating, writing,
     // truncating, deleting, moving in or out.
-    ReadOnly
+    ReadOnly,
+    // Only making a file's data durable (Flush) fails, with err::Unknown, as a disk that
+    // reports an input/output error on the sync does; everything else works.
+    SyncFails
 };
 // From now on the path and everything under it refuses changes as the refusal says.
 void Refuse(const std::string& path, Refusal refusal);

@@ -1,6 +1,6 @@
 // The batch run's worker slots: a thread waiting for the disk lends its slot and goes on at once
 // when it is back, and a tree transformed by several workers that lend their slots gives the
-// files one worker gives.
+// files one worker gives; several workers take the largest files first.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -95,6 +95,21 @@ TEST(BatchWorkers, SeveralWorkersLendingTheirSlotsStoreEveryBaseNameAsOneWorkerD
         EXPECT_GT(one.size(), 40u + 30u * static_cast<std::size_t>(d)) << d;
         EXPECT_EQ(ReadFileBytes(dir + "THREE-D" + std::to_string(d) + ".TPC"), one) << d;
     }
+}
+
+// A long day begun last would keep one worker busy while the others wait at the end.
+TEST(BatchWorkers, SeveralWorkersTakeTheLargestFilesFirstAndOneWorkerKeepsTheTreesOrder) {
+    const std::string dir = testsupport::FreshDir("BATCHORDER");
+    const int samples[] = {40, 100, 40, 70};
+    for (int d = 0; d < 4; ++d) Write_Day(dir + "D" + std::to_string(d) + ".BRT", samples[d], T0 + 86400 * d);
+    const std::vector<batch::Base_Item> items = batch::Base_Names(dir);
+    ASSERT_EQ(items.size(), 4u);
+    struct Case {
+        int workers;
+        std::vector<std::size_t> order;
+    };
+    for (const Case& c : {Case{1, {0, 1, 2, 3}}, Case{2, {1, 3, 0, 2}}, Case{4, {1, 3, 0, 2}}})
+        EXPECT_EQ(TAutoTrans::Work_Order(items, c.workers), c.order) << c.workers;
 }
 
 }  // namespace

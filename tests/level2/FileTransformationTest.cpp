@@ -750,6 +750,20 @@ TEST_F(LongTransformation, ARunThatEndsAfterItsFirstBlockLeavesNoFile) {
     }
 }
 
+// Every record written, but the disk could not make them durable: nothing goes under the final
+// name, the temporary file is removed and the message names the file.
+TEST_F(LongTransformation, ASyncThatFailsStoresNoFileAndSaysWhichWasNotStored) {
+    transform::Result r;
+    {
+        const testsupport::Refused_Path failing(dir, plat::fault::Refusal::SyncFails);
+        r = Run_Long({}, nullptr);
+    }
+    EXPECT_EQ(r.What, transform::Outcome::Output_Failed);
+    EXPECT_EQ(r.Message, "LONG.TPC could not be stored!");
+    EXPECT_TRUE(testsupport::FilesWith(dir, ".TPC").empty());
+    EXPECT_TRUE(testsupport::FilesWith(dir, ".TMP").empty());
+}
+
 TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
     using transform::File_Transformation;
     EXPECT_EQ(File_Transformation::Output_Name("/d/OUT/day.1.lv2", PS_TPT), "/d/OUT/day.TPC");

@@ -117,7 +117,7 @@ TEST(FileSystem, FindsFilesByMaskIgnoringCase) {
     EXPECT_TRUE(fs::MatchesMask("CS_20240101.IWV", "cs_????????.iwv"));
 }
 
-// ---- Refusals: a full or write-protected disk, as tests set it
+// ---- Refusals: a full or write-protected disk, or one whose syncs fail, as tests set it
 
 // One change of the file system, tried in a folder that holds "old.dat" ("old") and "held.dat",
 // of which a handle was opened before the refusal was set; returns the error (0 when it
@@ -127,6 +127,7 @@ struct Change_Case {
     std::function<int(const std::string& dir, int held)> attempt;
     int onFullDisk;
     int onReadOnlyDisk;
+    int onFailingSync = err::Success;
 };
 void PrintTo(const Change_Case& c, std::ostream* os) {
     *os << c.name;
@@ -178,6 +179,9 @@ const Change_Case kChanges[] = {
          return Error_Of([&d](int* e) { return fs::DeleteFile(d + "old.dat", e); });
      },
      err::Success, err::AccessDenied},
+    {"make an open file durable",
+     [](const std::string&, int h) { return Error_Of([h](int* e) { return file::Flush(h, e); }); },
+     err::Success, err::Success, err::Unknown},
 };
 
 class Refusals : public ::testing::TestWithParam<Change_Case> {
@@ -197,9 +201,10 @@ class Refusals : public ::testing::TestWithParam<Change_Case> {
     }
 };
 
-TEST_P(Refusals, AFullDiskRefusesNewDataAndAWriteProtectedOneEveryChange) {
+TEST_P(Refusals, AFullDiskRefusesNewDataAWriteProtectedOneEveryChangeAndAFailingSyncOnlyTheSync) {
     EXPECT_EQ(Attempt("full", fault::Refusal::DiskFull), GetParam().onFullDisk);
     EXPECT_EQ(Attempt("protected", fault::Refusal::ReadOnly), GetParam().onReadOnlyDisk);
+    EXPECT_EQ(Attempt("failing", fault::Refusal::SyncFails), GetParam().onFailingSync);
 }
 INSTANTIATE_TEST_SUITE_P(Changes, Refusals, ::testing::ValuesIn(kChanges));
 
