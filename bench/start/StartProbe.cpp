@@ -21,6 +21,10 @@
 // and the calls of the threads the sequence started count in it). The driver subtracts its own
 // clock.
 //
+// With --geometry FILE, the place, size and visibility of every widget of every window is written
+// to FILE once the start sequence is through, a widget a line, by its path of class names and
+// child positions: two builds' files compare the layout the start leaves.
+//
 // With --start-timer-ms N, the start timer's interval is N ms from the main window's creation on
 // (the program's is 100): under a profiler the windows take longer than that, and the sequence
 // would run with no idle turn of the loop before it, so what the start warms while it waits for
@@ -38,7 +42,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +66,7 @@ bool Window_Times = false;
 bool Window_Heap = false;
 bool Milestones = false;
 int Start_Timer_Ms = 0;  // 0: as the program sets it
+const char* Geometry_File = nullptr;
 struct Step {
     std::string name;
     long long clock;
@@ -156,6 +163,32 @@ void Print_Window_Times(long long end) {
     std::fprintf(stderr, "\n");
 }
 
+void Write_Geometry(std::ostringstream& out, const QWidget& w, const std::string& path) {
+    const QRect g = w.geometry();
+    out << path << ' ' << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height()
+        << (w.isVisibleTo(w.window()) ? "" : " hidden") << '\n';
+    int position = 0;
+    for (const QObject* child : w.children())
+        if (const auto* c = qobject_cast<const QWidget*>(child); c && !c->isWindow())
+            Write_Geometry(out, *c,
+                           path + "/" + c->metaObject()->className() + "#" + std::to_string(position++));
+}
+
+// The windows in the order of their texts: the application lists them in no fixed order.
+void Write_Geometry_File() {
+    std::vector<std::string> windows;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        std::ostringstream text;
+        Write_Geometry(text, *w,
+                       std::string(w->metaObject()->className()) + " '" + w->windowTitle().toStdString() +
+                           "'" + (w->isVisible() ? "" : " (hidden)"));
+        windows.push_back(text.str());
+    }
+    std::sort(windows.begin(), windows.end());
+    std::ofstream out(Geometry_File);
+    for (const std::string& w : windows) out << w;
+}
+
 // The mark of the start's end, and what takes it: the clock is read, the figures printed, and
 // the process ends.
 class End_Of_Start : public QEvent {
@@ -174,6 +207,7 @@ class End_Of_Start_Filter : public QObject {
         const long long now = Monotonic_Ns();
         if (Window_Times) Print_Window_Times(now);
         if (Window_Heap) Print_Window_Heap();
+        if (Geometry_File) Write_Geometry_File();
         if (Milestones) {
             Milestone("sequence done");
             for (const Step& s : Milestone_Log)
@@ -195,6 +229,8 @@ int main(int argc, char** argv) {
             Window_Heap = true;
         else if (std::strcmp(argv[i], "--milestones") == 0)
             Milestones = true;
+        else if (std::strcmp(argv[i], "--geometry") == 0 && i + 1 < argc)
+            Geometry_File = argv[++i];
         else if (std::strcmp(argv[i], "--start-timer-ms") == 0 && i + 1 < argc)
             Start_Timer_Ms = std::atoi(argv[++i]);
     Milestone("entry");
