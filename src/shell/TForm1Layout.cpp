@@ -698,7 +698,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     for (int n = 1; n <= 3; ++n) Map2DWin.draw_map(n);
     r.Hovmoeller();
     Create_Hovmoeller_Bitmaps();
-    for (int n = 1; n <= 3; ++n) Map2DWin.trigger_hovmoeller(n);
+    Map2DWin.redraw_hovmoellers();
     ClientArea.UpdateRange();
     StatusArea.UpdateRange();
 }
