@@ -213,11 +213,7 @@ void Queue_Again(const Export& e) {
 }
 
 bool Idle() {
-    bool busy = false;
-    if (HiddenVT9K) {
-        HiddenVT9K->Jobs_Active(busy);
-        if (HiddenVT9K->Refused_Jobs_Waiting() > 0) busy = true;
-    }
+    const bool busy = HiddenVT9K && HiddenVT9K->Jobs_Waiting_Or_Active();
     plat::Lock lock(FileStore.RAOBQueueLock);
     return !busy && !FileStore.RAOBBusy && FileStore.RAOBRequests.empty();
 }

@@ -50,6 +50,13 @@ std::size_t THiddenVT9K::Refused_Jobs_Waiting() {
     return RefusedJobs.size();
 }
 
+bool THiddenVT9K::Jobs_Waiting_Or_Active() {
+    std::lock_guard<std::mutex> lock(RefusedLock);
+    bool active = false;
+    Jobs_Active(active);
+    return active || !RefusedJobs.empty();
+}
+
 std::size_t THiddenVT9K::Refused_Jobs_Dropped() {
     std::lock_guard<std::mutex> lock(RefusedLock);
     return RefusedDropped;

@@ -110,6 +110,10 @@ class THiddenVT9K {
     void Offer_File_Job(const std::string& fileName, std::uint8_t kind);
     void Retry_Refused_Jobs();
     std::size_t Refused_Jobs_Waiting();
+    // True while a job runs in a slot or waits to be offered again, seen at one moment: a waiting
+    // job moves into its slot under both locks, so the slots and the waiting jobs looked at one
+    // after the other can miss a job that moved in between.
+    bool Jobs_Waiting_Or_Active();
     // Refused jobs given up because the list was full (each is logged).
     std::size_t Refused_Jobs_Dropped();
     static constexpr std::size_t RefusedJobLimit = 300;

@@ -265,7 +265,7 @@ TEST_F(DiagnosticsWindow, AWrongPasswordStoresNothingAndTheRightOneIsAskedOncePe
         OKMess->Close();
         auto question = Answer(true);
         s.button->Click();
-        EXPECT_EQ(Count(s.letters), 1u) << s.letters;
+        EXPECT_EQ(Count(s.letters), 1u) << s.letters << " " << CommunicationError->RoutineName.Caption();
         EXPECT_EQ(Notice_Text(), Table_Text(s.message)) << s.letters;
     }
     Diag->Close();

@@ -87,10 +87,9 @@ class Conversion_Jobs_Fixture : public ::testing::Test {
         on.Jobs_Active(active);
         return active;
     }
-    // Every job finished, its names gone and no refused job left waiting. The refused list is
-    // looked at first: a job leaves it only into a slot, never the other way.
+    // Every job finished, its names gone and no refused job left waiting.
     static bool Idle(THiddenVT9K& on) {
-        return Eventually([&on] { return on.Refused_Jobs_Waiting() == 0 && !Busy(on) && on.Queue_Empty(); });
+        return Eventually([&on] { return !on.Jobs_Waiting_Or_Active() && on.Queue_Empty(); });
     }
 
     THiddenVT9K hub;

@@ -86,9 +86,7 @@ class PendingExports : public ::testing::Test {
     // The program's hub and the radiosonde-style export have nothing left to do.
     static bool Idle() {
         return Eventually([] {
-            bool busy = false;
-            HiddenVT9K->Jobs_Active(busy);
-            return !busy && HiddenVT9K->Refused_Jobs_Waiting() == 0 && FileStore.RAOBBusy.load() == 0;
+            return !HiddenVT9K->Jobs_Waiting_Or_Active() && FileStore.RAOBBusy.load() == 0;
         });
     }
     // Every conversion slot busy with a file held elsewhere: the next jobs wait.

@@ -242,9 +242,7 @@ bool Eventually(const std::function<bool()>& condition) {
 
 bool Hub_Idle() {
     return Eventually([] {
-        bool active = false;
-        HiddenVT9K->Jobs_Active(active);
-        return HiddenVT9K->Refused_Jobs_Waiting() == 0 && !active && HiddenVT9K->Queue_Empty();
+        return !HiddenVT9K->Jobs_Waiting_Or_Active() && HiddenVT9K->Queue_Empty();
     });
 }
 

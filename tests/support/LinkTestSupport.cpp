@@ -8,6 +8,7 @@
 #include "link/TConnStatus.h"
 #include "link/TDefComPorts.h"
 #include "platform/Application.h"
+#include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
@@ -145,6 +146,11 @@ void ResetLink() {
     ETHCOM.Clear_Pending(0);
     ETHCOM.Clear_Pending(1);
     plat::UnregisterAllSimPorts();
+    // A failure that a thread of an earlier test met on its closing port shows the
+    // communication-error window through the main thread's handed-over work, and the window
+    // suspends the link. It runs here, before the window is put back, and not in the next test's
+    // first message loop, where it would refuse every command of that test.
+    plat::MainThread::CheckSynchronize();
     if (CommunicationError) {
         CommunicationError->Timer1.SetEnabled(false);
         CommunicationError->Reconnecting = false;

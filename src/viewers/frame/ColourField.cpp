@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "base/TextFormat.h"
@@ -93,8 +94,45 @@ Field_Axis Field_Axis::For(const Chart_Geometry& g, std::span<const float> posit
     return {positions, k0, k1, low, high, g.Field_Height() / span};
 }
 
+Field_Painter::Scratch* Field_Painter::Take_Scratch(std::unique_ptr<Scratch>& own) {
+    thread_local Scratch kept;
+    if (kept.In_Use) {
+        own = std::make_unique<Scratch>();
+        return own.get();
+    }
+    kept.In_Use = true;
+    kept.Bands.clear();
+    kept.Queue.clear();
+    return &kept;
+}
+
 Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
-    : c_(c), height_(std::max(g.Field_Height(), 0)), gather_(gather && height_ > 0) {}
+    : c_(c),
+      scratch_(Take_Scratch(own_)),
+      height_(std::max(g.Field_Height(), 0)),
+      gather_(gather && height_ > 0),
+      bands_(scratch_->Bands),
+      strip_(scratch_->Strip),
+      rowEvents_(scratch_->Row_Events),
+      rowStart_(scratch_->Row_Start),
+      queue_(scratch_->Queue) {}
+
+Field_Painter::~Field_Painter() {
+    Flush();
+    if (own_) return;
+    // Lists grown past what a day's picture needs (a strip of bands over bands, a field of many
+    // channels crossing many colours) are given back rather than held for the thread's life.
+    const auto trim = [](auto& list) {
+        constexpr std::size_t Most_Kept_Bytes = std::size_t{1} << 20;
+        if (list.capacity() * sizeof(list[0]) > Most_Kept_Bytes) std::decay_t<decltype(list)>().swap(list);
+    };
+    trim(bands_);
+    trim(strip_);
+    trim(rowEvents_);
+    trim(rowStart_);
+    trim(queue_);
+    scratch_->In_Use = false;
+}
 
 void Field_Painter::Clear(int left, int right) {
     clearFrom_ = left;
@@ -133,6 +171,31 @@ void Field_Painter::Begin_Column(int x0, int x1) {
         clearFrom_ = std::max(clearFrom_, stripClearEnd_);
     }
     queue_.push_back({x0, 0, x1, 0, true});
+}
+
+void Field_Painter::Bands(int x0, int x1, std::span<const Cell_Band> cell) {
+    std::size_t b = 0;
+    while (b < cell.size()) {
+        const std::size_t given = bands_.size();
+        Band(x0, x1, cell[b].Top, cell[b].Bottom, cell[b].Colour);
+        ++b;
+        if (!active_ || bands_.size() == given) continue;
+        // The bands that begin on the top of the one just given lie on it in all its columns:
+        // they cover no band and end on none, so their columns only take the last one's top.
+        const int from = bands_.back().X0, to = bands_.back().X1;
+        int top = bands_.back().Top;
+        for (; b < cell.size() && cell[b].Bottom == top && cell[b].Top < top && cell[b].Top >= 0; ++b) {
+            top = cell[b].Top;
+            bands_.push_back(
+                {from, to, top, cell[b].Bottom, cell[b].Colour, plat::Image_Pixel(cell[b].Colour), false});
+        }
+        if (bands_.size() == given + 1) continue;
+        const int last = static_cast<int>(bands_.size()) - 1;
+        for (int x = from; x < to; ++x) {
+            columns_[static_cast<std::size_t>(x)].Lowest_Top = top;
+            columns_[static_cast<std::size_t>(x)].Last_Band = last;
+        }
+    }
 }
 
 void Field_Painter::Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour) {
@@ -351,16 +414,19 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     // A band starts where the one before it ended: the last frequency placed and its row.
     double placedAt = std::numeric_limits<double>::quiet_NaN();
     int placedRow = 0;
+    std::array<Field_Painter::Cell_Band, Most_Bands> cell;
+    std::size_t given = 0;
     for (int b = 0; b < count; ++b) {
         const Band_End& e = ends[static_cast<std::size_t>(b)];
         last = palette ? palette[std::clamp(e.Index, 0, Palette_Colours - 1)] : plat::colors::Black;
         const int yStart = f == placedAt ? placedRow : row_of(f);
         const int yEnd = row_of(e.End);
-        if (x1 > x0 && yStart > yEnd) out.Band(x0, x1, yEnd, yStart, last);
+        if (yStart > yEnd) cell[given++] = {yEnd, yStart, last};
         placedAt = e.End;
         placedRow = yEnd;
         f = std::max(e.End, f);
     }
+    if (x1 > x0) out.Bands(x0, x1, std::span(cell.data(), given));
     return last;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -125,7 +126,7 @@ class Field_Painter {
     // written apart, a strip with more row by row as given.
     static constexpr int Most_Lead_Columns = 4;
     Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
-    ~Field_Painter() { Flush(); }
+    ~Field_Painter();
     Field_Painter(const Field_Painter&) = delete;
     Field_Painter& operator=(const Field_Painter&) = delete;
 
@@ -160,6 +161,12 @@ class Field_Painter {
         bands_.push_back(
             {from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
     }
+    // A cell's bands going up its column x0 .. x1, as Band gives them one by one.
+    struct Cell_Band {
+        int Top, Bottom;
+        plat::Color Colour;
+    };
+    void Bands(int x0, int x1, std::span<const Cell_Band> cell);
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
     // Everything given so far into the picture, the columns still to clear included.
@@ -192,7 +199,21 @@ class Field_Painter {
     const plat::Color* Strip_Pixels(int x, int from, int to);
     // The columns to clear left of x filled white now.
     void Clear_To(int x);
+    // The painter's working lists. Each thread keeps one set between drawings for the painter
+    // it makes first: a picture's lists come to some hundred kilobytes, which a fresh painter
+    // would otherwise allocate, grow (copying them) and fault in page by page every drawing.
+    struct Scratch {
+        std::vector<Strip_Band> Bands;
+        std::vector<plat::Color> Strip;
+        std::vector<int> Row_Events, Row_Start;
+        std::vector<Gathered_Line> Queue;
+        bool In_Use = false;
+    };
+    // The thread's kept lists when no other painter of the thread holds them, else own ones.
+    static Scratch* Take_Scratch(std::unique_ptr<Scratch>& own);
     plat::Canvas& c_;
+    std::unique_ptr<Scratch> own_;
+    Scratch* scratch_;
     int height_;
     bool gather_;
     bool active_ = false;   // a strip is open at first_
@@ -201,12 +222,12 @@ class Field_Painter {
     int first_ = 0;
     int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
     int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
-    std::vector<Strip_Band> bands_;           // the strip's bands in their order
+    std::vector<Strip_Band>& bands_;          // the strip's bands in their order
     std::array<Strip_Column, Strip_Width> columns_{};
-    std::vector<plat::Color> strip_;  // Strip_Width columns of height_ pixels, or one column's rows
-    std::vector<int> rowEvents_;      // the strip's band ends and starts sorted by row
-    std::vector<int> rowStart_;       // where row y's ends (2y) and starts (2y + 1) begin in it
-    std::vector<Gathered_Line> queue_;
+    std::vector<plat::Color>& strip_;  // Strip_Width columns of height_ pixels, or one column's rows
+    std::vector<int>& rowEvents_;      // the strip's band ends and starts sorted by row
+    std::vector<int>& rowStart_;       // where row y's ends (2y) and starts (2y + 1) begin in it
+    std::vector<Gathered_Line>& queue_;
 };
 
 // Fills the column x0 .. x1 between positions k and k + 1 of values (one per position); the

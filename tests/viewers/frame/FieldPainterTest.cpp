@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -31,10 +32,14 @@ std::vector<plat::Color> Pixels(plat::Bitmap& b) {
 // the bands given from the top down (each of those a later fill over an earlier one).
 enum class Bands { Stacked, Gaps, Overlaps };
 
+// How the bands of a column are given: one by one, or in cells of one to all of them.
+enum class Given { One_By_One, In_Cells };
+
 // One drawing as the viewers give it: per record a column, its bands from the bottom up (some
 // rows left out, as above the highest channel), then the line from the column's start to its end.
-void Draw(viewer::Field_Painter& out, unsigned seed, Bands bands = Bands::Stacked) {
-    std::mt19937 random(seed);
+void Draw(viewer::Field_Painter& out, unsigned seed, Bands bands = Bands::Stacked,
+          Given given = Given::One_By_One) {
+    std::mt19937 random(seed), cells(seed);  // the cells' sizes drawn apart: the same bands either way
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const int bottom = Geometry.Field_Height();
     int x = 50, y = pick(0, bottom);
@@ -47,17 +52,27 @@ void Draw(viewer::Field_Painter& out, unsigned seed, Bands bands = Bands::Stacke
             int row = bottom;
             const int top = pick(0, 9) < 3 ? pick(10, 40) : 0;
             const bool downwards = bands == Bands::Overlaps && pick(0, 9) == 0;
+            std::vector<viewer::Field_Painter::Cell_Band> column;
             while (row > top) {
                 const int next = std::max(top, row - pick(1, 25));
                 const bool skipped = bands == Bands::Gaps && pick(0, 3) == 0;
                 const int from = downwards ? top + (bottom - row) : next, to = from + (row - next);
-                if (!skipped) out.Band(x, x1, from, to, static_cast<plat::Color>(random() & 0xFFFFFF));
+                if (!skipped) column.push_back({from, to, static_cast<plat::Color>(random() & 0xFFFFFF)});
                 row = next;
             }
             if (bands == Bands::Overlaps && pick(0, 4) == 0) {
                 const int from = pick(0, bottom - 2);
-                out.Band(x, x1, from, std::min(bottom, from + pick(1, 30)),
-                         static_cast<plat::Color>(random() & 0xFFFFFF));
+                column.push_back({from, std::min(bottom, from + pick(1, 30)),
+                                  static_cast<plat::Color>(random() & 0xFFFFFF)});
+            }
+            for (std::size_t b = 0; b < column.size();) {
+                const std::size_t n =
+                    given == Given::In_Cells ? std::min<std::size_t>(column.size() - b, cells() % 8 + 1) : 1;
+                if (given == Given::In_Cells)
+                    out.Bands(x, x1, std::span(column).subspan(b, n));
+                else
+                    out.Band(x, x1, column[b].Top, column[b].Bottom, column[b].Colour);
+                b += n;
             }
         }
         // Now and then the line dips under the field (it is clipped to its bottom row there).
@@ -86,6 +101,70 @@ TEST(FieldPainter, GatheredStripsGiveThePictureOfBandByBandFilling) {
             }
             ASSERT_EQ(Pixels(gathered), Pixels(direct));
         }
+}
+
+// A cell's bands given together give the picture of the same bands given one by one: those that
+// begin on the top of the band before them, those with rows left out below them and those over
+// earlier bands; in a strip and filled straight into the picture.
+TEST(FieldPainter, BandsGivenInCellsGiveThePictureOfBandByBand) {
+    for (Bands bands : {Bands::Stacked, Bands::Gaps, Bands::Overlaps})
+        for (bool gather : {true, false})
+            for (unsigned seed = 1; seed <= 8; ++seed) {
+                SCOPED_TRACE(testing::Message() << "bands " << static_cast<int>(bands) << " gather " << gather
+                                                << " seed " << seed);
+                plat::Bitmap direct(W, H), cells(W, H);
+                for (plat::Bitmap* b : {&direct, &cells}) b->Canvas().Pen = plat::Pen{};
+                {
+                    viewer::Field_Painter a(direct.Canvas(), Geometry, false);
+                    Draw(a, seed, bands);
+                }
+                {
+                    viewer::Field_Painter b(cells.Canvas(), Geometry, gather);
+                    Draw(b, seed, bands, Given::In_Cells);
+                }
+                ASSERT_EQ(Pixels(cells), Pixels(direct));
+            }
+}
+
+// Painters made one inside the other on one thread each keep their own bands (the thread keeps
+// one set of lists between drawings), and a painter after them starts from none.
+TEST(FieldPainter, PaintersOneInsideTheOtherKeepTheirOwnBands) {
+    plat::Bitmap direct1(W, H), direct2(W, H), outer(W, H), inner(W, H), after(W, H);
+    for (plat::Bitmap* b : {&direct1, &direct2, &outer, &inner, &after}) b->Canvas().Pen = plat::Pen{};
+    {
+        viewer::Field_Painter a(direct1.Canvas(), Geometry, false);
+        Draw(a, 7, Bands::Overlaps);
+        viewer::Field_Painter b(direct2.Canvas(), Geometry, false);
+        Draw(b, 8, Bands::Gaps);
+    }
+    {
+        viewer::Field_Painter first(outer.Canvas(), Geometry, true);
+        first.Begin_Column(60, 61);
+        first.Band(60, 61, 10, 20, plat::colors::Red);  // open while the other draws
+        {
+            viewer::Field_Painter second(inner.Canvas(), Geometry, true);
+            Draw(second, 8, Bands::Gaps);
+        }
+        first.Flush();
+        viewer::Field_Painter again(outer.Canvas(), Geometry, true);
+        Draw(again, 7, Bands::Overlaps);
+    }
+    {
+        viewer::Field_Painter third(after.Canvas(), Geometry, true);
+        Draw(third, 7, Bands::Overlaps);
+    }
+    EXPECT_EQ(Pixels(inner), Pixels(direct2));
+    EXPECT_EQ(Pixels(after), Pixels(direct1));
+    // The outer painter's band lies under the drawing given over it later, where that left it.
+    plat::Bitmap expected(W, H);
+    expected.Canvas().Pen = plat::Pen{};
+    expected.Canvas().Brush.Color = plat::colors::Red;
+    expected.Canvas().FillRect({60, 10, 61, 20});
+    {
+        viewer::Field_Painter a(expected.Canvas(), Geometry, false);
+        Draw(a, 7, Bands::Overlaps);
+    }
+    EXPECT_EQ(Pixels(outer), Pixels(expected));
 }
 
 // Cleared by the painter, the field comes out as when it is filled white first and drawn band by
