@@ -24,6 +24,7 @@
 #include "shell/MainWindowTestSupport.h"
 #include "support/LinkTestSupport.h"
 #include "viewers/maps2d/Map2D.h"
+#include "viewers/maps2d/TDispHov.h"
 #include "viewers/profiles24/Profiles24.h"
 
 namespace {
@@ -173,7 +174,6 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
 // until the page is shown, and a picture read meanwhile (a quicklook) is drawn there and then, as
 // its plot thread draws it.
 TEST_F(PanelRelayout, TheHovmoellerDiagramsOfAHiddenPageWaitForItOrForTheirPicturesRead) {
-    Map2DWin.Start_Hovmoeller_Threads();
     const Shown_Page status(&Form1->TabSheet1);
     Form1->Layout_Panels(1400, 1000);
     const std::array<std::int32_t, 3> laidOut = Map2DWin.Hv_Redraws;
@@ -187,15 +187,25 @@ TEST_F(PanelRelayout, TheHovmoellerDiagramsOfAHiddenPageWaitForItOrForTheirPictu
     Form1->LWPHvHidden.Picture()->EncodeBMP(readNow);
 
     {
-        // The page shown wakes the threads of the two diagrams still waiting.
+        // The page shown wakes the two diagrams still waiting (a plot thread started by an
+        // earlier test takes its wake at once: its redraw shows it).
         const Shown_Page maps(&Form1->TabSheet6);
+        EXPECT_FALSE(Map2DWin.hStartHovmoeller[1].IsSet());
         for (std::size_t n : {0u, 2u})
-            EXPECT_TRUE(linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[n] != laidOut[n]; }, 5000)) << n;
-        // The plot thread draws the picture read at once the same.
-        const std::int32_t drawnOnce = Map2DWin.Hv_Redraws[1];
-        Map2DWin.trigger_hovmoeller(2);
-        ASSERT_TRUE(linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[1] != drawnOnce; }, 5000));
+            EXPECT_TRUE(Map2DWin.hStartHovmoeller[n].IsSet() ||
+                        linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[n] != laidOut[n]; }, 5000))
+                << n;
     }
+    // A plot thread draws the picture read at once the same.
+    TDispHov plot(2);
+    plot.Start();
+    const std::int32_t drawnOnce = Map2DWin.Hv_Redraws[1];
+    Map2DWin.trigger_hovmoeller(2);
+    EXPECT_TRUE(linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[1] != drawnOnce; }, 5000));
+    plot.Terminate();
+    // The program's own plot thread may take the wake that ends this one.
+    while (!linktest::PumpUntil([&] { return plot.Finished(); }, 50)) Map2DWin.trigger_hovmoeller(2);
+    plot.WaitFor();
     Form1->LWPHvHidden.Picture()->EncodeBMP(threadDrawn);
     EXPECT_TRUE(readNow == threadDrawn);
 }
