@@ -170,9 +170,9 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
     EXPECT_EQ(BRTWin.DispFlags, 0x06);
 }
 
-// The new pictures of the Hovmoeller diagrams wait on a hidden page: no plot thread draws them
-// until the page is shown, and a picture read meanwhile (a quicklook) is drawn there and then, as
-// its plot thread draws it.
+// The new pictures of the Hovmoeller diagrams wait on a hidden page: no plot thread draws them,
+// and the page shown or a picture read meanwhile (a quicklook) draws them there and then, as
+// their plot threads draw them.
 TEST_F(PanelRelayout, TheHovmoellerDiagramsOfAHiddenPageWaitForItOrForTheirPicturesRead) {
     const Shown_Page status(&Form1->TabSheet1);
     Form1->Layout_Panels(1400, 1000);
@@ -187,14 +187,11 @@ TEST_F(PanelRelayout, TheHovmoellerDiagramsOfAHiddenPageWaitForItOrForTheirPictu
     Form1->LWPHvHidden.Picture()->EncodeBMP(readNow);
 
     {
-        // The page shown wakes the two diagrams still waiting (a plot thread started by an
-        // earlier test takes its wake at once: its redraw shows it).
+        // The page shown draws the two diagrams still waiting, before it is painted.
         const Shown_Page maps(&Form1->TabSheet6);
-        EXPECT_FALSE(Map2DWin.hStartHovmoeller[1].IsSet());
-        for (std::size_t n : {0u, 2u})
-            EXPECT_TRUE(Map2DWin.hStartHovmoeller[n].IsSet() ||
-                        linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[n] != laidOut[n]; }, 5000))
-                << n;
+        EXPECT_EQ(Map2DWin.Hv_Redraws,
+                  (std::array<std::int32_t, 3>{laidOut[0] + 1, laidOut[1] + 1, laidOut[2] + 1}));
+        for (std::size_t n = 0; n < 3; ++n) EXPECT_FALSE(Map2DWin.hStartHovmoeller[n].IsSet()) << n;
     }
     // A plot thread draws the picture read at once the same.
     TDispHov plot(2);

@@ -160,7 +160,7 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Housekeeping();
     } else if (page == &Form1->TabSheet6) {
         Draw_Missed_Maps();
-        Map2DWin.wake_waiting_hovmoellers();
+        Map2DWin.draw_waiting_hovmoellers();
     } else if (page == &Form1->TabSheet7) {
         ATNWin.draw_missed_frames();
         Draw_Waiting_Attenuation_Spectrum();

@@ -43,13 +43,14 @@ void Map2D::trigger_hovmoeller(int n) {
 }
 
 void Map2D::redraw_hovmoellers() {
-    Hv_Waiting_.fill(true);
-    if (hidden_pages::Maps_Shown()) wake_waiting_hovmoellers();
+    const bool shown = hidden_pages::Maps_Shown();
+    Hv_Waiting_.fill(!shown);
+    if (shown)
+        for (int n = 1; n <= 3; ++n) trigger_hovmoeller(n);
 }
 
-void Map2D::wake_waiting_hovmoellers() {
-    for (int n = 1; n <= 3; ++n)
-        if (std::exchange(Hv_Waiting_[static_cast<std::size_t>(n - 1)], false)) trigger_hovmoeller(n);
+void Map2D::draw_waiting_hovmoellers() {
+    for (int n = 1; n <= 3; ++n) draw_waiting_hovmoeller(n);
 }
 
 void Map2D::draw_waiting_hovmoeller(int n) {

@@ -116,11 +116,11 @@ class Map2D {
     void Start_Hovmoeller_Threads();
     // Wakes the live Hovmoeller plot thread n (1 IWV, 2 LWP, 3 IRT).
     void trigger_hovmoeller(int n);
-    // The three diagrams' new pictures after a layout: drawn by their plot threads at once while
-    // the "2D-Maps" page is shown; on a hidden page they wait until it is shown (the threads
-    // woken) or a picture of them is read (that diagram drawn there and then).
+    // The three diagrams' new pictures after a layout: drawn by their plot threads while the
+    // "2D-Maps" page is shown; on a hidden page they wait until it is shown or a picture of them
+    // is read, and are then drawn there and then (the page shows no empty diagram first).
     void redraw_hovmoellers();
-    void wake_waiting_hovmoellers();
+    void draw_waiting_hovmoellers();
     void draw_waiting_hovmoeller(int n);
     plat::Event hStartHovmoeller[3]{{false, false}, {false, false}, {false, false}};
 
