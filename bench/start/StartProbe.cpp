@@ -21,6 +21,15 @@
 // and the calls of the threads the sequence started count in it). The driver subtracts its own
 // clock.
 //
+// With --geometry FILE, the place, size and visibility of every widget of every window is written
+// to FILE once the start sequence is through, a widget a line, by its path of class names and
+// child positions: two builds' files compare the layout the start leaves. FILE.before holds the
+// same at the start timer's time-out: the two compare what the sequence moves.
+//
+// With --timeline, every event delivered from the start timer's time-out on is printed to standard
+// error, "event clock type receiver" a line (a paint with its rectangle and the receiver's place
+// in its window): the gaps between them show where the time after the timer goes.
+//
 // With --start-timer-ms N, the start timer's interval is N ms from the main window's creation on
 // (the program's is 100): under a profiler the windows take longer than that, and the sequence
 // would run with no idle turn of the loop before it, so what the start warms while it waits for
@@ -32,13 +41,16 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +72,9 @@ bool Window_Times = false;
 bool Window_Heap = false;
 bool Milestones = false;
 int Start_Timer_Ms = 0;  // 0: as the program sets it
+const char* Geometry_File = nullptr;
+bool Timeline = false;
+bool Timer_Fired = false;
 struct Step {
     std::string name;
     long long clock;
@@ -74,10 +89,23 @@ void Milestone(std::string name) {
     Milestone_Log.push_back({std::move(name), Monotonic_Ns(), use.ru_minflt + use.ru_majflt});
 }
 
+void Print_Event(const QObject* watched, const QEvent* event) {
+    std::fprintf(stderr, "event %lld %d %s", Monotonic_Ns(), static_cast<int>(event->type()),
+                 watched->metaObject()->className());
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    if (w && event->type() == QEvent::Paint) {
+        const QRect r = static_cast<const QPaintEvent*>(event)->rect();
+        const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+        std::fprintf(stderr, " %dx%d%+d%+d at %d,%d", r.width(), r.height(), r.x(), r.y(), at.x(), at.y());
+    }
+    std::fprintf(stderr, "\n");
+}
+
 // Notes the first paint of each window (a top-level widget), by its title.
 class First_Paints : public QObject {
   public:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (Timeline && Timer_Fired) Print_Event(watched, event);
         if (event->type() == QEvent::Paint) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && painted_.insert(w->window()).second)
@@ -156,6 +184,32 @@ void Print_Window_Times(long long end) {
     std::fprintf(stderr, "\n");
 }
 
+void Write_Geometry(std::ostringstream& out, const QWidget& w, const std::string& path) {
+    const QRect g = w.geometry();
+    out << path << ' ' << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height()
+        << (w.isVisibleTo(w.window()) ? "" : " hidden") << '\n';
+    int position = 0;
+    for (const QObject* child : w.children())
+        if (const auto* c = qobject_cast<const QWidget*>(child); c && !c->isWindow())
+            Write_Geometry(out, *c,
+                           path + "/" + c->metaObject()->className() + "#" + std::to_string(position++));
+}
+
+// The windows in the order of their texts: the application lists them in no fixed order.
+void Write_Geometry_File(const std::string& file) {
+    std::vector<std::string> windows;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        std::ostringstream text;
+        Write_Geometry(text, *w,
+                       std::string(w->metaObject()->className()) + " '" + w->windowTitle().toStdString() +
+                           "'" + (w->isVisible() ? "" : " (hidden)"));
+        windows.push_back(text.str());
+    }
+    std::sort(windows.begin(), windows.end());
+    std::ofstream out(file);
+    for (const std::string& w : windows) out << w;
+}
+
 // The mark of the start's end, and what takes it: the clock is read, the figures printed, and
 // the process ends.
 class End_Of_Start : public QEvent {
@@ -174,6 +228,7 @@ class End_Of_Start_Filter : public QObject {
         const long long now = Monotonic_Ns();
         if (Window_Times) Print_Window_Times(now);
         if (Window_Heap) Print_Window_Heap();
+        if (Geometry_File) Write_Geometry_File(Geometry_File);
         if (Milestones) {
             Milestone("sequence done");
             for (const Step& s : Milestone_Log)
@@ -195,6 +250,10 @@ int main(int argc, char** argv) {
             Window_Heap = true;
         else if (std::strcmp(argv[i], "--milestones") == 0)
             Milestones = true;
+        else if (std::strcmp(argv[i], "--geometry") == 0 && i + 1 < argc)
+            Geometry_File = argv[++i];
+        else if (std::strcmp(argv[i], "--timeline") == 0)
+            Timeline = Milestones = true;
         else if (std::strcmp(argv[i], "--start-timer-ms") == 0 && i + 1 < argc)
             Start_Timer_Ms = std::atoi(argv[++i]);
     Milestone("entry");
@@ -208,10 +267,12 @@ int main(int argc, char** argv) {
             if (Milestones) qApp->installEventFilter(new First_Paints);
         }
         if (position == 2 && Start_Timer_Ms > 0 && Form1) Form1->StartTimer.SetInterval(Start_Timer_Ms);
-        if (position == 2 && Milestones && Form1) {
+        if (position == 2 && (Milestones || Geometry_File) && Form1) {
             Milestone("main window made");
             Form1->StartTimer.OnTimer = [sequence = Form1->StartTimer.OnTimer] {
                 Milestone("start timer");
+                Timer_Fired = true;
+                if (Geometry_File) Write_Geometry_File(std::string(Geometry_File) + ".before");
                 sequence();
                 Milestone("sequence returned");
             };

@@ -5,8 +5,10 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "live/charts/HiddenPageDrawing.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/CBHWindow.h"
 #include "live/products/IWVWindow.h"
@@ -22,6 +24,7 @@
 #include "shell/MainWindowTestSupport.h"
 #include "support/LinkTestSupport.h"
 #include "viewers/maps2d/Map2D.h"
+#include "viewers/maps2d/TDispHov.h"
 #include "viewers/profiles24/Profiles24.h"
 
 namespace {
@@ -47,6 +50,20 @@ std::vector<Request> Requests() {
             {"MET24", &METWin.DispFlags24, &METWin.hStartDispMET24},
             {"HKD", &HKDWin.DispFlags, &HKDWin.hStartDispHKD}};
 }
+
+// A page of the main window shown for the block; the one shown before comes back.
+class Shown_Page {
+  public:
+    explicit Shown_Page(plat::TabSheet* page) : before_(Form1->MainRegister.ActivePage()) {
+        Form1->MainRegister.SetActivePage(page);
+    }
+    ~Shown_Page() { Form1->MainRegister.SetActivePage(before_); }
+    Shown_Page(const Shown_Page&) = delete;
+    Shown_Page& operator=(const Shown_Page&) = delete;
+
+  private:
+    plat::TabSheet* before_;
+};
 
 class PanelRelayout : public ::testing::Test {
   protected:
@@ -129,6 +146,7 @@ TEST_F(PanelRelayout, ReCreatingOneGroupLeavesTheOtherGroupsAlone) {
 }
 
 TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples) {
+    const Shown_Page maps(&Form1->TabSheet6);  // the Hovmoeller diagrams' page
     const std::array<std::int32_t, 3> redraws = Map2DWin.Hv_Redraws;
     Form1->Layout_Panels(1400, 1000);
     for (const Request& r : Requests()) {
@@ -150,6 +168,43 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
     Form1->Layout_Panels(1400, 1000);
     for (const Request& r : Requests()) EXPECT_TRUE(*r.flags & 0x04) << r.name;
     EXPECT_EQ(BRTWin.DispFlags, 0x06);
+}
+
+// The new pictures of the Hovmoeller diagrams wait on a hidden page: no plot thread draws them,
+// and the page shown or a picture read meanwhile (a quicklook) draws them there and then, as
+// their plot threads draw them.
+TEST_F(PanelRelayout, TheHovmoellerDiagramsOfAHiddenPageWaitForItOrForTheirPicturesRead) {
+    const Shown_Page status(&Form1->TabSheet1);
+    Form1->Layout_Panels(1400, 1000);
+    const std::array<std::int32_t, 3> laidOut = Map2DWin.Hv_Redraws;
+    for (std::size_t n = 0; n < 3; ++n) EXPECT_FALSE(Map2DWin.hStartHovmoeller[n].IsSet()) << n;
+
+    hidden_pages::Picture_Wanted(&Form1->LWPHvHidden);
+    EXPECT_EQ(Map2DWin.Hv_Redraws[1], laidOut[1] + 1);
+    hidden_pages::Picture_Wanted(&Form1->LWPHvHidden);  // drawn already
+    EXPECT_EQ(Map2DWin.Hv_Redraws, (std::array<std::int32_t, 3>{laidOut[0], laidOut[1] + 1, laidOut[2]}));
+    std::string readNow, threadDrawn;
+    Form1->LWPHvHidden.Picture()->EncodeBMP(readNow);
+
+    {
+        // The page shown draws the two diagrams still waiting, before it is painted.
+        const Shown_Page maps(&Form1->TabSheet6);
+        EXPECT_EQ(Map2DWin.Hv_Redraws,
+                  (std::array<std::int32_t, 3>{laidOut[0] + 1, laidOut[1] + 1, laidOut[2] + 1}));
+        for (std::size_t n = 0; n < 3; ++n) EXPECT_FALSE(Map2DWin.hStartHovmoeller[n].IsSet()) << n;
+    }
+    // A plot thread draws the picture read at once the same.
+    TDispHov plot(2);
+    plot.Start();
+    const std::int32_t drawnOnce = Map2DWin.Hv_Redraws[1];
+    Map2DWin.trigger_hovmoeller(2);
+    EXPECT_TRUE(linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[1] != drawnOnce; }, 5000));
+    plot.Terminate();
+    // The program's own plot thread may take the wake that ends this one.
+    while (!linktest::PumpUntil([&] { return plot.Finished(); }, 50)) Map2DWin.trigger_hovmoeller(2);
+    plot.WaitFor();
+    Form1->LWPHvHidden.Picture()->EncodeBMP(threadDrawn);
+    EXPECT_TRUE(readNow == threadDrawn);
 }
 
 TEST_F(PanelRelayout, TheHumidityContourThreadFollowsTheHumidityMode) {

@@ -160,6 +160,7 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Housekeeping();
     } else if (page == &Form1->TabSheet6) {
         Draw_Missed_Maps();
+        Map2DWin.draw_waiting_hovmoellers();
     } else if (page == &Form1->TabSheet7) {
         ATNWin.draw_missed_frames();
         Draw_Waiting_Attenuation_Spectrum();
@@ -178,6 +179,9 @@ void Picture_Wanted(const plat::Image* picture) {
         if (picture == chart) Draw_Missed_Housekeeping();
     for (const plat::Image* map : {&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden})
         if (picture == map) Draw_Missed_Maps();
+    const plat::Image* const hovmoellers[] = {&f.IWVHvHidden, &f.LWPHvHidden, &f.IRTHvHidden};
+    for (int n = 1; n <= 3; ++n)
+        if (picture == hovmoellers[n - 1]) Map2DWin.draw_waiting_hovmoeller(n);
     for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
         if (picture == chart) STAWin.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();

@@ -15,6 +15,9 @@
 // picture for all three of its pictures) and the attenuation spectrum window (its start's wipe and
 // axes, and its samples' curves, of which only the newest waits). The 24-hour contour panels take no drawing
 // step from a sample: their histories are only filled, and their pictures are cleared by a layout.
+// The Hovmoeller diagrams of the "2D-Maps" page take each scan as it comes (their plot threads
+// draw it); the new pictures a layout gives them wait, on a hidden page, until it is shown or read,
+// and are drawn then on the main thread.
 #pragma once
 
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
@@ -39,6 +40,22 @@ void Map2D::draw_frame_now(int n) {
 
 void Map2D::trigger_hovmoeller(int n) {
     if (n >= 1 && n <= 3) hStartHovmoeller[n - 1].Set();
+}
+
+void Map2D::redraw_hovmoellers() {
+    const bool shown = hidden_pages::Maps_Shown();
+    Hv_Waiting_.fill(!shown);
+    if (shown)
+        for (int n = 1; n <= 3; ++n) trigger_hovmoeller(n);
+}
+
+void Map2D::draw_waiting_hovmoellers() {
+    for (int n = 1; n <= 3; ++n) draw_waiting_hovmoeller(n);
+}
+
+void Map2D::draw_waiting_hovmoeller(int n) {
+    if (n < 1 || n > 3 || !std::exchange(Hv_Waiting_[static_cast<std::size_t>(n - 1)], false)) return;
+    Draw_Hovmoeller_Now(n);
 }
 
 namespace {

@@ -116,6 +116,12 @@ class Map2D {
     void Start_Hovmoeller_Threads();
     // Wakes the live Hovmoeller plot thread n (1 IWV, 2 LWP, 3 IRT).
     void trigger_hovmoeller(int n);
+    // The three diagrams' new pictures after a layout: drawn by their plot threads while the
+    // "2D-Maps" page is shown; on a hidden page they wait until it is shown or a picture of them
+    // is read, and are then drawn there and then (the page shows no empty diagram first).
+    void redraw_hovmoellers();
+    void draw_waiting_hovmoellers();
+    void draw_waiting_hovmoeller(int n);
     plat::Event hStartHovmoeller[3]{{false, false}, {false, false}, {false, false}};
 
     // ---- The page's controls (main thread; Map_Present: map n holds a scan to draw again)
@@ -168,6 +174,7 @@ class Map2D {
   private:
     maps::Polar_Cells pixel_cells_;
     std::array<TDispHov*, 3> Hv_Threads_{};
+    std::array<bool, 3> Hv_Waiting_{};  // main thread only
 };
 
 extern Map2D Map2DWin;

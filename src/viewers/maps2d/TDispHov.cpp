@@ -1,5 +1,6 @@
 #include "viewers/maps2d/TDispHov.h"
 
+#include <algorithm>
 #include <span>
 
 #include "live/charts/ChartFrame.h"
@@ -32,53 +33,69 @@ void TDispHov::WakeForTerminate() {
 }
 
 void TDispHov::Execute() {
-    const std::size_t m = static_cast<std::size_t>(n_ - 1);
     while (!Terminated()) {
-        Map2DWin.hStartHovmoeller[m].Wait();
+        Map2DWin.hStartHovmoeller[static_cast<std::size_t>(n_ - 1)].Wait();
         if (Terminated()) break;
-        // The settings and size of this redraw, taken together on the main thread.
-        hovm::Diagram_Settings settings;
-        int width = 0, height = 0;
-        std::array<plat::Color, 54> palette{};
-        Synchronize([&] {
-            if (!Form1) return;
-            const plat::BitmapPtr hidden = Hidden_Of(n_)->Picture();
-            if (hidden) {
-                width = hidden->Image().Width();
-                height = hidden->Image().Height();
-            }
-            settings = Map2DWin.Hv_Settings[m];
-            settings.Range_Hours = Map2DWin.Hv_Range;
-            settings.Obst_On = Map2DWin.ObstRangeOn;
-            settings.Obst_Min = Map2DWin.Obst_Range_Min;
-            settings.Obst_Max = Map2DWin.Obst_Range_Max;
-            std::copy(Form1->ColorPalette.begin(), Form1->ColorPalette.begin() + palette.size(),
-                      palette.begin());
-        });
-        if (width <= 0 || height <= 0) continue;
-        const hovm::Scan_View view =
-            Map2DWin.Hv_History.Take(n_ - 1, hovm::Range_Seconds(settings.Range_Hours));
-        if (picture_.Image().Width() != width || picture_.Image().Height() != height)
-            picture_.SetSize(width, height);
-        const hovm::Diagram_Drawn drawn = hovm::Draw_Diagram(picture_.Canvas(), width, height, view, settings,
-                                                             std::span<const plat::Color>(palette));
-        Synchronize([&] {
-            if (!Form1) return;
-            if (drawn.Any) {
-                Map2DWin.Hv_Base_Time[m] = drawn.Base_Time;
-                if (settings.Auto) {
-                    Map2DWin.Hv_Settings[m].Lo = drawn.Lo;
-                    Map2DWin.Hv_Settings[m].Hi = drawn.Hi;
-                }
-            }
-            plat::Canvas* c = Try_Canvas(*Hidden_Of(n_));
-            if (!c) return;  // busy: the next wake draws again
-            if (c->Width() == width && c->Height() == height)
-                c->CopyFrom(0, 0, picture_.Image(), {0, 0, width, height});
-            c->Unlock();
-            Box_Of(n_)->Invalidate();
-            Map2DWin.show_hovmoeller_drawn(n_);
-            ++Map2DWin.Hv_Redraws[m];
-        });
+        Hovmoeller_Job job;
+        Synchronize([&] { job = Take_Hovmoeller_Job(n_); });
+        if (job.Width <= 0 || job.Height <= 0) continue;
+        const hovm::Diagram_Drawn drawn = Draw_Hovmoeller_Job(n_, job, picture_);
+        Synchronize([&] { Hand_Over_Hovmoeller(n_, job, drawn, picture_); });
     }
+}
+
+Hovmoeller_Job Take_Hovmoeller_Job(int n) {
+    Hovmoeller_Job job;
+    if (!Form1 || n < 1 || n > 3) return job;
+    const std::size_t m = static_cast<std::size_t>(n - 1);
+    if (const plat::BitmapPtr hidden = Hidden_Of(n)->Picture()) {
+        job.Width = hidden->Image().Width();
+        job.Height = hidden->Image().Height();
+    }
+    job.Settings = Map2DWin.Hv_Settings[m];
+    job.Settings.Range_Hours = Map2DWin.Hv_Range;
+    job.Settings.Obst_On = Map2DWin.ObstRangeOn;
+    job.Settings.Obst_Min = Map2DWin.Obst_Range_Min;
+    job.Settings.Obst_Max = Map2DWin.Obst_Range_Max;
+    std::copy(Form1->ColorPalette.begin(), Form1->ColorPalette.begin() + job.Palette.size(),
+              job.Palette.begin());
+    return job;
+}
+
+hovm::Diagram_Drawn Draw_Hovmoeller_Job(int n, const Hovmoeller_Job& job, plat::Bitmap& picture) {
+    const hovm::Scan_View view =
+        Map2DWin.Hv_History.Take(n - 1, hovm::Range_Seconds(job.Settings.Range_Hours));
+    if (picture.Image().Width() != job.Width || picture.Image().Height() != job.Height)
+        picture.SetSize(job.Width, job.Height);
+    return hovm::Draw_Diagram(picture.Canvas(), job.Width, job.Height, view, job.Settings,
+                              std::span<const plat::Color>(job.Palette));
+}
+
+void Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_Drawn& drawn,
+                          const plat::Bitmap& picture) {
+    if (!Form1 || n < 1 || n > 3) return;
+    const std::size_t m = static_cast<std::size_t>(n - 1);
+    if (drawn.Any) {
+        Map2DWin.Hv_Base_Time[m] = drawn.Base_Time;
+        if (job.Settings.Auto) {
+            Map2DWin.Hv_Settings[m].Lo = drawn.Lo;
+            Map2DWin.Hv_Settings[m].Hi = drawn.Hi;
+        }
+    }
+    plat::Canvas* c = Try_Canvas(*Hidden_Of(n));
+    if (!c) return;  // busy: the next wake draws again
+    if (c->Width() == job.Width && c->Height() == job.Height)
+        c->CopyFrom(0, 0, picture.Image(), {0, 0, job.Width, job.Height});
+    c->Unlock();
+    Box_Of(n)->Invalidate();
+    Map2DWin.show_hovmoeller_drawn(n);
+    ++Map2DWin.Hv_Redraws[m];
+}
+
+void Draw_Hovmoeller_Now(int n) {
+    const Hovmoeller_Job job = Take_Hovmoeller_Job(n);
+    if (job.Width <= 0 || job.Height <= 0) return;
+    plat::Bitmap picture;
+    const hovm::Diagram_Drawn drawn = Draw_Hovmoeller_Job(n, job, picture);
+    Hand_Over_Hovmoeller(n, job, drawn, picture);
 }

@@ -5,8 +5,11 @@
 // while it draws collapse into one more redraw.
 #pragma once
 
+#include <array>
+
 #include "platform/Bitmap.h"
 #include "platform/Thread.h"
+#include "viewers/maps2d/HovmoellerDiagram.h"
 
 class TDispHov : public plat::Thread {
   public:
@@ -20,3 +23,18 @@ class TDispHov : public plat::Thread {
     int n_;
     plat::Bitmap picture_;
 };
+
+// One redraw of diagram n, in three steps: what it needs is taken on the main thread, drawn into
+// a picture on any thread, and the picture handed to the diagram's hidden image (with the drawn
+// range and base time) on the main thread.
+struct Hovmoeller_Job {
+    hovm::Diagram_Settings Settings;
+    int Width = 0, Height = 0;  // of the hidden image: nothing is drawn without one
+    std::array<plat::Color, 54> Palette{};
+};
+Hovmoeller_Job Take_Hovmoeller_Job(int n);
+hovm::Diagram_Drawn Draw_Hovmoeller_Job(int n, const Hovmoeller_Job& job, plat::Bitmap& picture);
+void Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_Drawn& drawn,
+                          const plat::Bitmap& picture);
+// The whole redraw on the main thread, for a picture wanted at once.
+void Draw_Hovmoeller_Now(int n);
