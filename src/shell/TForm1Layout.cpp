@@ -141,9 +141,7 @@ void Rules::Frame(int width, int height) {
     const int cw = f.ClientWidth(), ch = f.ClientHeight();
     f.ClientArea.SetBounds(0, 0, cw, ch);
     f.ClientArea.SetScrollBars(width < 1024, height < 720);
-    // The creation gives the pages the width the start's re-layout gives them: one pixel more
-    // there made the re-layout resize every page and paint the shown one anew.
-    f.MainRegister.SetBounds(3, 87, width - 16, ch - 136);
+    f.MainRegister.SetBounds(3, 87, initial_ ? width - 15 : width - 16, ch - 136);
     f.PageFactorX = static_cast<float>(f.MainRegister.Width()) / 1260.0f;
     f.PageFactorY = static_cast<float>(f.MainRegister.Height() - 33) / 787.0f;
     f.StatusArea.SetBounds(0, 0, f.TabSheet1.Width(), f.TabSheet1.Height());
@@ -517,10 +515,11 @@ void TForm1::Request_Relayout(std::uint8_t& flags, plat::Event& wake) {
 }
 
 // Differs from Layout_Panels in these points only: the window is not centred (the design
-// centres it when first shown), the hidden images get the place and size of their paint boxes
-// instead of bitmaps, the plain design numbers of paint boxes and shapes stay as designed, three
-// labels sit one pixel apart from the re-layout's places, the thermodynamic diagram's box is 12
-// pixels lower, and only the sky-map frames are drawn.
+// centres it when first shown), the page control is one pixel wider, the hidden images get the
+// place and size of their paint boxes instead of bitmaps, the plain design numbers of paint
+// boxes and shapes stay as designed, three labels sit one pixel apart from the re-layout's
+// places, the thermodynamic diagram's box is 12 pixels lower, and only the sky-map frames are
+// drawn.
 void TForm1::Initial_Layout(int width, int height) {
     // A zero or implausible size from the size file falls back to the screen size.
     if (width < 200 || height < 150 || width > 20000 || height > 20000) {

@@ -176,8 +176,7 @@ TEST_F(PanelLayout, TheInitialPlacementDiffersOnlyWhereItsDesignValuesStay) {
     testsupport::FreshProgramWindows();
     plat::fs::DeleteFile(mainwindow::Program_File("MainFormSize.DAT"));
     TForm1& initial = *Form1;
-    // The pages have the width the start's re-layout gives them, which then resizes none of them.
-    EXPECT_EQ(initial.MainRegister.Width(), 1276 - 16);
+    EXPECT_EQ(initial.MainRegister.Width(), 1276 - 15);
     EXPECT_EQ(initial.IWVPB.Top(), 15);  // design value
     EXPECT_EQ(initial.CBHRFPB.Left(), 126);
     EXPECT_EQ(initial.SkewTBox.Height(), initial.SkewTab.Height() - 20);
