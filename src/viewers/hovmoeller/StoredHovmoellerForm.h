@@ -43,7 +43,7 @@ class Stored_Hovmoeller_Form : public plat::Form {
 // follow one another from first on in the order of the members.
 template <auto& Window>
 void Bind_Obstacle_Settings(Config_Id first) {
-    using W = std::remove_pointer_t<std::remove_reference_t<decltype(Window)>>;
+    using W = std::remove_pointer_t<decltype(config_detail::Object_Of(Window))>;
     const auto id = [first](int k) { return static_cast<Config_Id>(static_cast<int>(first) + k); };
     Bind_Configuration_Fields({
         Config_Member<Window, &W::ObstRang1Min>(id(0)),
@@ -54,8 +54,9 @@ void Bind_Obstacle_Settings(Config_Id first) {
         Config_Member<Window, &W::ObstRang3Max>(id(5)),
         Config_Member<Window, &W::ObstRangeOn>(id(6)),
     });
+    // A viewer not made yet takes the ranges with its held settings when it is made.
     Bind_Configuration_After_Load(id(6), [] {
-        if (Window) Window->View.Colour_Ranges();
+        if (auto* window = config_detail::Object_Of(Window)) window->View.Colour_Ranges();
     });
 }
 

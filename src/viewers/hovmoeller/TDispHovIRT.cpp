@@ -1,7 +1,11 @@
 #include "viewers/hovmoeller/TDispHovIRT.h"
 
-TDispHovIRT* DispHovIRT = nullptr;
+plat::Lazy_Form<TDispHovIRT> DispHovIRT{"DispHovIRT"};
 
-TDispHovIRT::TDispHovIRT() : Stored_Hovmoeller_Form(hovm::Stored_Product::IRT) {
-    hovm::Bind_Obstacle_Settings<DispHovIRT>(Config_Id::DispHovIRT_ObstRang1Min);
-}
+namespace {
+// Bound before the viewer is made, so that its stored settings are held until it is.
+const bool Settings_Bound =
+    (hovm::Bind_Obstacle_Settings<DispHovIRT>(Config_Id::DispHovIRT_ObstRang1Min), true);
+}  // namespace
+
+TDispHovIRT::TDispHovIRT() : Stored_Hovmoeller_Form(hovm::Stored_Product::IRT) {}

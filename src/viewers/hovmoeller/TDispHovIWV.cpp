@@ -1,7 +1,11 @@
 #include "viewers/hovmoeller/TDispHovIWV.h"
 
-TDispHovIWV* DispHovIWV = nullptr;
+plat::Lazy_Form<TDispHovIWV> DispHovIWV{"DispHovIWV"};
 
-TDispHovIWV::TDispHovIWV() : Stored_Hovmoeller_Form(hovm::Stored_Product::IWV) {
-    hovm::Bind_Obstacle_Settings<DispHovIWV>(Config_Id::DispHovIWV_ObstRang1Min);
-}
+namespace {
+// Bound before the viewer is made, so that its stored settings are held until it is.
+const bool Settings_Bound =
+    (hovm::Bind_Obstacle_Settings<DispHovIWV>(Config_Id::DispHovIWV_ObstRang1Min), true);
+}  // namespace
+
+TDispHovIWV::TDispHovIWV() : Stored_Hovmoeller_Form(hovm::Stored_Product::IWV) {}

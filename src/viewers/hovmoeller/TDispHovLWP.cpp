@@ -1,7 +1,11 @@
 #include "viewers/hovmoeller/TDispHovLWP.h"
 
-TDispHovLWP* DispHovLWP = nullptr;
+plat::Lazy_Form<TDispHovLWP> DispHovLWP{"DispHovLWP"};
 
-TDispHovLWP::TDispHovLWP() : Stored_Hovmoeller_Form(hovm::Stored_Product::LWP) {
-    hovm::Bind_Obstacle_Settings<DispHovLWP>(Config_Id::DispHovLWP_ObstRang1Min);
-}
+namespace {
+// Bound before the viewer is made, so that its stored settings are held until it is.
+const bool Settings_Bound =
+    (hovm::Bind_Obstacle_Settings<DispHovLWP>(Config_Id::DispHovLWP_ObstRang1Min), true);
+}  // namespace
+
+TDispHovLWP::TDispHovLWP() : Stored_Hovmoeller_Form(hovm::Stored_Product::LWP) {}
