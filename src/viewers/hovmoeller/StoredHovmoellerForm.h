@@ -40,9 +40,9 @@ class Stored_Hovmoeller_Form : public plat::Form {
 };
 
 // Binds the obstacle ranges of the viewer held in Window to its seven configuration fields, which
-// follow one another from first on in the order of the members.
+// follow one another from first on in the order of the members (true, for a static's value).
 template <auto& Window>
-void Bind_Obstacle_Settings(Config_Id first) {
+bool Bind_Obstacle_Settings(Config_Id first) {
     using W = std::remove_pointer_t<decltype(config_detail::Object_Of(Window))>;
     const auto id = [first](int k) { return static_cast<Config_Id>(static_cast<int>(first) + k); };
     Bind_Configuration_Fields({
@@ -58,6 +58,7 @@ void Bind_Obstacle_Settings(Config_Id first) {
     Bind_Configuration_After_Load(id(6), [] {
         if (auto* window = config_detail::Object_Of(Window)) window->View.Colour_Ranges();
     });
+    return true;
 }
 
 }  // namespace hovm
