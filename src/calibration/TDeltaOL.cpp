@@ -44,5 +44,6 @@ void TDeltaOL::FormShow() {
 }
 
 void TDeltaOL::FormClose() {
-    if (O2LDisp) O2LDisp->DeltaOLActive = 0;
+    // A viewer never made has no line shift running.
+    if (TO2LDisp* viewer = O2LDisp.existing()) viewer->DeltaOLActive = 0;
 }

@@ -11,6 +11,7 @@
 #include "files/Configuration.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -65,6 +66,7 @@ class Writer {
         put(u, 4);
     }
     void raw(const std::string& s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
+    void raw(std::span<const std::uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
     void text(const std::string& utf8) {
         const std::string s = plat::Utf8ToCp1252(utf8);
         i32(static_cast<std::int32_t>(
@@ -86,6 +88,11 @@ class Reader {
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t remaining() const { return bytes_.size() - pos_; }
+    std::size_t position() const { return pos_; }
+    // The bytes from an earlier position up to here.
+    std::span<const std::uint8_t> taken_since(std::size_t start) const {
+        return bytes_.subspan(start, pos_ - start);
+    }
     bool u8(std::uint8_t& v) {
         if (remaining() < 1) return false;
         v = bytes_[pos_++];
@@ -312,6 +319,27 @@ bool Decode(const Config_Field& f, void* target, Reader& r) {
     return false;
 }
 
+// ---- Held values: the file's bytes of each field whose owner is not made yet, by id
+
+using Held_Bytes = std::optional<std::vector<std::uint8_t>>;
+
+Held_Bytes& Held_Of(const Config_Field& f) {
+    static std::array<Held_Bytes, static_cast<std::size_t>(Config_Id::Count)> held;
+    return held.at(static_cast<std::size_t>(f.Id));
+}
+
+void Hold(const Config_Field& f, std::span<const std::uint8_t> bytes) {
+    Held_Of(f).emplace(bytes.begin(), bytes.end());
+}
+
+// A field into the file image: from its owner's storage, else as held, else from the owner
+// made for it.
+void Encode_Field(const Config_Field& f, Files& store, Writer& w) {
+    if (void* target = Configuration_Storage(f, store)) return Encode(f, target, w);
+    if (const Held_Bytes& held = Held_Of(f)) return w.raw(*held);
+    Encode(f, Configuration_Storage_Making(f, store), w);
+}
+
 // The whole file: nothing when it cannot be opened, empty when it cannot be read.
 std::optional<std::vector<std::uint8_t>> Read_Image(Files& store, const std::string& name) {
     const int handle = store.safe_open(LoadContext, name, "rb");
@@ -374,7 +402,7 @@ void Keep_Damaged_File(Files& store, const std::string& name) {
 
 void Files::Save_Configuration() {
     Writer w;
-    for (const Config_Field& f : Configuration_Fields()) Encode(f, Configuration_Storage(f, *this), w);
+    for (const Config_Field& f : Configuration_Fields()) Encode_Field(f, *this, w);
     const std::vector<std::uint8_t>& image = w.bytes();
 
     const std::string target = Program_Directory() + FileName;
@@ -413,14 +441,47 @@ void Files::Load_Configuration() {
     const std::span<const Config_Field> fields = Configuration_Fields();
     bool whole = true;
     for (auto f = fields.begin() + 1; f != fields.end(); ++f) {
-        if (!Decode(*f, Configuration_Storage(*f, *this), r)) {
+        void* const target = Configuration_Storage(*f, *this);
+        const std::size_t start = r.position();
+        if (!Decode(*f, target, r)) {
             whole = false;
             break;
         }
+        if (!target && Configuration_Holds(*f)) Hold(*f, r.taken_since(start));
         if (const Config_Action apply = Configuration_After_Load(*f)) apply();
     }
     if (!whole) Keep_Damaged_File(*this, name);
     Finish_Configuration_Load();
+}
+
+// ---- Held values
+
+void Hold_Configuration_Value(const Config_Field& field, void* value) {
+    Writer w;
+    Encode(field, value, w);
+    Hold(field, w.bytes());
+}
+
+void Give_Held_Configuration(Files& store) {
+    for (const Config_Field& f : Configuration_Fields()) {
+        Held_Bytes& held = Held_Of(f);
+        if (!held) continue;
+        void* const target = Configuration_Storage(f, store);
+        if (!target) continue;
+        const std::vector<std::uint8_t> bytes = std::move(*held);
+        held.reset();
+        Reader r(bytes);
+        Decode(f, target, r);
+        if (const Config_Action apply = Configuration_After_Load(f)) apply();
+    }
+}
+
+void Forget_Held_Configuration() {
+    for (const Config_Field& f : Configuration_Fields()) Held_Of(f).reset();
+}
+
+bool Configuration_Value_Held(const Config_Field& field) {
+    return Held_Of(field).has_value();
 }
 
 // ---- Contour lists

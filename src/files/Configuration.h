@@ -54,12 +54,31 @@ struct Config_Field {
 std::span<const Config_Field> Configuration_Fields();
 // The storage bound to a field inside the given file store or its owner, nullptr while none is.
 void* Configuration_Storage(const Config_Field& field, Files& store);
+// The storage, making its owner when that is a window due but not yet made.
+void* Configuration_Storage_Making(const Config_Field& field, Files& store);
+// Whether the field's owner is made at its first use: until it is made, the field's values are
+// held as the file stores them (Give_Held_Configuration).
+bool Configuration_Holds(const Config_Field& field);
 // What applies a field's value once it is read; nullptr when nothing does.
 Config_Action Configuration_After_Load(const Config_Field& field);
 // Runs the steps bound to follow a read file, in their order.
 void Finish_Configuration_Load();
 // Tells the person at the program, when a notice is bound.
 void Show_Configuration_Notice(const Config_Notice& notice);
+
+// ---- The values of owners made at their first use, held while they are not made
+// A save writes a held field's bytes as they were read; a field neither held nor reachable is
+// taken from its owner, made for it (the owner's own defaults, as a start that made it would
+// have saved them).
+// Holds the value given (of the field's storage type) as the field's stored value.
+void Hold_Configuration_Value(const Config_Field& field, void* value);
+// Gives every held value whose owner has been made since to it, with the field's after-load
+// step, as a load would have; those values are no longer held.
+void Give_Held_Configuration(Files& store);
+// Drops every held value (the owners are gone).
+void Forget_Held_Configuration();
+// Whether a value of the field is held.
+bool Configuration_Value_Held(const Config_Field& field);
 
 // Sets the values that Load establishes before it reads the file: the netCDF attribute texts of
 // the store and the viewers' data-filter settings.

@@ -297,6 +297,7 @@ static_assert(Each_Id_Once());
 // global object may bind its fields while the program's statics are being made, in any order.
 struct Slot {
     Config_Storage Storage = nullptr;
+    Config_Storage Making = nullptr;
     Config_Action After_Load = nullptr;
 };
 constinit std::array<Slot, static_cast<std::size_t>(Id::Count)> Slots{};
@@ -357,7 +358,9 @@ void Bind_Configuration_Fields(std::initializer_list<Config_Binding> bindings) {
             b.Elements < static_cast<std::size_t>(f.Count) || !b.Storage)
             throw std::logic_error(
                 std::string("configuration field bound to storage that does not fit it: ") + f.Name);
-        Slot_Of(b.Id).Storage = b.Storage;
+        Slot& slot = Slot_Of(b.Id);
+        slot.Storage = b.Storage;
+        slot.Making = b.Making;
     }
 }
 
@@ -379,6 +382,16 @@ void* Configuration_Storage(const Config_Field& field, Files& store) {
     if (field.Store_Member) return field.Store_Member(store);
     const Config_Storage storage = Slot_Of(field.Id).Storage;
     return storage ? storage(store) : nullptr;
+}
+
+void* Configuration_Storage_Making(const Config_Field& field, Files& store) {
+    if (void* storage = Configuration_Storage(field, store)) return storage;
+    const Config_Storage making = field.Store_Member ? nullptr : Slot_Of(field.Id).Making;
+    return making ? making(store) : nullptr;
+}
+
+bool Configuration_Holds(const Config_Field& field) {
+    return !field.Store_Member && Slot_Of(field.Id).Making;
 }
 
 Config_Action Configuration_After_Load(const Config_Field& field) {
@@ -411,7 +424,12 @@ void Set_Configuration_Defaults(Files& store) {
     for (int i = 0; i < 8; ++i) store.NetCDFTexts[i] = netCDF[i];
 
     for (const Config_Field& f : Layout)
-        if (f.Kind == K::Filter)
+        if (f.Kind == K::Filter) {
             if (void* settings = Configuration_Storage(f, store))
                 *static_cast<Filter_Settings*>(settings) = f.Filter_Default;
+            else if (Configuration_Holds(f)) {
+                Filter_Settings before = f.Filter_Default;
+                Hold_Configuration_Value(f, &before);
+            }
+        }
 }

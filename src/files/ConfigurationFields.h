@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -275,6 +276,11 @@ struct Config_Binding {
     Config_Storage Storage;
     Config_Storage_Type Type;
     std::size_t Elements;  // values the storage holds from its first element on
+    // For an owner made at its first use: the storage, making the owner when it is due and not
+    // yet made (nullptr while it is not due or its making fails). While such an owner is not
+    // made, the file's values of its fields are held as they stand in the file, written back
+    // unchanged and given to the owner when it is made.
+    Config_Storage Making = nullptr;
 };
 
 // Binds fields to their owners' storage (again: the same storage). A binding whose type or
@@ -337,14 +343,48 @@ constexpr Config_Storage_Type Storage_Type_Of() {
         static_assert(!sizeof(T), "the configuration file stores no value of this type");
 }
 
-// The object a global names: a global object itself, or the window a global pointer points to
-// (nullptr while there is none).
+// A window variable whose window is made at its first use (plat::Lazy_Form).
+template <class Owner>
+concept Made_At_First_Use = requires(Owner& owner) {
+    owner.existing();
+    owner.get();
+};
+
+// The object a global names: a global object itself, or the window a global pointer or a window
+// variable made at its first use holds (nullptr while there is none; never makes one).
 template <class Owner>
 auto* Object_Of(Owner& owner) {
     if constexpr (std::is_pointer_v<Owner>)
         return owner;
+    else if constexpr (Made_At_First_Use<Owner>)
+        return owner.existing();
     else
         return &owner;
+}
+
+// The object, made now when it is a window due but not yet made; nullptr when it is not due or
+// its making failed (which has been shown).
+template <class Owner>
+auto* Object_Making(Owner& owner) {
+    decltype(owner.existing()) made = nullptr;
+    if (!owner) return made;
+    try {
+        made = owner.get();
+    } catch (const std::exception&) {
+    }
+    return made;
+}
+
+// The storage finder that makes the owner, for owners made at their first use only.
+template <auto& Owner, class Reach>
+constexpr Config_Storage Making_Storage(Reach reach) {
+    if constexpr (Made_At_First_Use<std::remove_reference_t<decltype(Owner)>>)
+        return [](Files&) -> void* {
+            auto* object = Object_Making(Owner);
+            return object ? Reach{}(*object) : nullptr;
+        };
+    else
+        return (void)reach, nullptr;
 }
 
 }  // namespace config_detail
@@ -355,12 +395,14 @@ template <auto& Owner, auto Member>
 constexpr Config_Binding Config_Member(Config_Id id) {
     using M = std::remove_reference_t<decltype(config_detail::Object_Of(Owner)->*Member)>;
     using V = config_detail::Values<M>;
+    constexpr auto reach = [](auto& object) -> void* { return V::First(object.*Member); };
     return {id,
             [](Files&) -> void* {
                 auto* object = config_detail::Object_Of(Owner);
                 return object ? V::First(object->*Member) : nullptr;
             },
-            config_detail::Storage_Type_Of<typename V::Element>(), V::Count};
+            config_detail::Storage_Type_Of<typename V::Element>(), V::Count,
+            config_detail::Making_Storage<Owner>(reach)};
 }
 
 // Field `id` is element `Index` of the array member `Member` (and the elements after it).
@@ -369,10 +411,12 @@ constexpr Config_Binding Config_Element(Config_Id id) {
     using M = std::remove_reference_t<decltype(config_detail::Object_Of(Owner)->*Member)>;
     using V = config_detail::Values<M>;
     static_assert(V::Count > Index, "the element lies beyond the array");
+    constexpr auto reach = [](auto& object) -> void* { return static_cast<void*>(&(object.*Member)[Index]); };
     return {id,
             [](Files&) -> void* {
                 auto* object = config_detail::Object_Of(Owner);
                 return object ? static_cast<void*>(&(object->*Member)[Index]) : nullptr;
             },
-            config_detail::Storage_Type_Of<typename V::Element>(), V::Count - Index};
+            config_detail::Storage_Type_Of<typename V::Element>(), V::Count - Index,
+            config_detail::Making_Storage<Owner>(reach)};
 }

@@ -29,6 +29,7 @@
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
 #include "filemgmt/transfer/TTransData.h"
+#include "files/Configuration.h"
 #include "files/Files.h"
 #include "files/windows/TConcatFil.h"
 #include "language/Localisation.h"
@@ -189,13 +190,13 @@ const FormEntry kFormCreation[] = {
     Made_At_Start<Diag>(6),
     Made_At_Start<OKMess>(7),
     Made_At_First_Use<TPCSingle2>(8),
-    Made_At_Start<HPCDisp>(9),
+    Made_At_First_Use<HPCDisp>(9),
     Made_At_First_Use<HPCSingle1>(10),
     Made_At_First_Use<HPCSingle2>(11),
-    Made_At_Start<O2LDisp>(12),
+    Made_At_First_Use<O2LDisp>(12),
     Made_At_First_Use<O2LSingle1>(13),
     Made_At_First_Use<O2LSingle2>(14),
-    Made_At_Start<WVLDisp>(15),
+    Made_At_First_Use<WVLDisp>(15),
     Made_At_First_Use<WVLSingle1>(16),
     Made_At_First_Use<WVLSingle2>(17),
     Made_At_First_Use<LWPDisp>(18),
@@ -230,32 +231,32 @@ const FormEntry kFormCreation[] = {
     Made_At_First_Use<HKDColor>(47),
     Made_At_First_Use<LocSet>(48),
     Made_At_First_Use<HKDDisp>(49),
-    Made_At_Start<IWV3D>(50),
+    Made_At_First_Use<IWV3D>(50),
     Made_At_First_Use<SelFileList>(51),
-    Made_At_Start<LWP3D>(52),
+    Made_At_First_Use<LWP3D>(52),
     Made_At_First_Use<ATNSingle2>(53),
     Made_At_Start<ConnStatus>(54),
-    Made_At_Start<BRTDisp>(55),
+    Made_At_First_Use<BRTDisp>(55),
     Made_At_First_Use<BRTSingle1>(56),
     Made_At_First_Use<BRTSingle2>(57),
-    Made_At_Start<DLYDisp>(58),
-    Made_At_Start<BTDisp>(59),
+    Made_At_First_Use<DLYDisp>(58),
+    Made_At_First_Use<BTDisp>(59),
     Made_At_First_Use<SENSDisp>(60),
-    Made_At_Start<TempProf>(61),
-    Made_At_Start<TempProfB>(62),
+    Made_At_First_Use<TempProf>(61),
+    Made_At_First_Use<TempProfB>(62),
     Made_At_First_Use<BLBDisplay>(63),
     Made_At_First_Use<TPCSingle1>(64),
     Made_At_First_Use<TPBSingle1>(65),
     Made_At_First_Use<SLHKDWin>(66),
     Made_At_First_Use<SatTrekDetails>(67),
-    Made_At_Start<LWProf>(68),
+    Made_At_First_Use<LWProf>(68),
     Made_At_First_Use<LPRSingle1>(69),
     Made_At_First_Use<LPRSingle2>(70),
     Made_At_Start<ProgressView>(71),
     Made_At_Start<AzimuthAdjustment>(72),
     Made_At_Start<Warning>(73),
     Made_At_First_Use<Variation>(74),
-    Made_At_Start<SkewT>(75),
+    Made_At_First_Use<SkewT>(75),
     Made_At_First_Use<TimeSeries>(76),
     Made_At_First_Use<Profiles>(77),
     Made_At_First_Use<OKMess2>(78),
@@ -266,9 +267,9 @@ const FormEntry kFormCreation[] = {
     Object_Made_At_Start<HiddenVT9K>(83),
     Made_At_First_Use<AppSize>(84),
     Made_At_First_Use<IRT3D>(85),
-    Made_At_Start<DispHovIWV>(86),
-    Made_At_Start<DispHovLWP>(87),
-    Made_At_Start<DispHovIRT>(88),
+    Made_At_First_Use<DispHovIWV>(86),
+    Made_At_First_Use<DispHovLWP>(87),
+    Made_At_First_Use<DispHovIRT>(88),
     Made_At_First_Use<HvDiag>(89),
     Made_At_Start<DefComPorts>(90),
     Made_At_Start<Allan>(91),
@@ -332,9 +333,10 @@ void Stop_Start_Timer() {
 
 bool Create_Program_Windows(bool showSplash, bool startTimer) {
     plat::Application& app = plat::Application::Instance();
-    // A window made at its first use gets what the start gave the others: the icon and the
-    // texts of the current language.
+    // A window made at its first use gets what the start gave the others: its stored settings,
+    // the icon and the texts of the current language.
     plat::Lazy_Form_Base::SetAfterCreation([](plat::Form& form) {
+        Give_Held_Configuration(FileStore);
         start_window_state::Apply_To_Later_Window(form);
         language::Apply_To_Later_Window(form);
     });
@@ -384,6 +386,7 @@ void Destroy_Program_Windows() {
         if (f.lazy && !f.lazy->Created()) f.lazy->Forget();
     plat::Application::Instance().DestroyForms();
     for (const FormEntry& f : kFormCreation) f.forget();
+    Forget_Held_Configuration();
     start_window_state::Reset();
     Form1 = nullptr;
     VT9KAboutBox = nullptr;

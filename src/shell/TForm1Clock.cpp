@@ -40,6 +40,27 @@ const char* TForm1::Quicklook_Name(int code) {
     return TQLDiagramList::Stem(code);
 }
 
+namespace {
+
+// The sky maps' pictures and legends belong to their windows, which are made at their first use:
+// a map's window is made for its own pictures only, when they are exported.
+plat::Image* Sky_Map_Image(int code) {
+    switch (code) {
+        case 49:
+            return IWV3D ? &IWV3D->IWV3DHidden : nullptr;
+        case 50:
+            return LWP3D ? &LWP3D->LWP3DHidden : nullptr;
+        case 51:
+            return IWV3D ? &IWV3D->HiddenLegend : nullptr;
+        case 52:
+            return LWP3D ? &LWP3D->HiddenLegend : nullptr;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
 plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
     plat::Image* const images[kQuicklookCodes] = {BRTChannelHidden[0].get(),
                                                   &BRTRFHidden,
@@ -90,10 +111,10 @@ plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
                                                   &StabHidden,
                                                   &QualityHidden,
                                                   nullptr,  // the whole main window
-                                                  IWV3D ? &IWV3D->IWV3DHidden : nullptr,
-                                                  LWP3D ? &LWP3D->LWP3DHidden : nullptr,
-                                                  IWV3D ? &IWV3D->HiddenLegend : nullptr,
-                                                  LWP3D ? &LWP3D->HiddenLegend : nullptr,
+                                                  nullptr,  // the sky maps' four: Sky_Map_Image
+                                                  nullptr,
+                                                  nullptr,
+                                                  nullptr,
                                                   &IWV2DHidden,
                                                   &LWP2DHidden,
                                                   &IRT2DHidden,
@@ -105,8 +126,9 @@ plat::BitmapPtr TForm1::Quicklook_Picture(int code) {
         auto shot = std::make_shared<plat::Bitmap>();
         return plat::GrabToBitmap(*this, *shot) ? shot : nullptr;
     }
-    hidden_pages::Picture_Wanted(images[code]);
-    return images[code] ? images[code]->Picture() : nullptr;
+    plat::Image* const image = images[code] ? images[code] : Sky_Map_Image(code);
+    hidden_pages::Picture_Wanted(image);
+    return image ? image->Picture() : nullptr;
 }
 
 void TForm1::LocTimeDateTimer() {

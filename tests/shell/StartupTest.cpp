@@ -31,9 +31,15 @@
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/charts/TAllan.h"
+#include "viewers/charts/TSkewT.h"
 #include "viewers/charts/TVariation.h"
+#include "viewers/hovmoeller/TDispHovLWP.h"
+#include "viewers/profiles/THPCDisp.h"
+#include "viewers/profiles/TTempProf.h"
 #include "viewers/sensors/THKDColor.h"
 #include "viewers/skymaps/TIRT3D.h"
+#include "viewers/skymaps/TIWV3D.h"
+#include "viewers/spectral/TBRTDisp.h"
 
 namespace {
 
@@ -151,14 +157,14 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The main window (its start timer runs from then on), the about box and the 38 windows
+    // The main window (its start timer runs from then on), the about box and the 23 windows
     // made at start, in their order; the job hub made among them is no window.
-    ASSERT_EQ(app.Forms().size(), 40u);
+    ASSERT_EQ(app.Forms().size(), 25u);
     EXPECT_EQ(app.Forms()[0], Form1);
     EXPECT_EQ(app.Forms()[1], VT9KAboutBox);
-    EXPECT_EQ(app.Forms()[10], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[39], FileTrans);   // position 94
-    EXPECT_NE(HiddenVT9K, nullptr);          // position 83
+    EXPECT_EQ(app.Forms()[7], MatrixFile);  // position 25
+    EXPECT_EQ(app.Forms()[24], FileTrans);  // position 94
+    EXPECT_NE(HiddenVT9K, nullptr);         // position 83
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
     // The others are due: they count as there, and are made at their first use.
     EXPECT_TRUE(YesNoDialog);
@@ -169,15 +175,19 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     for (const plat::Lazy_Form_Base* w : std::initializer_list<const plat::Lazy_Form_Base*>{
              &SLHKDWin, &EthernetPW, &QLDiagramList, &TransData})
         EXPECT_FALSE(w->Created()) << w->Name();
+    // The viewers a person opens, whose stored settings wait for them.
+    for (const plat::Lazy_Form_Base* w : std::initializer_list<const plat::Lazy_Form_Base*>{
+             &BRTDisp, &HPCDisp, &TempProf, &DispHovLWP, &IWV3D, &SkewT})
+        EXPECT_FALSE(w->Created()) << w->Name();
     EXPECT_FALSE(IRT3D.Created());
     EXPECT_EQ(IRT3D->Caption(), "IRT Map");
     EXPECT_EQ(app.Forms().back(), IRT3D.existing());
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();
     ASSERT_EQ(app.Forms().size(), 95u);
-    EXPECT_EQ(app.Forms()[40], IRT3D.existing());
-    EXPECT_EQ(app.Forms()[41], TransData.existing());
-    EXPECT_EQ(app.Forms()[42], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[25], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[26], TransData.existing());
+    EXPECT_EQ(app.Forms()[27], YesNoDialog.existing());
     EXPECT_EQ(app.Forms()[94]->Caption(), "Rename Files / Directories");
     EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 95u);
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
@@ -258,7 +268,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 16u);  // about box + the windows of the start before position 40
+    EXPECT_EQ(app.Forms().size(), 13u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }

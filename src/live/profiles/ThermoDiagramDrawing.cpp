@@ -23,8 +23,10 @@ bool Fault(int text) {
     return false;
 }
 
+// A diagram window not made yet has no image to draw on (and is not made for the question).
 bool Diagram_Window_Image(const plat::Image& target) {
-    return ::SkewT && &target == &::SkewT->SkewHidden;
+    const TSkewT* window = ::SkewT.existing();
+    return window && &target == &window->SkewHidden;
 }
 
 std::int32_t Projection_Of(const plat::Image& target) {

@@ -11,7 +11,7 @@
 #include "platform/Application.h"
 #include "viewers/frame/ViewerFrame.h"
 
-TSkewT* SkewT = nullptr;
+plat::Lazy_Form<TSkewT> SkewT{"SkewT"};
 
 namespace {
 
@@ -28,6 +28,8 @@ void Bind_Configuration_Settings() {
         Config_Member<SkewT, &TSkewT::Diagram_Type>(Config_Id::SkewT_Diagram_Type),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
@@ -84,7 +86,6 @@ TSkewT::TSkewT()
       Button1(this, "&Close"),
       SkewCursor(this),
       SkewCursor2(this) {
-    Bind_Configuration_Settings();
     SetCaption("Thermodynamic Diagrams");
     viewer::Set_Viewer_Font(*this);
     SetClientSize(Client_W, Client_H);

@@ -11,6 +11,7 @@
 #include "live/profiles/ThermoDiagramProjection.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "viewers/frame/LanguageRedraw.h"
 
 struct Stability_Texts;
@@ -152,4 +153,4 @@ class TSkewT : public plat::Form {
     viewer::Language_Redraw axis_texts_{[this] { draw_Axes(Diagram_Type); }};
 };
 
-extern TSkewT* SkewT;
+extern plat::Lazy_Form<TSkewT> SkewT;

@@ -40,10 +40,10 @@ class Stored_Hovmoeller_Form : public plat::Form {
 };
 
 // Binds the obstacle ranges of the viewer held in Window to its seven configuration fields, which
-// follow one another from first on in the order of the members.
+// follow one another from first on in the order of the members (true, for a static's value).
 template <auto& Window>
-void Bind_Obstacle_Settings(Config_Id first) {
-    using W = std::remove_pointer_t<std::remove_reference_t<decltype(Window)>>;
+bool Bind_Obstacle_Settings(Config_Id first) {
+    using W = std::remove_pointer_t<decltype(config_detail::Object_Of(Window))>;
     const auto id = [first](int k) { return static_cast<Config_Id>(static_cast<int>(first) + k); };
     Bind_Configuration_Fields({
         Config_Member<Window, &W::ObstRang1Min>(id(0)),
@@ -54,9 +54,11 @@ void Bind_Obstacle_Settings(Config_Id first) {
         Config_Member<Window, &W::ObstRang3Max>(id(5)),
         Config_Member<Window, &W::ObstRangeOn>(id(6)),
     });
+    // A viewer not made yet takes the ranges with its held settings when it is made.
     Bind_Configuration_After_Load(id(6), [] {
-        if (Window) Window->View.Colour_Ranges();
+        if (auto* window = config_detail::Object_Of(Window)) window->View.Colour_Ranges();
     });
+    return true;
 }
 
 }  // namespace hovm

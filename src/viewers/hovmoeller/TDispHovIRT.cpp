@@ -1,7 +1,8 @@
 #include "viewers/hovmoeller/TDispHovIRT.h"
 
-TDispHovIRT* DispHovIRT = nullptr;
-
-TDispHovIRT::TDispHovIRT() : Stored_Hovmoeller_Form(hovm::Stored_Product::IRT) {
+plat::Lazy_Form<TDispHovIRT> DispHovIRT{"DispHovIRT"};
+// Bound before the viewer is made: its stored settings are held until it is.
+[[maybe_unused]] static const bool Settings_Bound =
     hovm::Bind_Obstacle_Settings<DispHovIRT>(Config_Id::DispHovIRT_ObstRang1Min);
-}
+
+TDispHovIRT::TDispHovIRT() : Stored_Hovmoeller_Form(hovm::Stored_Product::IRT) {}

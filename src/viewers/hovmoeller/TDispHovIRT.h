@@ -1,6 +1,7 @@
 // The "IRT Hovmoeller Diagram" window.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/hovmoeller/StoredHovmoellerForm.h"
 
 class TDispHovIRT : public hovm::Stored_Hovmoeller_Form {
@@ -8,4 +9,4 @@ class TDispHovIRT : public hovm::Stored_Hovmoeller_Form {
     TDispHovIRT();
 };
 
-extern TDispHovIRT* DispHovIRT;
+extern plat::Lazy_Form<TDispHovIRT> DispHovIRT;

@@ -1,7 +1,8 @@
 #include "viewers/hovmoeller/TDispHovIWV.h"
 
-TDispHovIWV* DispHovIWV = nullptr;
-
-TDispHovIWV::TDispHovIWV() : Stored_Hovmoeller_Form(hovm::Stored_Product::IWV) {
+plat::Lazy_Form<TDispHovIWV> DispHovIWV{"DispHovIWV"};
+// Bound before the viewer is made: its stored settings are held until it is.
+[[maybe_unused]] static const bool Settings_Bound =
     hovm::Bind_Obstacle_Settings<DispHovIWV>(Config_Id::DispHovIWV_ObstRang1Min);
-}
+
+TDispHovIWV::TDispHovIWV() : Stored_Hovmoeller_Form(hovm::Stored_Product::IWV) {}

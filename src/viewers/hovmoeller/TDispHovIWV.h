@@ -1,6 +1,7 @@
 // The "IWV Hovmoeller Diagram" window.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/hovmoeller/StoredHovmoellerForm.h"
 
 class TDispHovIWV : public hovm::Stored_Hovmoeller_Form {
@@ -8,4 +9,4 @@ class TDispHovIWV : public hovm::Stored_Hovmoeller_Form {
     TDispHovIWV();
 };
 
-extern TDispHovIWV* DispHovIWV;
+extern plat::Lazy_Form<TDispHovIWV> DispHovIWV;

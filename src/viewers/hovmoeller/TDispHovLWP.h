@@ -1,6 +1,7 @@
 // The "LWP Hovmoeller Diagram" window.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/hovmoeller/StoredHovmoellerForm.h"
 
 class TDispHovLWP : public hovm::Stored_Hovmoeller_Form {
@@ -8,4 +9,4 @@ class TDispHovLWP : public hovm::Stored_Hovmoeller_Form {
     TDispHovLWP();
 };
 
-extern TDispHovLWP* DispHovLWP;
+extern plat::Lazy_Form<TDispHovLWP> DispHovLWP;

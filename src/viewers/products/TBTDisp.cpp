@@ -16,7 +16,7 @@
 #include "shell/TOKMess.h"
 #include "viewers/frame/SeriesViewerParts.h"
 
-TBTDisp* BTDisp = nullptr;
+plat::Lazy_Form<TBTDisp> BTDisp{"BTDisp"};
 
 namespace {
 
@@ -74,6 +74,8 @@ void Bind_Configuration_Settings() {
         Config_Member<BTDisp, &TBTDisp::Filter>(Config_Id::BTDisp_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
@@ -106,7 +108,6 @@ TBTDisp::TBTDisp()
       Button1(this, "&Info"),
       BitBtn1(this, "?"),
       Button2(this, "&Close") {
-    Bind_Configuration_Settings();
     SetCaption("Stability Indices Chart");
     SetClientSize(662, 384);
     viewer::Set_Viewer_Font(*this);

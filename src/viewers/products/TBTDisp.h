@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/LazyForm.h"
 #include "viewers/frame/SeriesViewerParts.h"
 #include "viewers/profiles/TFilter.h"
 
@@ -83,4 +84,4 @@ class TBTDisp : public plat::Form, public viewer::Info_Block, public viewer::Ser
     void Rain_Mark(int prevX, int curX, std::uint8_t flag);
 };
 
-extern TBTDisp* BTDisp;
+extern plat::Lazy_Form<TBTDisp> BTDisp;

@@ -14,7 +14,7 @@
 #include "shell/TForm1.h"
 #include "viewers/products/TATNSingle2.h"
 
-TDLYDisp* DLYDisp = nullptr;
+plat::Lazy_Form<TDLYDisp> DLYDisp{"DLYDisp"};
 
 namespace {
 
@@ -40,11 +40,12 @@ void Bind_Configuration_Settings() {
         Config_Member<DLYDisp, &TDLYDisp::AutoColorAxis>(Config_Id::DLYDisp_AutoColorAxis),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
 TDLYDisp::TDLYDisp() : viewer::Info_Block(this) {
-    Bind_Configuration_Settings();
     SetCaption("Atmospheric Attenuation");
     SetClientSize(Client_W, Client_H);
     plat::Font f = GetFont();

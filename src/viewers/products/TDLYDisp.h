@@ -16,6 +16,7 @@
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 #include "viewers/frame/ColourField.h"
 #include "viewers/frame/LanguageRedraw.h"
@@ -131,4 +132,4 @@ class TDLYDisp : public plat::Form, public viewer::Info_Block {
     float drawnColourLow_ = 0;  // the colour range's low end of the field last drawn
 };
 
-extern TDLYDisp* DLYDisp;
+extern plat::Lazy_Form<TDLYDisp> DLYDisp;

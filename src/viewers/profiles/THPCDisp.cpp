@@ -15,7 +15,7 @@
 #include "viewers/profiles/THPCSingle1.h"
 #include "viewers/profiles/THPCSingle2.h"
 
-THPCDisp* HPCDisp = nullptr;
+plat::Lazy_Form<THPCDisp> HPCDisp{"HPCDisp"};
 
 namespace {
 
@@ -55,11 +55,12 @@ void Bind_Configuration_Settings() {
         Config_Member<HPCDisp, &THPCDisp::RHColorMax>(Config_Id::HPCDisp_RHColorMax),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
 THPCDisp::THPCDisp() {
-    Bind_Configuration_Settings();
     SetCaption("Absolute Humidity Profiles");
     SetClientSize(672, 490);
     plat::Font f = GetFont();

@@ -17,6 +17,7 @@
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Menu.h"
 #include "platform/OpenDialog.h"
 #include "viewers/frame/ColourField.h"
@@ -183,4 +184,4 @@ class THPCDisp : public plat::Form {
     int displayRuns_ = 0;        // tells whether the filter showed a file
 };
 
-extern THPCDisp* HPCDisp;
+extern plat::Lazy_Form<THPCDisp> HPCDisp;

@@ -4,7 +4,7 @@
 #include "viewers/profiles/TLPRSingle1.h"
 #include "viewers/profiles/TLPRSingle2.h"
 
-TLWProf* LWProf = nullptr;
+plat::Lazy_Form<TLWProf> LWProf{"LWProf"};
 
 namespace {
 
@@ -40,12 +40,12 @@ void Bind_Configuration_Settings() {
         Config_Member<LWProf, &TLWProf::Filter>(Config_Id::LWProf_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
-TLWProf::TLWProf() : Boundary_Layer_Named_Viewer(Liquid_Water_Kind) {
-    Bind_Configuration_Settings();
-}
+TLWProf::TLWProf() : Boundary_Layer_Named_Viewer(Liquid_Water_Kind) {}
 
 viewer::Single_Profile_Frame* TLWProf::Profile_Form() const {
     return LPRSingle1;

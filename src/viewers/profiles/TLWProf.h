@@ -1,6 +1,7 @@
 // The "Liquid Water Profiles" window: the time-height viewer of LPR files.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/profiles/TimeHeightViewer.h"
 
 class TLWProf : public Boundary_Layer_Named_Viewer {
@@ -15,4 +16,4 @@ class TLWProf : public Boundary_Layer_Named_Viewer {
     viewer::Level_Series_Form* Altitude_Form() const override;
 };
 
-extern TLWProf* LWProf;
+extern plat::Lazy_Form<TLWProf> LWProf;

@@ -19,7 +19,7 @@
 #include "viewers/profiles/TTPCSingle1.h"
 #include "viewers/profiles/TTPCSingle2.h"
 
-TTempProf* TempProf = nullptr;
+plat::Lazy_Form<TTempProf> TempProf{"TempProf"};
 
 namespace {
 
@@ -67,6 +67,8 @@ void Bind_Configuration_Settings() {
         Config_Member<TempProf, &TTempProf::Filter>(Config_Id::TempProf_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
@@ -76,7 +78,6 @@ TTempProf::TTempProf()
       Button4(&GroupBox3, "&Generate Composite Temperature Profile Chart"),
       BitBtn7(&GroupBox3, "?"),
       RSMatchMarker(this) {
-    Bind_Configuration_Settings();
     DispRadDataBut.SetEnabled(false);
     GroupBox3.SetBounds(8, 462, 500, 46);
     Button4.SetBounds(8, 16, 300, 24);
@@ -102,7 +103,7 @@ viewer::Level_Series_Form* TTempProf::Altitude_Form() const {
 }
 
 std::vector<plat::Form*> TTempProf::Companion_Forms() const {
-    return {TPCSingle1.existing(), TPCSingle2.existing(), SkewT};  // never made just to be closed
+    return {TPCSingle1.existing(), TPCSingle2.existing(), SkewT.existing()};  // never made just to be closed
 }
 
 void TTempProf::BitBtn7Click() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/profiles/TimeHeightViewer.h"
 
 class TTempProf : public Time_Height_Viewer {
@@ -38,4 +39,4 @@ class TTempProf : public Time_Height_Viewer {
     std::vector<plat::Form*> Companion_Forms() const override;
 };
 
-extern TTempProf* TempProf;
+extern plat::Lazy_Form<TTempProf> TempProf;

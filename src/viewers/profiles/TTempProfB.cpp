@@ -4,7 +4,7 @@
 #include "viewers/profiles/TTPBSingle1.h"
 #include "viewers/profiles/TTPBSingle2.h"
 
-TTempProfB* TempProfB = nullptr;
+plat::Lazy_Form<TTempProfB> TempProfB{"TempProfB"};
 
 namespace {
 
@@ -39,12 +39,12 @@ void Bind_Configuration_Settings() {
         Config_Member<TempProfB, &TTempProfB::Filter>(Config_Id::TempProfB_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
-TTempProfB::TTempProfB() : Boundary_Layer_Named_Viewer(Boundary_Layer_Kind) {
-    Bind_Configuration_Settings();
-}
+TTempProfB::TTempProfB() : Boundary_Layer_Named_Viewer(Boundary_Layer_Kind) {}
 
 viewer::Single_Profile_Frame* TTempProfB::Profile_Form() const {
     return TPBSingle1;

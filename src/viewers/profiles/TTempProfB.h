@@ -2,6 +2,7 @@
 // the second profile and the radiosonde overlay.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/profiles/TimeHeightViewer.h"
 
 class TTempProfB : public Boundary_Layer_Named_Viewer {
@@ -17,4 +18,4 @@ class TTempProfB : public Boundary_Layer_Named_Viewer {
     viewer::Level_Series_Form* Altitude_Form() const override;
 };
 
-extern TTempProfB* TempProfB;
+extern plat::Lazy_Form<TTempProfB> TempProfB;

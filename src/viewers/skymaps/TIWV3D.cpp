@@ -2,7 +2,7 @@
 
 #include "files/ConfigurationFields.h"
 
-TIWV3D* IWV3D = nullptr;
+plat::Lazy_Form<TIWV3D> IWV3D{"IWV3D"};
 
 namespace {
 
@@ -16,9 +16,9 @@ void Bind_Configuration_Settings() {
         Config_Member<IWV3D, &TIWV3D::AutoColorScale>(Config_Id::IWV3D_AutoColorScale),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
-TIWV3D::TIWV3D() : Sky_Map_Window(skymap::IWV_Product) {
-    Bind_Configuration_Settings();
-}
+TIWV3D::TIWV3D() : Sky_Map_Window(skymap::IWV_Product) {}

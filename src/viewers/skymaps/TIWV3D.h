@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/skymaps/SkyMapWindow.h"
 
 class TIWV3D : public skymap::Sky_Map_Window {
@@ -12,4 +13,4 @@ class TIWV3D : public skymap::Sky_Map_Window {
     plat::Image& IWV3DHidden = MapHidden;
 };
 
-extern TIWV3D* IWV3D;
+extern plat::Lazy_Form<TIWV3D> IWV3D;

@@ -2,7 +2,7 @@
 
 #include "files/ConfigurationFields.h"
 
-TLWP3D* LWP3D = nullptr;
+plat::Lazy_Form<TLWP3D> LWP3D{"LWP3D"};
 
 namespace {
 
@@ -16,9 +16,9 @@ void Bind_Configuration_Settings() {
         Config_Member<LWP3D, &TLWP3D::AutoColorScale>(Config_Id::LWP3D_AutoColorScale),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
-TLWP3D::TLWP3D() : Sky_Map_Window(skymap::LWP_Product) {
-    Bind_Configuration_Settings();
-}
+TLWP3D::TLWP3D() : Sky_Map_Window(skymap::LWP_Product) {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "platform/LazyForm.h"
 #include "viewers/skymaps/SkyMapWindow.h"
 
 class TLWP3D : public skymap::Sky_Map_Window {
@@ -12,4 +13,4 @@ class TLWP3D : public skymap::Sky_Map_Window {
     plat::Image& LWP3DHidden = MapHidden;
 };
 
-extern TLWP3D* LWP3D;
+extern plat::Lazy_Form<TLWP3D> LWP3D;

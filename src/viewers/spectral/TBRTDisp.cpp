@@ -10,7 +10,7 @@
 #include "viewers/spectral/TBRTSingle1.h"
 #include "viewers/spectral/TBRTSingle2.h"
 
-TBRTDisp* BRTDisp = nullptr;
+plat::Lazy_Form<TBRTDisp> BRTDisp{"BRTDisp"};
 
 namespace {
 
@@ -45,12 +45,12 @@ void Bind_Configuration_Settings() {
         Config_Member<BRTDisp, &TBRTDisp::Filter>(Config_Id::BRTDisp_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
-TBRTDisp::TBRTDisp() : Spectral_Chart_Viewer(BRT_Kind) {
-    Bind_Configuration_Settings();
-}
+TBRTDisp::TBRTDisp() : Spectral_Chart_Viewer(BRT_Kind) {}
 
 bool TBRTDisp::Test_File() {
     return FileStore.test_for_BRT_file(DisplayFileName, &SpectrumMode);

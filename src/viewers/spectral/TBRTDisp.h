@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/LazyForm.h"
 #include "viewers/spectral/SpectralChartViewer.h"
 
 class TBRTDisp : public Spectral_Chart_Viewer {
@@ -38,4 +39,4 @@ class TBRTDisp : public Spectral_Chart_Viewer {
     void Read_Sister(std::int64_t index, float* sister);
 };
 
-extern TBRTDisp* BRTDisp;
+extern plat::Lazy_Form<TBRTDisp> BRTDisp;

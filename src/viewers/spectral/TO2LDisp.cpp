@@ -14,7 +14,7 @@
 #include "viewers/spectral/TO2LSingle1.h"
 #include "viewers/spectral/TO2LSingle2.h"
 
-TO2LDisp* O2LDisp = nullptr;
+plat::Lazy_Form<TO2LDisp> O2LDisp{"O2LDisp"};
 
 namespace {
 
@@ -58,11 +58,12 @@ void Bind_Configuration_Settings() {
         Config_Member<O2LDisp, &TO2LDisp::Filter>(Config_Id::O2LDisp_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
 TO2LDisp::TO2LDisp() : Spectral_Chart_Viewer(O2L_Kind) {
-    Bind_Configuration_Settings();
     OnActivate = [this] { FormActivate(); };
     // Only the form's own surface: a double click on a control does not reach it.
     OnDblClick = [this] { FormDblClick(); };

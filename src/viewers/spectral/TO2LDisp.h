@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/LazyForm.h"
 #include "viewers/spectral/SpectralChartViewer.h"
 
 class TO2LDisp : public Spectral_Chart_Viewer {
@@ -33,4 +34,4 @@ class TO2LDisp : public Spectral_Chart_Viewer {
     void Mouse_Sample_Shown() override;
 };
 
-extern TO2LDisp* O2LDisp;
+extern plat::Lazy_Form<TO2LDisp> O2LDisp;

@@ -5,7 +5,7 @@
 #include "viewers/spectral/TWVLSingle1.h"
 #include "viewers/spectral/TWVLSingle2.h"
 
-TWVLDisp* WVLDisp = nullptr;
+plat::Lazy_Form<TWVLDisp> WVLDisp{"WVLDisp"};
 
 namespace {
 
@@ -38,12 +38,12 @@ void Bind_Configuration_Settings() {
         Config_Member<WVLDisp, &TWVLDisp::Filter>(Config_Id::WVLDisp_Filter),
     });
 }
+// Bound before the window is made, so that its stored settings are held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 
-TWVLDisp::TWVLDisp() : Spectral_Chart_Viewer(WVL_Kind) {
-    Bind_Configuration_Settings();
-}
+TWVLDisp::TWVLDisp() : Spectral_Chart_Viewer(WVL_Kind) {}
 
 bool TWVLDisp::Test_File() {
     return FileStore.test_for_WVL_file(DisplayFileName);

@@ -3,6 +3,7 @@
 // restart.
 #pragma once
 
+#include "platform/LazyForm.h"
 #include "viewers/spectral/SpectralChartViewer.h"
 
 class TWVLDisp : public Spectral_Chart_Viewer {
@@ -20,4 +21,4 @@ class TWVLDisp : public Spectral_Chart_Viewer {
     plat::Form* Channel_Form() const override;
 };
 
-extern TWVLDisp* WVLDisp;
+extern plat::Lazy_Form<TWVLDisp> WVLDisp;

@@ -40,6 +40,7 @@
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/Files.h"
+#include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess2.h"
 #include "support/ProgramWindows.h"
@@ -98,8 +99,9 @@ std::string Hex(const std::string& bytes) {
     return out;
 }
 
+// The field's storage as a person reaches it: a viewer not made yet is made.
 void* TargetOf(const Config_Field& f) {
-    return Configuration_Storage(f, FileStore);
+    return Configuration_Storage_Making(f, FileStore);
 }
 
 // A field's value as text, whatever its kind, to compare states field by field.
@@ -922,10 +924,8 @@ std::string Every_Setting_File() {
     return ReadFileBytes(ORLENTA_FIXTURE_DIR "VT9K-every-setting.CFG");
 }
 
-TEST_F(Configuration, EverySettingIsWrittenByteForByteAsTheKeptFile) {
-    Every_Setting(1);
-    FileStore.Save_Configuration();
-    const std::string kept = Every_Setting_File();
+// The saved file is the kept one, field by field (to name the field that differs) and whole.
+void Expect_Kept_File_Saved(const std::string& kept) {
     ASSERT_FALSE(kept.empty());
     const std::string file = ReadFileBytes(CfgPath());
     EXPECT_EQ(file.size(), kept.size());
@@ -937,6 +937,80 @@ TEST_F(Configuration, EverySettingIsWrittenByteForByteAsTheKeptFile) {
             << "field " << fields[k].Number << " " << fields[k].Name;
     }
     EXPECT_TRUE(file == kept);
+}
+
+// The fields whose owner is made at its first use and has not been made; every such field
+// when made is false.
+std::vector<std::string> Fields_Of_Windows_Not_Made() {
+    std::vector<std::string> names;
+    for (const Config_Field& f : Configuration_Fields())
+        if (Configuration_Holds(f) && !Configuration_Storage(f, FileStore)) names.push_back(f.Name);
+    return names;
+}
+
+TEST_F(Configuration, EverySettingIsWrittenByteForByteAsTheKeptFile) {
+    Every_Setting(1);
+    FileStore.Save_Configuration();
+    Expect_Kept_File_Saved(Every_Setting_File());
+}
+
+// The viewers that keep settings are made at their first use: a start that reads the file and
+// saves it without ever making them writes their settings back as they were read, and the save
+// makes none of them.
+TEST_F(Configuration, AFileSavedWhileItsViewersWereNeverMadeComesBackByteForByte) {
+    Fresh();
+    const std::vector<std::string> notMade = Fields_Of_Windows_Not_Made();
+    ASSERT_GT(notMade.size(), 40u);  // the viewers' filters, limits, lists and obstacle ranges
+    const std::string kept = Every_Setting_File();
+    LoadImage(kept);
+    for (const Config_Field& f : Configuration_Fields()) {
+        if (Configuration_Holds(f)) {
+            EXPECT_TRUE(Configuration_Value_Held(f)) << f.Name;
+        }
+    }
+    FileStore.Save_Configuration();
+    Expect_Kept_File_Saved(kept);
+    EXPECT_EQ(Fields_Of_Windows_Not_Made(), notMade);
+}
+
+// A viewer made after the load shows what the file holds in its edits, boxes, lists and members,
+// with what the load applies (the obstacle ranges' colours), and nothing stays held for it.
+TEST_F(Configuration, ViewersMadeAfterTheLoadShowTheStoredSettings) {
+    const std::vector<std::string> stored = Every_Setting(1);
+    DispHovLWP->ObstRangeOn = {0, 1, 0};
+    FileStore.Save_Configuration();
+    const std::string file = ReadFileBytes(CfgPath());
+    Fresh();
+    LoadImage(Every_Setting_File());
+    ASSERT_FALSE(HPCDisp.Created());
+    const std::vector<std::string> loaded = Every_Setting(0);  // makes each viewer as it reads it
+    ASSERT_EQ(loaded.size(), stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(loaded[i], stored[i]) << "setting " << i;
+    for (const Config_Field& f : Configuration_Fields()) EXPECT_FALSE(Configuration_Value_Held(f)) << f.Name;
+
+    Fresh();
+    LoadImage(file);
+    ASSERT_FALSE(DispHovLWP.Created());
+    EXPECT_EQ(DispHovLWP->ObstRang1_ON_OFF.GetColor(), plat::colors::Gray);
+    EXPECT_EQ(DispHovLWP->ObstRang2_ON_OFF.GetColor(), plat::colors::Green);
+}
+
+// Without a file, a viewer never made is saved with its own defaults (the save makes it for
+// them), and one made later has the load's filter defaults: as when every window is made at start.
+TEST_F(Configuration, WithoutAFileViewersNeverMadeSaveAndShowTheDefaultsOfAStartThatMadeThem) {
+    Fresh();
+    FileStore.Load_Configuration();
+    const std::string lazily = SaveImage();
+    EXPECT_TRUE(HPCDisp.Created());
+    Fresh();
+    FileStore.Load_Configuration();
+    const Filter_Settings& filter = LWProf->Filter;
+    EXPECT_EQ(filter.IntegrationSamples, 3);
+    EXPECT_FLOAT_EQ(filter.ClipThreshold, 0.005f);
+    Fresh();
+    Create_Every_Window();
+    FileStore.Load_Configuration();
+    EXPECT_TRUE(SaveImage() == lazily);
 }
 
 TEST_F(Configuration, TheKeptFileSetsEverySettingBack) {
