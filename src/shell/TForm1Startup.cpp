@@ -423,6 +423,7 @@ void TForm1::Stop_Worker_Threads() {
     LWPWin.Stop_Display(kThreadJoinMs);
     STAWin.Stop_Display(kThreadJoinMs);
     CBHWin.Stop_Display(kThreadJoinMs);
+    Map2DWin.Stop_Hovmoeller_Threads(kThreadJoinMs);
     std::vector<plat::Thread*> threads;
     auto add = [&threads](plat::Thread* t) { threads.push_back(t); };
     if (AcqThreadsStarted) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/CBHWindow.h"
@@ -205,6 +206,36 @@ TEST_F(PanelRelayout, TheHovmoellerDiagramsOfAHiddenPageWaitForItOrForTheirPictu
     plot.WaitFor();
     Form1->LWPHvHidden.Picture()->EncodeBMP(threadDrawn);
     EXPECT_TRUE(readNow == threadDrawn);
+}
+
+// A waiting diagram whose picture is busy when the page is shown keeps waiting, and its plot
+// thread draws it again until it can take the picture: nothing else may come to draw it.
+TEST_F(PanelRelayout, AWaitingDiagramTooBusyWhenThePageIsShownIsDrawnOnceItIsFree) {
+    const Shown_Page status(&Form1->TabSheet1);
+    Form1->Layout_Panels(1400, 1000);
+    const std::array<std::int32_t, 3> laidOut = Map2DWin.Hv_Redraws;
+    Hold_Drawing(Form1->IWVHvHidden, true);
+    {
+        const Shown_Page maps(&Form1->TabSheet6);
+        EXPECT_EQ(Map2DWin.Hv_Redraws,
+                  (std::array<std::int32_t, 3>{laidOut[0], laidOut[1] + 1, laidOut[2] + 1}));
+        EXPECT_TRUE(Map2DWin.hStartHovmoeller[0].IsSet());  // its plot thread is asked
+        TDispHov plot(1);
+        plot.Start();
+        // The thread takes the wake, and the busy picture refuses what it draws.
+        EXPECT_TRUE(linktest::PumpUntil([&] { return !Map2DWin.hStartHovmoeller[0].IsSet(); }, 5000));
+        testsupport::Pump(3 * static_cast<int>(TDispHov::Busy_Retry_Ms));
+        EXPECT_EQ(Map2DWin.Hv_Redraws[0], laidOut[0]);
+        Hold_Drawing(Form1->IWVHvHidden, false);
+        EXPECT_TRUE(linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[0] != laidOut[0]; }, 5000));
+        plot.Terminate();
+        plot.WaitFor();
+    }
+    // Drawn: the page shown again draws nothing more.
+    const std::int32_t drawn = Map2DWin.Hv_Redraws[0];
+    Form1->MainRegister.SetActivePage(&Form1->TabSheet1);
+    const Shown_Page maps(&Form1->TabSheet6);
+    EXPECT_EQ(Map2DWin.Hv_Redraws[0], drawn);
 }
 
 TEST_F(PanelRelayout, TheHumidityContourThreadFollowsTheHumidityMode) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
+#include "platform/Thread.h"
 #include "shell/TForm1.h"
 #include "viewers/maps2d/TDispHov.h"
 
@@ -54,8 +56,14 @@ void Map2D::draw_waiting_hovmoellers() {
 }
 
 void Map2D::draw_waiting_hovmoeller(int n) {
-    if (n < 1 || n > 3 || !std::exchange(Hv_Waiting_[static_cast<std::size_t>(n - 1)], false)) return;
-    Draw_Hovmoeller_Now(n);
+    if (n < 1 || n > 3 || !Hv_Waiting_[static_cast<std::size_t>(n - 1)]) return;
+    // A diagram too busy to take its picture now keeps waiting, and its plot thread draws it as
+    // soon as it can take it.
+    if (!Draw_Hovmoeller_Now(n)) trigger_hovmoeller(n);
+}
+
+void Map2D::hovmoeller_handed_over(int n) {
+    if (n >= 1 && n <= 3) Hv_Waiting_[static_cast<std::size_t>(n - 1)] = false;
 }
 
 namespace {
@@ -131,10 +139,17 @@ void Map2D::add_hovmoeller_scan() {
 
 void Map2D::Start_Hovmoeller_Threads() {
     for (std::size_t i = 0; i < Hv_Threads_.size(); ++i) {
-        if (Hv_Threads_[i]) continue;
+        if (Hv_Threads_[i] && plat::ThreadRegistry::Running(Hv_Serials_[i])) continue;
         auto* thread = new TDispHov(static_cast<int>(i) + 1);
         thread->SetFreeOnTerminate(true);
         Hv_Threads_[i] = thread;
+        Hv_Serials_[i] = thread->Serial();
         thread->Start();
     }
+}
+
+void Map2D::Stop_Hovmoeller_Threads(std::uint32_t timeout_ms) {
+    plat::ThreadRegistry::TerminateAndJoin(std::vector<plat::Thread*>(Hv_Threads_.begin(), Hv_Threads_.end()),
+                                           timeout_ms);
+    Hv_Threads_.fill(nullptr);
 }

@@ -112,8 +112,9 @@ class Map2D {
     std::array<std::int32_t, 3> Hv_Base_Time{};
     std::array<std::int32_t, 3> Hv_Redraws{};
     std::string Hovm_Refused;
-    // Starts the three plot threads (once, at program start).
+    // Starts the three plot threads that do not run (at program start); Stop ends them.
     void Start_Hovmoeller_Threads();
+    void Stop_Hovmoeller_Threads(std::uint32_t timeout_ms);
     // Wakes the live Hovmoeller plot thread n (1 IWV, 2 LWP, 3 IRT).
     void trigger_hovmoeller(int n);
     // The three diagrams' new pictures after a layout: drawn by their plot threads while the
@@ -122,6 +123,8 @@ class Map2D {
     void redraw_hovmoellers();
     void draw_waiting_hovmoellers();
     void draw_waiting_hovmoeller(int n);
+    // Diagram n took a new picture: it no longer waits.
+    void hovmoeller_handed_over(int n);
     plat::Event hStartHovmoeller[3]{{false, false}, {false, false}, {false, false}};
 
     // ---- The page's controls (main thread; Map_Present: map n holds a scan to draw again)
@@ -174,7 +177,8 @@ class Map2D {
   private:
     maps::Polar_Cells pixel_cells_;
     std::array<TDispHov*, 3> Hv_Threads_{};
-    std::array<bool, 3> Hv_Waiting_{};  // main thread only
+    std::array<std::uint64_t, 3> Hv_Serials_{};  // a thread that ended has freed itself
+    std::array<bool, 3> Hv_Waiting_{};           // main thread only
 };
 
 extern Map2D Map2DWin;

@@ -33,14 +33,21 @@ void TDispHov::WakeForTerminate() {
 }
 
 void TDispHov::Execute() {
+    bool handed = true;
     while (!Terminated()) {
-        Map2DWin.hStartHovmoeller[static_cast<std::size_t>(n_ - 1)].Wait();
+        // A picture the busy diagram did not take is drawn again shortly: no later scan may come
+        // to bring it, and the diagram would keep its old picture until then.
+        Map2DWin.hStartHovmoeller[static_cast<std::size_t>(n_ - 1)].Wait(handed ? plat::Infinite
+                                                                                : Busy_Retry_Ms);
         if (Terminated()) break;
         Hovmoeller_Job job;
         Synchronize([&] { job = Take_Hovmoeller_Job(n_); });
-        if (job.Width <= 0 || job.Height <= 0) continue;
+        if (job.Width <= 0 || job.Height <= 0) {
+            handed = true;
+            continue;
+        }
         const hovm::Diagram_Drawn drawn = Draw_Hovmoeller_Job(n_, job, picture_);
-        Synchronize([&] { Hand_Over_Hovmoeller(n_, job, drawn, picture_); });
+        Synchronize([&] { handed = Hand_Over_Hovmoeller(n_, job, drawn, picture_); });
     }
 }
 
@@ -71,9 +78,9 @@ hovm::Diagram_Drawn Draw_Hovmoeller_Job(int n, const Hovmoeller_Job& job, plat::
                               std::span<const plat::Color>(job.Palette));
 }
 
-void Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_Drawn& drawn,
+bool Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_Drawn& drawn,
                           const plat::Bitmap& picture) {
-    if (!Form1 || n < 1 || n > 3) return;
+    if (!Form1 || n < 1 || n > 3) return true;
     const std::size_t m = static_cast<std::size_t>(n - 1);
     if (drawn.Any) {
         Map2DWin.Hv_Base_Time[m] = drawn.Base_Time;
@@ -83,19 +90,21 @@ void Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_
         }
     }
     plat::Canvas* c = Try_Canvas(*Hidden_Of(n));
-    if (!c) return;  // busy: the next wake draws again
+    if (!c) return false;
     if (c->Width() == job.Width && c->Height() == job.Height)
         c->CopyFrom(0, 0, picture.Image(), {0, 0, job.Width, job.Height});
     c->Unlock();
     Box_Of(n)->Invalidate();
+    Map2DWin.hovmoeller_handed_over(n);
     Map2DWin.show_hovmoeller_drawn(n);
     ++Map2DWin.Hv_Redraws[m];
+    return true;
 }
 
-void Draw_Hovmoeller_Now(int n) {
+bool Draw_Hovmoeller_Now(int n) {
     const Hovmoeller_Job job = Take_Hovmoeller_Job(n);
-    if (job.Width <= 0 || job.Height <= 0) return;
+    if (job.Width <= 0 || job.Height <= 0) return true;
     plat::Bitmap picture;
     const hovm::Diagram_Drawn drawn = Draw_Hovmoeller_Job(n, job, picture);
-    Hand_Over_Hovmoeller(n, job, drawn, picture);
+    return Hand_Over_Hovmoeller(n, job, drawn, picture);
 }

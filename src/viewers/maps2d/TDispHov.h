@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/Bitmap.h"
 #include "platform/Thread.h"
@@ -15,6 +16,8 @@ class TDispHov : public plat::Thread {
   public:
     explicit TDispHov(int n);
     void WakeForTerminate() override;
+    // How soon a picture the diagram was too busy to take is drawn again.
+    static constexpr std::uint32_t Busy_Retry_Ms = 100;
 
   protected:
     void Execute() override;
@@ -34,7 +37,8 @@ struct Hovmoeller_Job {
 };
 Hovmoeller_Job Take_Hovmoeller_Job(int n);
 hovm::Diagram_Drawn Draw_Hovmoeller_Job(int n, const Hovmoeller_Job& job, plat::Bitmap& picture);
-void Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_Drawn& drawn,
+// False when the hidden image was busy (held or drawn into) and took nothing.
+bool Hand_Over_Hovmoeller(int n, const Hovmoeller_Job& job, const hovm::Diagram_Drawn& drawn,
                           const plat::Bitmap& picture);
-// The whole redraw on the main thread, for a picture wanted at once.
-void Draw_Hovmoeller_Now(int n);
+// The whole redraw on the main thread, for a picture wanted at once; false as the hand-over.
+bool Draw_Hovmoeller_Now(int n);

@@ -128,6 +128,8 @@ TEST(HovmoellerDiagramTest, ThePlotThreadsDrawEachScanTheHandOverBrings) {
     TForm1& f = *Form1;
     f.MainRegister.SetActivePage(&f.TabSheet6);
     f.Layout_Panels(1280, 800);
+    // Threads ended (as the end of a main window ends them) start again.
+    Map2DWin.Stop_Hovmoeller_Threads(5000);
     Map2DWin.Start_Hovmoeller_Threads();
     Map2DWin.Hv_History.Clear();
     const std::array<std::int32_t, 3> before = Map2DWin.Hv_Redraws;
