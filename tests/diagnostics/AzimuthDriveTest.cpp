@@ -79,7 +79,15 @@ TEST_F(AzimuthDrive, TheDriveIsFoundAtItsRateHomedAndDrivenAndTheRadiometerToldW
     EXPECT_EQ(sim::Hex(Received(*sim, "O1").front()), "4F 31 1C 18");  // 123.45 x 50 = 6172
     std::lock_guard<std::mutex> lock(drive.Mutex);
     EXPECT_EQ(drive.Target, THostAzimuth::Counts(123.45f, 6553.6f));
-    EXPECT_EQ(drive.Counts, drive.Target);
+    // On a failure, the drive's last lines say where the go-to stopped believing it had to drive.
+    const auto last_lines = [&] {
+        std::string lines;
+        for (std::size_t i = drive.Lines.size() > 24 ? drive.Lines.size() - 24 : 0; i < drive.Lines.size();
+             ++i)
+            lines += drive.Lines[i] + "\n";
+        return lines;
+    };
+    EXPECT_EQ(drive.Counts, drive.Target) << last_lines();
     // Speed step 20 for the long way, with the scaling's velocity factor 3 x 4096 / 2.
     EXPECT_EQ(drive.Speed, 20 * 6144);
 }
