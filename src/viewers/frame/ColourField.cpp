@@ -432,7 +432,10 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         ends[static_cast<std::size_t>(count++)] = {fk1, i};
     const int bottom = g.Field_Height();
     // The palette looked up once: every band takes its colour from it.
-    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
+    // Without the main window every colour is black.
+    static constexpr std::array<plat::Color, Palette_Colours> No_Palette{};
+    static_assert(plat::colors::Black == 0);
+    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : No_Palette.data();
     const auto row_of = [&](double at) { return std::clamp(axis.Y_Of(g, at), 0, bottom); };
     // A band starts where the one before it ended: the last frequency placed and its row.
     double placedAt = std::numeric_limits<double>::quiet_NaN();
@@ -441,7 +444,7 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     std::size_t given = 0;
     for (int b = 0; b < count; ++b) {
         const Band_End& e = ends[static_cast<std::size_t>(b)];
-        last = palette ? palette[std::clamp(e.Index, 0, Palette_Colours - 1)] : plat::colors::Black;
+        last = palette[std::clamp(e.Index, 0, Palette_Colours - 1)];
         const int yStart = f == placedAt ? placedRow : row_of(f);
         const int yEnd = row_of(e.End);
         if (yStart > yEnd) cell[given++] = {yEnd, yStart, last};
