@@ -27,6 +27,40 @@ int Line_Reach(int x0, int y0, int x1, int y1) {
     return alongX && x1 > x0 ? x1 - 1 : std::max(x0, x1);
 }
 
+struct Band_End {
+    double End;
+    int Index;
+};
+
+// A pair's values along its positions: v = vs + dv / df x (f - fs), up to the pair's end.
+struct Band_Line {
+    double Fs, Vs, Df, Dv, End;
+};
+
+// The band ends of a pair whose values rise (Up) or fall, from position f and colour index i;
+// how many. Made apart for each direction, so that no band asks which one it is.
+template <bool Up>
+int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f, int i,
+              std::array<Band_End, Most_Bands>& ends) {
+    int count = 0;
+    for (double at = f; at < l.End && count < Most_Bands;) {
+        const bool outward = Up ? i > Palette_Colours - 1 : i < 0;
+        const auto j = static_cast<std::size_t>(std::clamp(Up ? i + 1 : i, 0, Palette_Colours));
+        double end = l.End;
+        bool toEnd = outward;
+        if (!toEnd) {
+            end = (scale.Step_Start[j] - l.Vs) * l.Df / l.Dv + l.Fs;
+            toEnd = !(end < l.End);
+            if (toEnd) end = l.End;
+        }
+        ends[static_cast<std::size_t>(count++)] = {end, i};
+        at = std::max(end, at);
+        if (toEnd) break;
+        i = Up ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
+    }
+    return count;
+}
+
 }  // namespace
 
 Colour_Scale Colour_Scale::For(double lo, double hi) {
@@ -385,31 +419,23 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     // any band outside the scale, which goes straight to the end in the end colour) is the last.
     // The ends are worked out first, all of them, and filled after: no end waits for the fill
     // of the band before it.
-    struct Band_End {
-        double End;
-        int Index;
-    };
     std::array<Band_End, Most_Bands> ends;
+    const Band_Line line{fs, vs, df, dv, fk1};
+    const int i = scale.Index(v);
+    // A level pair (or a slope that is no number) is one band to the end.
     int count = 0;
-    int i = scale.Index(v);
-    for (double at = f; at < fk1 && count < Most_Bands;) {
-        const bool outward = (i < 0 && dv < 0) || (i > Palette_Colours - 1 && dv > 0);
-        const auto j = static_cast<std::size_t>(std::clamp(dv > 0 ? i + 1 : i, 0, Palette_Colours));
-        double end = fk1;
-        bool toEnd = dv == 0 || outward;
-        if (!toEnd) {
-            end = (scale.Step_Start[j] - vs) * df / dv + fs;
-            toEnd = !(end < fk1);
-            if (toEnd) end = fk1;
-        }
-        ends[static_cast<std::size_t>(count++)] = {end, i};
-        at = std::max(end, at);
-        if (toEnd) break;
-        i = dv > 0 ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
-    }
+    if (dv > 0)
+        count = Band_Ends<true>(scale, line, f, i, ends);
+    else if (dv < 0)
+        count = Band_Ends<false>(scale, line, f, i, ends);
+    else if (f < fk1)
+        ends[static_cast<std::size_t>(count++)] = {fk1, i};
     const int bottom = g.Field_Height();
     // The palette looked up once: every band takes its colour from it.
-    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : nullptr;
+    // Without the main window every colour is black.
+    static constexpr std::array<plat::Color, Palette_Colours> No_Palette{};
+    static_assert(plat::colors::Black == 0);
+    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : No_Palette.data();
     const auto row_of = [&](double at) { return std::clamp(axis.Y_Of(g, at), 0, bottom); };
     // A band starts where the one before it ended: the last frequency placed and its row.
     double placedAt = std::numeric_limits<double>::quiet_NaN();
@@ -418,7 +444,7 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     std::size_t given = 0;
     for (int b = 0; b < count; ++b) {
         const Band_End& e = ends[static_cast<std::size_t>(b)];
-        last = palette ? palette[std::clamp(e.Index, 0, Palette_Colours - 1)] : plat::colors::Black;
+        last = palette[std::clamp(e.Index, 0, Palette_Colours - 1)];
         const int yStart = f == placedAt ? placedRow : row_of(f);
         const int yEnd = row_of(e.End);
         if (yStart > yEnd) cell[given++] = {yEnd, yStart, last};
