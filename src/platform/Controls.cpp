@@ -1207,7 +1207,12 @@ void ComboBox::SetText(const std::string& text) {
 
 void ComboBox::SetEditable(bool on) {
     auto* c = As<QComboBox>(this);
+    // The toolkit sizes a box not yet placed to its items at once, measuring every item's text;
+    // a box is placed after it is made, and one that never is still takes that size at its show.
+    const bool placed = c->testAttribute(Qt::WA_Resized);
+    c->setAttribute(Qt::WA_Resized, true);
     c->setEditable(on);
+    c->setAttribute(Qt::WA_Resized, placed);
     if (on && c->lineEdit())
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this] {
             if (OnChange) OnChange();
