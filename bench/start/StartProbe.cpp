@@ -23,7 +23,8 @@
 //
 // With --geometry FILE, the place, size and visibility of every widget of every window is written
 // to FILE once the start sequence is through, a widget a line, by its path of class names and
-// child positions: two builds' files compare the layout the start leaves. FILE.before holds the
+// child positions (a label of a page not shown yet with the place its fit gives it once shown):
+// two builds' files compare the layout the start leaves. FILE.before holds the
 // same at the start timer's time-out: the two compare what the sequence moves.
 //
 // With --timeline, every event delivered from the start timer's time-out on is printed to standard
@@ -56,6 +57,7 @@
 #include <vector>
 
 #include "platform/LazyForm.h"
+#include "platform/QtBridge.h"
 #include "platform/Timer.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
@@ -195,9 +197,14 @@ void Write_Geometry(std::ostringstream& out, const QWidget& w, const std::string
                            path + "/" + c->metaObject()->className() + "#" + std::to_string(position++));
 }
 
-// The windows in the order of their texts: the application lists them in no fixed order.
-void Write_Geometry_File(const std::string& file) {
+// The windows in the order of their texts: the application lists them in no fixed order. With
+// `fitted`, the labels that still wait for their fit (those of a page not shown yet) are fitted
+// first: the file then holds the place each takes once it shows, whether a build fits it at the
+// window's creation or at its first show.
+void Write_Geometry_File(const std::string& file, bool fitted) {
     std::vector<std::string> windows;
+    if (fitted)
+        for (const QWidget* w : QApplication::topLevelWidgets()) plat::Fit_All_Waiting(w);
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         std::ostringstream text;
         Write_Geometry(text, *w,
@@ -228,7 +235,7 @@ class End_Of_Start_Filter : public QObject {
         const long long now = Monotonic_Ns();
         if (Window_Times) Print_Window_Times(now);
         if (Window_Heap) Print_Window_Heap();
-        if (Geometry_File) Write_Geometry_File(Geometry_File);
+        if (Geometry_File) Write_Geometry_File(Geometry_File, true);
         if (Milestones) {
             Milestone("sequence done");
             for (const Step& s : Milestone_Log)
@@ -272,7 +279,7 @@ int main(int argc, char** argv) {
             Form1->StartTimer.OnTimer = [sequence = Form1->StartTimer.OnTimer] {
                 Milestone("start timer");
                 Timer_Fired = true;
-                if (Geometry_File) Write_Geometry_File(std::string(Geometry_File) + ".before");
+                if (Geometry_File) Write_Geometry_File(std::string(Geometry_File) + ".before", false);
                 sequence();
                 Milestone("sequence returned");
             };

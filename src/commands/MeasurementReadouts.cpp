@@ -120,8 +120,7 @@ void MeasurementReadouts::Place_Readouts() {
     const char* const lampNames[] = {"Label218", "Label276", "Label277", "Label278", "Label279"};
     for (int i = 0; const auto& [label, lamp] : lamps) {
         label->SetName(lampNames[i]);
-        label->SetAlignment(plat::Alignment::Right);
-        label->SetBounds(4 + cell * i, 21, lampCaption, 14);
+        label->Place(plat::Alignment::Right, 4 + cell * i, 21, lampCaption, 14);
         lamp->SetBounds(4 + cell * i + lampCaption + 2, 19, 16, 16);
         ++i;
     }
@@ -165,8 +164,7 @@ void MeasurementReadouts::Place_Readouts() {
         ReadoutCaptions.push_back(std::make_unique<plat::Label>(page, text));
         for (const auto& [shown, name] : kNames)
             if (std::string_view(shown) == text) ReadoutCaptions.back()->SetName(name);
-        ReadoutCaptions.back()->SetAlignment(plat::Alignment::Right);
-        ReadoutCaptions.back()->SetBounds(left, y, captionWidth - 4, row);
+        ReadoutCaptions.back()->Place(plat::Alignment::Right, left, y, captionWidth - 4, row);
     };
     int y = top + InfoPanel.Height() + 4;
     for (const Row& r : rows) {

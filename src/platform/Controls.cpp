@@ -169,16 +169,30 @@ void Fit_Waiting(Control* label) {
     Fitting_Now = false;
 }
 
-void Fit_All_Waiting(const QWidget* within) {
+namespace {
+
+// Fits the waiting labels of the widget's window that the test takes.
+template <class Takes>
+void Fit_Waiting_In(const QWidget* widget, Takes takes) {
     Waiting_Labels& waiting = Waiting_Fits();
-    const auto in = waiting.in.find(within->window());
+    const auto in = waiting.in.find(widget->window());
     if (in == waiting.in.end()) return;
-    std::vector<Control*> inside;
+    std::vector<Control*> chosen;
     for (Control* label : in->second) {
         const QWidget* w = WidgetOf(label);
-        if (w && (w == within || within->isAncestorOf(w))) inside.push_back(label);
+        if (w && takes(w)) chosen.push_back(label);
     }
-    for (Control* label : inside) Fit_Waiting(label);
+    for (Control* label : chosen) Fit_Waiting(label);
+}
+
+}  // namespace
+
+void Fit_All_Waiting(const QWidget* within) {
+    Fit_Waiting_In(within, [within](const QWidget* w) { return w == within || within->isAncestorOf(w); });
+}
+
+void Fit_Waiting_Children(const QWidget* parent) {
+    Fit_Waiting_In(parent, [parent](const QWidget* w) { return w->parentWidget() == parent; });
 }
 
 namespace {
@@ -1193,7 +1207,12 @@ void ComboBox::SetText(const std::string& text) {
 
 void ComboBox::SetEditable(bool on) {
     auto* c = As<QComboBox>(this);
+    // The toolkit sizes a box not yet placed to its items at once, measuring every item's text;
+    // a box is placed after it is made, and one that never is still takes that size at its show.
+    const bool placed = c->testAttribute(Qt::WA_Resized);
+    c->setAttribute(Qt::WA_Resized, true);
     c->setEditable(on);
+    c->setAttribute(Qt::WA_Resized, placed);
     if (on && c->lineEdit())
         QObject::connect(c->lineEdit(), &QLineEdit::textEdited, [this] {
             if (OnChange) OnChange();

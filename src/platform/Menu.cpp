@@ -138,8 +138,12 @@ bool MenuItem::IsSubmenu() const {
 MenuItem& MenuItem::Append(std::unique_ptr<MenuItem> item) {
     MenuItem& added = *item;
     items_.push_back(std::move(item));
+    // The entry shows its text and state before its menu holds it: each change of an action a
+    // menu holds is sent to the menu, which lays its entries out again.
+    const bool shown = added.Show_State();
     if (impl_->container) impl_->container->addAction(added.impl_->action);
-    added.Refresh();
+    if (shown && added.parent_ && added.parent_->impl_->entriesChanged)
+        added.parent_->impl_->entriesChanged();
     return added;
 }
 
@@ -178,11 +182,15 @@ void MenuItem::SetVisible(bool on) {
     Refresh();
 }
 
+void MenuItem::Refresh() {
+    if (Show_State() && parent_ && parent_->impl_->entriesChanged) parent_->impl_->entriesChanged();
+}
+
 // Shows the item's state on its native entry. The shortcut stands behind a tab, where menus
 // show shortcuts, without becoming a key binding of its own.
-void MenuItem::Refresh() {
+bool MenuItem::Show_State() {
     QAction* a = impl_->action;
-    if (!a || separator_) return;
+    if (!a || separator_) return false;
     const std::string caption = caption_.empty() && action_ ? action_->Caption() : caption_;
     QString text = ToQ(caption);
     if (action_ && !IsSubmenu() && !action_->ShortCut().empty())
@@ -196,7 +204,7 @@ void MenuItem::Refresh() {
     const QString hint = action_ ? ToQ(action_->Hint()) : QString();
     a->setStatusTip(hint);
     a->setToolTip(hint.isEmpty() ? ToQ(StripAccelerator(caption)) : hint);
-    if (parent_ && parent_->impl_->entriesChanged) parent_->impl_->entriesChanged();
+    return true;
 }
 
 std::string MenuItem::Caption() const {
@@ -508,10 +516,11 @@ ToolButton::ToolButton(ToolBar* bar, Action* action, PopupMenu* dropDown, const 
         impl_->ran = action_ && action_->Execute();
         impl_->Refresh();
     });
+    // The button's action shows its text and state before the bar holds it, as a menu's entry.
+    impl_->Refresh();
     impl_->bar->addAction(impl_->action);
     Dress_Button(impl_->bar, impl_->action, dropDown_, false);
     if (action_) action_->Attach(impl_.get());
-    impl_->Refresh();
 }
 
 ToolButton::~ToolButton() {

@@ -77,6 +77,8 @@ class MenuItem {
     explicit MenuItem(std::unique_ptr<Impl> root);
     MenuItem& Append(std::unique_ptr<MenuItem> item);
     void Refresh();
+    // Refresh without telling the parent; false for an entry with no state to show.
+    bool Show_State();
 
     MenuItem* parent_ = nullptr;
     Action* action_ = nullptr;

@@ -150,9 +150,10 @@ Control* ControlOf(const QObject* widget);
 // platform routine that reads the widgets' geometry directly (grabs, text checks) fits the
 // waiting labels first.
 void Wait_For_Fit(Control* label);
-void Fit_Waiting(Control* label);             // the label's own fit, if it waits
-void Fit_All_Waiting(const QWidget* within);  // the labels on or in a widget
-void Forget_Waiting_Fit(Control* label);      // the label goes
+void Fit_Waiting(Control* label);                  // the label's own fit, if it waits
+void Fit_All_Waiting(const QWidget* within);       // the labels on or in a widget
+void Fit_Waiting_Children(const QWidget* parent);  // the labels placed on the widget itself
+void Forget_Waiting_Fit(Control* label);           // the label goes
 
 // Whether the widgets are painting for a grab of the platform's, not for the screen. A grab
 // paints into a picture of its own, which holds nothing a paint leaves out.

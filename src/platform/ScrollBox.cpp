@@ -60,6 +60,10 @@ std::unique_ptr<Control::Impl> ScrolledContents(Control* parent) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBar(new Banded_Scroll_Bar(Qt::Vertical));
+    // The area's viewport takes the pan gesture, and every event of every control inside it
+    // (a main window's pages hold thousands) then went through the gesture recognition, which
+    // made a gesture's state for each. A box scrolls by its bars and the wheel.
+    area->viewport()->ungrabGesture(Qt::PanGesture);
     auto* contents = new HostWidget();
     area->setWidget(contents);
     area->show();
@@ -145,7 +149,9 @@ void ScrollBox::UpdateRange() {
     QScrollArea* a = AreaOf(this);
     QWidget* contents = WidgetOf(this);
     if (!a || !contents) return;
-    Fit_All_Waiting(contents);
+    // The extent is that of the contents' own children: a label deeper down (on a hidden page
+    // above all) keeps waiting for its fit until it shows or its place is asked for.
+    Fit_Waiting_Children(contents);
     const QRect extent = contents->childrenRect();
     // The contents fill the area, less the room a bar takes that the other axis needs: filled to
     // the area's full width under a vertical bar, they would reach under the bar and bring up a

@@ -353,8 +353,7 @@ void TForm1::Build_Link_Controls() {
                 if (const char* name = name_of(r.caption, box == &MRadiometerStatus)) caption->SetName(name);
             }
             caption->SetFont(font);
-            caption->SetAlignment(plat::Alignment::Right);  // flush against its value
-            caption->SetBounds(10, top, 150, kRowHeight - 1);
+            caption->Place(plat::Alignment::Right, 10, top, 150, kRowHeight - 1);  // flush against its value
         }
         r.master->SetBounds(170, top, 220, kRowHeight - 1);
         r.slave->SetBounds(170, top, 220, kRowHeight - 1);
@@ -397,8 +396,7 @@ void TForm1::Build_Link_Controls() {
             captionLabel = StatusRowCaptions.back().get();
             if (name) captionLabel->SetName(name);
         }
-        captionLabel->SetAlignment(plat::Alignment::Right);
-        captionLabel->SetBounds(10, y, 110, 18);
+        captionLabel->Place(plat::Alignment::Right, 10, y, 110, 18);
         value->SetBounds(124, y, 90, 18);
         y += 20;
     }
@@ -431,8 +429,7 @@ void TForm1::Build_Link_Controls() {
     for (const auto& [caption, name, value] : formats) {
         StatusRowCaptions.push_back(std::make_unique<plat::Label>(&HostConfig, caption));
         StatusRowCaptions.back()->SetName(name);
-        StatusRowCaptions.back()->SetAlignment(plat::Alignment::Right);
-        StatusRowCaptions.back()->SetBounds(4, y, 150, 16);
+        StatusRowCaptions.back()->Place(plat::Alignment::Right, 4, y, 150, 16);
         value->SetBounds(160, y, 230, 16);
         y += 18;
     }

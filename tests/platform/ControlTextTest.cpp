@@ -108,6 +108,30 @@ TEST(AutoSizeLabel, RightAlignedKeepsItsRightEdge) {
     EXPECT_EQ(w.label.Width(), plat::TextWidth(plat::Font{}, "A much longer caption"));
 }
 
+// A scroll box's range takes in the fitted size of the labels placed on it; a label deeper inside
+// it, on a page not shown yet, is fitted when it shows, to where its alignment and bounds put it.
+TEST(AutoSizeLabel, AScrollBoxRangeCountsItsOwnLabelsFittedAndADeeperOneFitsAtItsShow) {
+    plat::Form form;
+    form.SetBounds(0, 0, 300, 200);
+    plat::ScrollBox box(&form);
+    box.SetBounds(0, 0, 120, 100);
+    box.SetScrollBars(true, true);
+    plat::Label own(&box, "A caption far wider than its box");
+    own.SetBounds(4, 4, 0, 0);
+    plat::PageControl pages(&box);
+    pages.SetBounds(0, 30, 110, 60);
+    plat::TabSheet first(&pages, "First"), second(&pages, "Second");
+    plat::Label deeper(&second, "Elevation:");
+    deeper.Place(plat::Alignment::Right, 0, 0, 100, 14);
+    pages.SetActivePage(&first);
+    box.UpdateRange();
+    EXPECT_TRUE(box.HorzScrollBarShowing());
+    form.ShowForm();
+    pages.SetActivePage(&second);
+    EXPECT_EQ(deeper.Width(), plat::TextWidth(plat::Font{}, "Elevation:"));
+    EXPECT_EQ(deeper.Left() + deeper.Width(), 100);
+}
+
 TEST(AutoSizeLabel, FixedOrWrappingLabelsKeepTheirWidth) {
     LabelWindow w;
     w.label.SetAutoSize(false);

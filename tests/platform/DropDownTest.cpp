@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Snapshot.h"
+#include "platform/TextFit.h"
 #include "support/PictureCompare.h"
 
 namespace {
@@ -87,6 +89,25 @@ TEST(DropDownList, AShownOneGivenAFaceLooksAsOneWhoseListTookTheFace) {
         w->box.SetDroppedDown(false);
         w->form.Hide();
     }
+}
+
+// An editable box made before it is placed takes the bounds it is then given; one never placed
+// shows at the size its items ask for.
+TEST(DropDownList, AnEditableOneTakesItsBoundsOrNeverPlacedTheSizeOfItsItems) {
+    const std::string widest = "An item far wider than a control's first size";
+    plat::Form form;
+    form.SetClientSize(400, 100);
+    plat::ComboBox placed{&form}, unplaced{&form};
+    for (plat::ComboBox* c : {&placed, &unplaced}) {
+        c->SetItems({"NetCDF", widest});
+        c->SetEditable(true);
+    }
+    placed.SetBounds(10, 10, 90, 21);
+    form.Show();
+    EXPECT_EQ((std::vector<int>{placed.Left(), placed.Top(), placed.Width(), placed.Height()}),
+              (std::vector<int>{10, 10, 90, 21}));
+    EXPECT_GT(unplaced.Width(), plat::TextWidth(plat::Font{}, widest));
+    form.Hide();
 }
 
 TEST(DropDownList, EditableOneOpensInItsFace) {
