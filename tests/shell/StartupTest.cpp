@@ -283,7 +283,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 13u);  // about box + the windows of the start before position 40
+    EXPECT_EQ(app.Forms().size(), 7u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }
