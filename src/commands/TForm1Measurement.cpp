@@ -151,7 +151,7 @@ void TForm1::Prepare_Measurement_Start() {
         ContFileGeneration->Apply_CS_Settings();
     }
     RAD.Post_Utility_Command(kDetectorParameters, 0);
-    if (DefDatDir) DefDatDir->Enable_Data_Directory(false);
+    TDefDatDir::Allow_Data_Directory_Choice(false);
     TPBWin.NewProfile = 0;
     HPCWin.NewProfile = 0;
     TPCWin.TPC_Available = 0;
@@ -290,7 +290,7 @@ void TForm1::EndMeasurementExecute() {
     // Until the radiometer has answered, the panel claims nothing.
     MessagePanel.SetCaption("");
     Report_Measurement_End();
-    if (DefDatDir) DefDatDir->Enable_Data_Directory(true);
+    TDefDatDir::Allow_Data_Directory_Choice(true);
 }
 
 void TForm1::Measurement_End_Confirmed(int slot, bool confirmed) {
@@ -356,7 +356,8 @@ void TForm1::MeasurementTimerTimer() {
 
 void TForm1::Stop_Measurement_Timer() {
     MeasurementTimer.SetEnabled(false);
-    if (CommunicationError) CommunicationError->SavedMeasurementTimer = false;
+    // A window not made yet has saved no timer.
+    if (TCommunicationError* e = CommunicationError.existing()) e->SavedMeasurementTimer = false;
 }
 
 void TForm1::Stop_Blinking() {

@@ -186,7 +186,9 @@ void TCollectResults::Show_Comm_Error() {
 void TCollectResults::Show_Results() {
     // A reconnection after a lost device belongs to the communication-error window: a
     // radiometer that does not answer yet is tried again there, without a message each time.
-    if (CommunicationError && CommunicationError->Reconnecting && !CommunicationError->Reconnection_Done())
+    // A window not made yet has never started a reconnection.
+    if (TCommunicationError* e = CommunicationError.existing();
+        e && e->Reconnecting && !e->Reconnection_Done())
         return;
     TForm1& f = *Form1;
     auto message = [](const std::string& text) {

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "shell/TForm1.h"
 
-TCommunicationError* CommunicationError = nullptr;
+plat::Lazy_Form<TCommunicationError> CommunicationError{"CommunicationError"};
 
 namespace {
 const char* const kContext = "CommError --> TCommunicationError::FormShow";

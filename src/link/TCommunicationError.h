@@ -10,6 +10,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Timer.h"
 
 class TCommunicationError : public plat::Form {
@@ -63,4 +64,4 @@ class TCommunicationError : public plat::Form {
     bool ResumeTextKept = false;
 };
 
-extern TCommunicationError* CommunicationError;
+extern plat::Lazy_Form<TCommunicationError> CommunicationError;

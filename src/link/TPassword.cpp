@@ -4,7 +4,7 @@
 #include "shell/MessageText.h"
 #include "tcp/EthernetCom.h"
 
-TPassword* Password = nullptr;
+plat::Lazy_Form<TPassword> Password{"Password"};
 
 namespace {
 

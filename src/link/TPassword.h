@@ -7,6 +7,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TPassword : public plat::Form {
   public:
@@ -43,4 +44,4 @@ class TPassword : public plat::Form {
     void Finish();
 };
 
-extern TPassword* Password;
+extern plat::Lazy_Form<TPassword> Password;

@@ -269,7 +269,7 @@ void TRadConnect::Show_Connection_Established() {
             }
         }
     } else {
-        if (Warning) Warning->OpenLogFileBut.Hide();
+        if (TWarning* w = Warning.existing()) w->OpenLogFileBut.Hide();  // a box made later has it hidden
         if (r.Main_Controller_Status[1] == 0) Warn(f.TextTable[569]);
         if (r.Stepper_Status[1] == 0) Warn(f.TextTable[570]);
         if (f.Width() < 1280) {

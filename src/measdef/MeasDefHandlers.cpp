@@ -45,7 +45,7 @@ void TMeasDef::Connect_Handlers() {
             if (key == 13) show->Execute();
         };
         list->OnMouseEnter = [list] {
-            if (MatrixFile) MatrixFile->Close();
+            if (TMatrixFile* shown = MatrixFile.existing()) shown->Close();
             list->SetFocus();
         };
     }

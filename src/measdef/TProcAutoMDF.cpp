@@ -12,7 +12,7 @@
 #include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 
-TProcAutoMDF* ProcAutoMDF = nullptr;
+plat::Lazy_Form<TProcAutoMDF> ProcAutoMDF{"ProcAutoMDF"};
 
 namespace {
 
@@ -96,7 +96,7 @@ TProcessMDF::TProcessMDF() {
 }
 
 void TProcessMDF::WakeForTerminate() {
-    if (ProcAutoMDF) ProcAutoMDF->hProcessMDF.Set();
+    if (TProcAutoMDF* window = ProcAutoMDF.existing()) window->hProcessMDF.Set();
 }
 
 std::int32_t TProcessMDF::FileTime_to_Sec2001(std::uint64_t fileTime) {
@@ -111,7 +111,7 @@ std::int32_t TProcessMDF::FileTime_to_Sec2001(std::uint64_t fileTime) {
 void TProcessMDF::Execute() {
     Newest_Time = 0;
     while (!Terminated()) {
-        TProcAutoMDF* window = ProcAutoMDF;
+        TProcAutoMDF* window = ProcAutoMDF.existing();  // the window that started this thread
         if (!window) break;
         window->hProcessMDF.Wait();
         if (Terminated()) break;

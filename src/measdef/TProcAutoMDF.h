@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
@@ -54,7 +55,8 @@ class TProcAutoMDF : public plat::Form {
     plat::Button OKBut{this, "&Close"};
 
     // Wakes the processing thread (auto-reset); the main window's clock sets it every ten
-    // seconds.
+    // seconds while the processing is enabled (a look while it is not finds nothing to do), and
+    // so makes the window and its thread once it is.
     plat::Event hProcessMDF{false, false};
     plat::Event& hProcessEvent = hProcessMDF;
     TProcessMDF* ProcessThread = nullptr;
@@ -64,4 +66,4 @@ class TProcAutoMDF : public plat::Form {
     void FormDestroy();
 };
 
-extern TProcAutoMDF* ProcAutoMDF;
+extern plat::Lazy_Form<TProcAutoMDF> ProcAutoMDF;

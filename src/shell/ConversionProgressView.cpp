@@ -9,7 +9,8 @@ namespace {
 // The progress window stands this far right of and below the main window's corner.
 constexpr int ProgressOffset = 200;
 
-// Holds no state: a progress window that is gone shows nothing.
+// Holds no state: a progress window that is gone shows nothing. The window is made when a
+// conversion begins; a step or an end without one shown has nothing to show.
 class Conversion_Progress_View : public Conversion_Progress {
   public:
     void Begin(const std::string& label, const std::string& breakCaption, int count) override {
@@ -25,14 +26,16 @@ class Conversion_Progress_View : public Conversion_Progress {
         ProgressView->Bar.SetPosition(0);
     }
     void Step(int done) override {
-        if (!ProgressView) return;
-        ProgressView->Bar.SetPosition(done);
-        ProgressView->Bar.Repaint();
+        TProgressView* view = ProgressView.existing();
+        if (!view) return;
+        view->Bar.SetPosition(done);
+        view->Bar.Repaint();
     }
     void Close() override {
-        if (!ProgressView) return;
-        ProgressView->BreakBut.Hide();
-        ProgressView->Close();
+        TProgressView* view = ProgressView.existing();
+        if (!view) return;
+        view->BreakBut.Hide();
+        view->Close();
     }
 };
 

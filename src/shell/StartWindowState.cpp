@@ -18,7 +18,8 @@ std::string gIcon;  // the icon every window wears; empty: the system's
 
 // Compares with the windows made so far only: a window not made yet is none of them.
 bool Wears_Icon(const plat::Form& form) {
-    const plat::Form* const excluded[] = {Variation.existing(), FileTrans, RenFile.existing(), VT9KAboutBox};
+    const plat::Form* const excluded[] = {Variation.existing(), FileTrans.existing(), RenFile.existing(),
+                                          VT9KAboutBox};
     return std::find(std::begin(excluded), std::end(excluded), &form) == std::end(excluded);
 }
 

@@ -10,7 +10,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TOKMess2.h"
 
-TEditCFG* EditCFG = nullptr;
+plat::Lazy_Form<TEditCFG> EditCFG{"EditCFG"};
 
 namespace {
 
@@ -83,7 +83,10 @@ TEditCFG::TEditCFG() {
     ActivateAzimuth.SetBounds(16, 164, 130, 18);
     QuitBut.SetBounds(56, 192, 80, 25);
     CancelBut.SetBounds(162, 192, 80, 25);
-    ScanForCOM.SetChecked(true);
+    ScanForCOM.SetChecked(!Form1 || Form1->ScanForCOMs != 0);
+    ScanForCOM.OnClick = [this] {
+        if (Form1) Form1->ScanForCOMs = ScanForCOM.Checked() ? 1 : 0;
+    };
     AutoDetect.SetChecked(true);
     AutoDetect_S.SetChecked(true);
     OnShow = [this] { FormShow(); };

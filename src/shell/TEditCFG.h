@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TEditCFG : public plat::Form {
   public:
@@ -18,7 +19,7 @@ class TEditCFG : public plat::Form {
 
     plat::GroupBox GroupBox1{this, "Serial Communication"};
     plat::CheckBox AutoConn{&GroupBox1, "Auto Connect"};
-    // The scan switch: this check box is the setting (checked when the window is created).
+    // The scan switch: each change of this check box is the setting (the main window's).
     plat::CheckBox ScanForCOM{&GroupBox1, "Scan for COM ports"};
     plat::GroupBox GroupBox2{this, "Master COM Cable"};
     plat::RadioButton AutoDetect{&GroupBox2, "Auto Detect"};
@@ -37,4 +38,4 @@ class TEditCFG : public plat::Form {
     void Keep_Clear_Of_Messages();
 };
 
-extern TEditCFG* EditCFG;
+extern plat::Lazy_Form<TEditCFG> EditCFG;

@@ -113,7 +113,6 @@ class TForm1 : public MainWindowStartTimer,
     void Check_Escape_Key();
     void Start_Master_Threads();
     void Show_Data_Format_Labels();
-    void Fill_Drive_Table();
     // Shows T550 when the language's translation file is missing (the parser of the file itself
     // arrives with the localisation).
     void Language_File_Parser();
@@ -299,6 +298,8 @@ class TForm1 : public MainWindowStartTimer,
 
     // ---- Connection settings
     std::int32_t AutoConnect = 0;
+    // The start-up settings' scan switch: the start looks for the radiometers' ports.
+    std::int32_t ScanForCOMs = 1;
     std::int32_t SyncToRadClock = 0;
     std::int32_t DualTry = 0;
     std::int32_t OfflineMode = 0;

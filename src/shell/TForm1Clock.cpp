@@ -161,7 +161,7 @@ void TForm1::LocTimeDateTimer() {
         LastClockSync = now;
     }
     if (now % 300 == 150 && HiddenVT9K) HiddenVT9K->Start_Archiving();
-    if (now % 10 == 0 && ProcAutoMDF) ProcAutoMDF->hProcessMDF.Set();
+    if (now % 10 == 0 && AutoMDFEnabled != 0 && ProcAutoMDF) ProcAutoMDF->hProcessMDF.Set();
     if (QuicklookEnabled && DefDatDir) {
         // The stored period, not the text the dialog shows: a stored index outside the list takes
         // the default period.
@@ -213,6 +213,7 @@ void TForm1::Show_Disk_Full() {
     DiskFullPanel = StatusBarPrefix[0] + text;
     StatusBar1.SetPanelText(0, DiskFullPanel);
     // A warning box that tells of the full disk follows the count.
-    if (Warning && Warning->Visible() && Warning->WarnText.rfind(kDiskFullStart, 0) == 0)
-        Warning->Set_Text(text);
+    // (A box not made yet shows nothing.)
+    if (TWarning* w = Warning.existing(); w && w->Visible() && w->WarnText.rfind(kDiskFullStart, 0) == 0)
+        w->Set_Text(text);
 }

@@ -88,14 +88,11 @@ void TForm1::StartTimerTimer() {
 
     // The replay moves what it plays out of its source and writes into its target: the two
     // default folders differ, so that a first replay does not take its own output.
-    if (AutoViewer) {
-        AutoViewer->SourceDir = replay::Default_Replay_Source(ProgramDir);
-        AutoViewer->TargetDir = replay::Default_Replay_Target(ProgramDir);
-    }
+    TAutoViewer::Note_Default_Directories(ProgramDir);
     RetrievalSource.fill(0);
 
     FileStore.Load_Configuration();
-    if (DefDatDir) DefDatDir->Show_Quicklook_Period(QuicklookPeriod);
+    TDefDatDir::Show_Loaded_Quicklook_Period(QuicklookPeriod);
     // The close stores the list's index as the status temperature scale: the list must show the
     // loaded scale, or the next close would put the creation default back into the file.
     CombMTemp.SetItemIndex(RAD.Temperature_Unit);
@@ -138,7 +135,7 @@ void TForm1::StartTimerTimer() {
     IWVWin.draw_monitor();
     METWin.draw_monitor();
 
-    if (EditCFG && EditCFG->ScanForCOM.Checked()) {
+    if (ScanForCOMs != 0) {
         if (Attention) Attention->show_Attention(TextTable[278], TextTable[279]);
         RAD.Start_Establish_COMs();
     }
@@ -154,7 +151,7 @@ void TForm1::StartTimerTimer() {
         Allan->Draw_Frequency_Axis(0.0001f);
         Allan->Draw_PSD_Axis(20000.0f, 200.0f);
     }
-    Fill_Drive_Table();
+    TFileTrans::Note_Program_Directory(ProgramDir);
     Take_Relay_Directories_From_Form();
     // Exports that an earlier run owed its finished files are made now, with the settings loaded.
     pending_exports::Resume();
@@ -215,28 +212,6 @@ void TForm1::Show_Data_Format_Labels() {
     LBArchivePeriod.SetCaption(TextTable[ArchiveDaily == 0 ? 55 : ArchiveDaily == 1 ? 56 : 57]);
 }
 
-// The drives of this PC are its mounted volumes; the one that holds the program directory
-// starts in the program directory, the others at their root.
-void TForm1::Fill_Drive_Table() {
-    if (!FileTrans) return;
-    TFileTrans& t = *FileTrans;
-    t.DriveCount = 0;
-    std::string programVolume;
-    for (int i = 0; i < t.ThisPCDrives.ItemCount(); ++i) {
-        std::string v = t.ThisPCDrives.Item(i);
-        if (!v.empty() && v.back() != '/') v += '/';
-        if (ProgramDir.rfind(v, 0) == 0 && v.size() > programVolume.size()) programVolume = v;
-    }
-    for (int i = 0; i < t.ThisPCDrives.ItemCount() && t.DriveCount < 10; ++i) {
-        const std::string name = t.ThisPCDrives.Item(i);
-        std::string root = name;
-        if (!root.empty() && root.back() != '/') root += '/';
-        t.DriveNames[static_cast<std::size_t>(t.DriveCount)] = name;
-        t.DrivePaths[static_cast<std::size_t>(t.DriveCount)] = root == programVolume ? ProgramDir : root;
-        ++t.DriveCount;
-    }
-}
-
 std::string TForm1::Translation_File() const {
     if (Language < 0 || Language > 6) return "";
     return ProgramDir + "Translation/" + kLanguageFiles[Language];
@@ -274,8 +249,10 @@ void TForm1::Read_Startup_Settings() {
     const int handle = FileStore.safe_open(kStartContext, ProgramDir + "ESC.CFG", "rb");
     if (handle < 0) return;
     std::int32_t v = 0;
-    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle) && EditCFG)
-        EditCFG->ScanForCOM.SetChecked(v != 0);
+    if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) {
+        ScanForCOMs = v != 0 ? 1 : 0;
+        if (TEditCFG* editor = EditCFG.existing()) editor->ScanForCOM.SetChecked(v != 0);
+    }
     // The two cable modes one by one, so that a file ending after the master's still gives it.
     if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.LineModeSetting[0] = v;
     if (FileStore.safe_read(kStartContext, &v, 4, 1, handle)) RAD.LineModeSetting[1] = v;

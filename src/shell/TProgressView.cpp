@@ -3,7 +3,7 @@
 #include "export/THiddenVT9K.h"
 #include "shell/TOKMess.h"
 
-TProgressView* ProgressView = nullptr;
+plat::Lazy_Form<TProgressView> ProgressView{"ProgressView"};
 
 TProgressView::TProgressView() : ProgLabel(this), Bar(this), BreakBut(this) {
     SetCaption("View Progress");

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TProgressView : public plat::Form {
   public:
@@ -18,4 +19,4 @@ class TProgressView : public plat::Form {
     void FormShow();
 };
 
-extern TProgressView* ProgressView;
+extern plat::Lazy_Form<TProgressView> ProgressView;

@@ -8,7 +8,7 @@
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 
-TWarning* Warning = nullptr;
+plat::Lazy_Form<TWarning> Warning{"Warning"};
 
 namespace {
 constexpr std::size_t kMaxLogLine = 2047;

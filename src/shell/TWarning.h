@@ -6,6 +6,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Timer.h"
 
 class TWarning : public plat::Form {
@@ -38,7 +39,7 @@ class TWarning : public plat::Form {
     void Show_Colours(bool plain);
 };
 
-extern TWarning* Warning;
+extern plat::Lazy_Form<TWarning> Warning;
 
 // Reads a text file's lines as the log viewer shows them: CR and LF end lines, empty lines go.
 std::vector<std::string> Read_Log_Lines(const std::string& context, const std::string& path);

@@ -31,11 +31,17 @@ std::string Context(const char* method) {
     return std::string("Ethernet ==>> TEthernetClient::") + method + "(void)";
 }
 
+// The transfer window whose job runs: the transfers are its jobs, and a thread never makes it.
+TFileTrans* Transfer_Window() {
+    return FileTrans.existing();
+}
+
 }  // namespace
 
 bool TEthernetClient::Put_File_Parameters(std::uint8_t code, std::vector<std::uint8_t>& b) {
-    if (!FileTrans) return false;
-    TFileTrans& t = *FileTrans;
+    TFileTrans* w = Transfer_Window();
+    if (!w) return false;
+    TFileTrans& t = *w;
     switch (code) {
         case kListDirectory:
             payload::Put_U8(b, t.DriveIndex & 0xFF);
@@ -74,9 +80,9 @@ bool TEthernetClient::Put_File_Parameters(std::uint8_t code, std::vector<std::ui
 // ---- Sending
 
 int TEthernetClient::Send_File() {
-    if (FileTrans) {
-        FileTrans->Last_Transfer_Ok = false;
-        FileTrans->Last_Transfer_Error.clear();
+    if (TFileTrans* w = Transfer_Window()) {
+        w->Last_Transfer_Ok = false;
+        w->Last_Transfer_Error.clear();
     }
     File_Offset = 0;
     return Send_Part(kSendFirst);
@@ -87,8 +93,9 @@ int TEthernetClient::Append_File() {
 }
 
 int TEthernetClient::Send_Part(std::uint8_t code) {
-    if (!FileTrans) return 0;
-    const TFileTrans& t = *FileTrans;
+    const TFileTrans* w = Transfer_Window();
+    if (!w) return 0;
+    const TFileTrans& t = *w;
     const std::string context = Context(code == kSendFirst ? "Send_File" : "Append_File");
     if (static_cast<int>(t.RadPath.size()) > Max_Target_Path) {
         Transfer_Failed("Target path too long!");
@@ -137,15 +144,16 @@ int TEthernetClient::Send_Part(std::uint8_t code) {
 // The far side echoed the code: the part is there. Only now is it counted and the next one asked for.
 void TEthernetClient::Confirm_Sent_Part() {
     File_Step_Done = true;
-    if (!FileTrans) return;
-    FileTrans->Bytes_Copied += Sent_Part;
+    TFileTrans* w = Transfer_Window();
+    if (!w) return;
+    w->Bytes_Copied += Sent_Part;
     Show_Transfer_Progress();
     if (More_To_Send) {
         File_Offset = Next_Offset;
         if (!ETHCOM.Append_Command(kSendNext, Slot)) Transfer_Failed("Command ring full!");
         return;
     }
-    FileTrans->Last_Transfer_Ok = true;
+    w->Last_Transfer_Ok = true;
 }
 
 // ---- Fetching
@@ -159,8 +167,9 @@ bool TEthernetClient::Store_Append_File() {
 }
 
 bool TEthernetClient::Store_Part(bool first) {
-    if (!FileTrans) return false;
-    TFileTrans& t = *FileTrans;
+    TFileTrans* w = Transfer_Window();
+    if (!w) return false;
+    TFileTrans& t = *w;
     const std::string context = Context(first ? "Store_File" : "Store_Append_File");
     PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
     const std::int32_t n = r.I32();
@@ -224,8 +233,9 @@ void TEthernetClient::Discard_Fetch() {
 // ---- Lists
 
 bool TEthernetClient::Store_File_List() {
-    if (!FileTrans) return false;
-    TFileTrans& t = *FileTrans;
+    TFileTrans* w = Transfer_Window();
+    if (!w) return false;
+    TFileTrans& t = *w;
     // A list that does not parse replaces the kept one all the same: no job copies by an older list.
     t.RadListPresent = 0;
     t.RadList.clear();
@@ -245,8 +255,9 @@ bool TEthernetClient::Store_File_List() {
 }
 
 bool TEthernetClient::Show_Directory() {
-    if (!FileTrans) return false;
-    FileTrans->ListingPresent = 0;
+    TFileTrans* w = Transfer_Window();
+    if (!w) return false;
+    w->ListingPresent = 0;
     PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
     Rad_Listing l;
     l.Path = r.Text();
@@ -266,10 +277,11 @@ bool TEthernetClient::Show_Directory() {
     if (!r.Ok()) return false;
     if (l.Path.empty() || l.Path.back() != '\\') l.Path += '\\';
     Synchronize([l] {
-        if (!FileTrans) return;
-        FileTrans->Listing = l;
-        FileTrans->ListingPresent = 1;
-        FileTrans->Show_Listing();
+        TFileTrans* window = Transfer_Window();
+        if (!window) return;
+        window->Listing = l;
+        window->ListingPresent = 1;
+        window->Show_Listing();
     });
     File_Step_Done = true;
     return true;
@@ -302,9 +314,10 @@ bool TEthernetClient::Handle_File_Reply(std::uint8_t code) {
 
 void TEthernetClient::Transfer_Failed(const std::string& why) {
     Discard_Fetch();
-    if (!FileTrans) return;
-    FileTrans->Last_Transfer_Ok = false;
-    if (FileTrans->Last_Transfer_Error.empty()) FileTrans->Last_Transfer_Error = why;
+    TFileTrans* w = Transfer_Window();
+    if (!w) return;
+    w->Last_Transfer_Ok = false;
+    if (w->Last_Transfer_Error.empty()) w->Last_Transfer_Error = why;
 }
 
 // A file request whose reply never confirmed it: the chain ends here, and says why.
@@ -314,13 +327,14 @@ void TEthernetClient::Transfer_Broken(std::uint8_t code) {
     else
         Transfer_Failed(Reply_Length == 0 ? "No confirmation from radiometer PC!" : "Reply incomplete!");
     Reply_Was_Refused = true;
-    const std::string why = FileTrans ? FileTrans->Last_Transfer_Error : std::string();
+    const TFileTrans* w = Transfer_Window();
+    const std::string why = w ? w->Last_Transfer_Error : std::string();
     Status_Text = Sprintf("Command=%d: %s", code, why.c_str());
     Show_Status();
 }
 
 void TEthernetClient::Show_Transfer_Progress() {
     Synchronize([] {
-        if (FileTrans) FileTrans->Show_Copied_Bytes();
+        if (TFileTrans* w = Transfer_Window()) w->Show_Copied_Bytes();
     });
 }

@@ -142,15 +142,11 @@ bool TEthernetClient::Parse_Configuration() {
 void TEthernetClient::Show_Drive_List() {
     std::vector<std::string> shown;
     for (const std::string& d : Drive_Name) shown.push_back(plat::Cp1252ToUtf8(d));
-    Synchronize([shown] {
-        if (FileTrans) FileTrans->Show_Drives(shown);
-    });
+    Synchronize([shown] { TFileTrans::Show_Remote_Drives(shown); });
 }
 
 void TEthernetClient::Set_Connection_Role(bool direct) {
-    Synchronize([direct] {
-        if (FileTrans) FileTrans->Show_Connection_Role(direct);
-    });
+    Synchronize([direct] { TFileTrans::Show_Link_Role(direct); });
 }
 
 void TEthernetClient::Show_Reboot_Notice() {

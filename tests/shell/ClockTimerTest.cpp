@@ -81,7 +81,8 @@ class ClockTimer : public ::testing::Test {
         RAD.UtilityReadCount[0] = RAD.UtilityWriteCount[0];
         RAD.UtilityIdle[0] = 1;
         RAD.Connected = 0;
-        Warning->Close();
+        if (TWarning* w = Warning.existing()) w->Close();
+        Form1->AutoMDFEnabled = 0;
     }
     // A picture of one colour in a diagram's hidden image.
     static void Paint(plat::Image& image, plat::Color colour, int width = 40, int height = 30) {
@@ -168,9 +169,10 @@ TEST_F(ClockTimer, APendingFileAccessErrorIsShownOnce) {
     EXPECT_NE(Warning->WarnMess.Caption().find("FileAccessErrors.LOG"), std::string::npos);
 }
 
-// Archiving at 150 s into every 300 s block, automatic processing every 10 s: both keyed to the
-// local second.
+// Archiving at 150 s into every 300 s block, automatic processing (enabled) every 10 s: both keyed
+// to the local second.
 TEST_F(ClockTimer, ArchivingAndAutomaticProcessingFollowTheLocalSecond) {
+    Form1->AutoMDFEnabled = 1;
     struct Case {
         int minute, second;
         bool archive, process;
@@ -189,6 +191,23 @@ TEST_F(ClockTimer, ArchivingAndAutomaticProcessingFollowTheLocalSecond) {
         EXPECT_EQ(HiddenVT9K->ArchivingStarts - before, c.archive ? 1 : 0);
         EXPECT_EQ(ProcAutoMDF->hProcessMDF.IsSet(), c.process);
     }
+}
+
+// A look while the automatic processing is disabled would find nothing to do: its window and
+// thread are made at the first look once it is enabled.
+TEST_F(ClockTimer, AutomaticProcessingIsMadeAtItsFirstLookOnceEnabled) {
+    testsupport::FreshProgramWindows();
+    Form1->Local_Clock = &Test_Clock;
+    for (const int second : {0, 10}) {
+        Set_Clock(2024, 3, 15, 12, 4, second);
+        Form1->LocTimeDate.Fire();
+    }
+    EXPECT_FALSE(ProcAutoMDF.Created());
+    Form1->AutoMDFEnabled = 1;
+    Set_Clock(2024, 3, 15, 12, 4, 20);
+    Form1->LocTimeDate.Fire();
+    ASSERT_TRUE(ProcAutoMDF.Created());
+    EXPECT_NE(ProcAutoMDF->ProcessThread, nullptr);
 }
 
 // The PC clock follows the radiometer's GPS clock: the first step after connecting accepts 300 s

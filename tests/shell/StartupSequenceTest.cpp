@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
+#include "filemgmt/archive/TDefDatDir.h"
+#include "filemgmt/replay/ReplayDirectories.h"
+#include "filemgmt/replay/TAutoViewer.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "level2/online/TLevel2Process.h"
 #include "level2/windows/TTransTBtoAD.h"
@@ -61,7 +65,7 @@ class StartSequence : public ::testing::Test {
         RAD.AzimuthDriveEnabled = 0;
         RAD.LineModeSetting = {0, 0};
         Form1->AutoConnect = 0;
-        EditCFG->ScanForCOM.SetChecked(true);
+        Form1->ScanForCOMs = 1;
         OKMess->Label1.SetCaption("");
         establishBefore = RAD.EstablishCOMs;
     }
@@ -467,6 +471,49 @@ TEST_F(StartSequence, TheFileTransferWindowGetsAtMostTenDrivesStartingInTheProgr
     EXPECT_EQ(FileTrans->DrivePaths[1], "/a/");
     // The volume of the program directory starts in the program directory.
     EXPECT_EQ(FileTrans->DrivePaths[0], Form1->ProgramDir);
+}
+
+// The dialogs made at their first use show, made after the start, what the start, a measurement,
+// an archiving run and the network link told them meanwhile, as dialogs made at start would.
+TEST_F(StartSequence, DialogsMadeAfterTheStartShowWhatTheyWereToldMeanwhile) {
+    mainwindow::Write_Startup_Settings(0, 0, 0, 0, 0, 0);  // no port scan
+    Form1->QuicklookPeriod = 5;
+    Form1->StartTimerTimer();
+    for (const plat::Lazy_Form_Base* w :
+         std::initializer_list<const plat::Lazy_Form_Base*>{&DefDatDir, &FileTrans, &AutoViewer, &EditCFG})
+        ASSERT_FALSE(w->Created()) << w->Name();
+    EXPECT_EQ(RAD.EstablishCOMs, establishBefore);
+    // Changed without the dialog: the dialog shows what the start showed.
+    Form1->QuicklookPeriod = 7;
+    TDefDatDir::Allow_Archiving_Changes(false);
+    TDefDatDir::Allow_Data_Directory_Choice(false);
+    TFileTrans::Show_Remote_Drives({"C:\\", "D:\\"});
+    TFileTrans::Show_Link_Role(false);
+
+    EXPECT_FALSE(DefDatDir->DirectoryListBox1.Enabled());
+    EXPECT_FALSE(DefDatDir->DriveComboBox1.Enabled());
+    EXPECT_FALSE(DefDatDir->StartArchBut.Enabled());
+    EXPECT_FALSE(DefDatDir->ArchiveEna.Enabled());
+    EXPECT_TRUE(DefDatDir->QuickEna.Enabled());
+    EXPECT_EQ(DefDatDir->QuicklookPer.ItemIndex(), 5);
+    // Told again once made: the made dialog follows.
+    TDefDatDir::Allow_Data_Directory_Choice(true);
+    EXPECT_TRUE(DefDatDir->DirectoryListBox1.Enabled());
+
+    TFileTrans& t = *FileTrans;
+    ASSERT_EQ(t.DrivesCB.ItemCount(), 2);
+    EXPECT_EQ(t.DrivesCB.Item(1), "D:\\");
+    EXPECT_EQ(t.DrivesCB.ItemIndex(), 0);
+    EXPECT_EQ(t.No_Access_Rights, 1);
+    EXPECT_EQ(t.TargetPCGB.Caption(), "Host PC");
+    ASSERT_GT(t.DriveCount, 0);
+    EXPECT_NE(std::find(t.DrivePaths.begin(), t.DrivePaths.begin() + t.DriveCount, Form1->ProgramDir),
+              t.DrivePaths.begin() + t.DriveCount);
+
+    // No stored folders: the replay's default ones.
+    EXPECT_EQ(AutoViewer->SourceDir, replay::Default_Replay_Source(Form1->ProgramDir));
+    EXPECT_EQ(AutoViewer->TargetDir, replay::Default_Replay_Target(Form1->ProgramDir));
+    EXPECT_FALSE(EditCFG->ScanForCOM.Checked());
 }
 
 // The transformation window is made at its first use, after the start: it begins in the data

@@ -8,14 +8,21 @@
 #include "commands/PanelCommands.h"
 #include "diagnostics/TDiag.h"
 #include "export/THiddenVT9K.h"
+#include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/archive/TQLDiagramList.h"
+#include "filemgmt/radiosonde/TRS.h"
+#include "filemgmt/replay/TAutoViewer.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
 #include "filemgmt/transfer/TTransData.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "link/TCommunicationError.h"
 #include "link/TEthernetPW.h"
+#include "link/TPassword.h"
 #include "live/radiometric/TSLHKDWin.h"
+#include "measdef/TMeasDef.h"
+#include "measdef/TProcAutoMDF.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
@@ -24,9 +31,12 @@
 #include "platform/Pictures.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/ProgramEntry.h"
+#include "shell/TEditCFG.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
+#include "shell/TProgressView.h"
 #include "shell/TVT9KAboutBox.h"
+#include "shell/TWarning.h"
 #include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
@@ -157,14 +167,14 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     testsupport::FreshProgramWindows();
     plat::Application& app = plat::Application::Instance();
     EXPECT_EQ(app.MainForm(), Form1);
-    // The main window (its start timer runs from then on), the about box and the 23 windows
+    // The main window (its start timer runs from then on), the about box and the 12 windows
     // made at start, in their order; the job hub made among them is no window.
-    ASSERT_EQ(app.Forms().size(), 25u);
+    ASSERT_EQ(app.Forms().size(), 14u);
     EXPECT_EQ(app.Forms()[0], Form1);
     EXPECT_EQ(app.Forms()[1], VT9KAboutBox);
-    EXPECT_EQ(app.Forms()[7], MatrixFile);  // position 25
-    EXPECT_EQ(app.Forms()[24], FileTrans);  // position 94
-    EXPECT_NE(HiddenVT9K, nullptr);         // position 83
+    EXPECT_EQ(app.Forms()[2], MeasDef);  // position 5
+    EXPECT_EQ(app.Forms()[13], Allan);   // position 91
+    EXPECT_NE(HiddenVT9K, nullptr);      // position 83
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
     // The others are due: they count as there, and are made at their first use.
     EXPECT_TRUE(YesNoDialog);
@@ -174,6 +184,11 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     // dialog only.
     for (const plat::Lazy_Form_Base* w : std::initializer_list<const plat::Lazy_Form_Base*>{
              &SLHKDWin, &EthernetPW, &QLDiagramList, &TransData})
+        EXPECT_FALSE(w->Created()) << w->Name();
+    // The dialogs whose state the start, the link and the clock keep apart from them.
+    for (const plat::Lazy_Form_Base* w : std::initializer_list<const plat::Lazy_Form_Base*>{
+             &Password, &MatrixFile, &DefDatDir, &AutoViewer, &EditCFG, &FileTrans, &ProgressView,
+             &CommunicationError, &RS, &Warning, &ProcAutoMDF})
         EXPECT_FALSE(w->Created()) << w->Name();
     // The viewers a person opens, whose stored settings wait for them.
     for (const plat::Lazy_Form_Base* w : std::initializer_list<const plat::Lazy_Form_Base*>{
@@ -185,9 +200,9 @@ TEST(Startup, CreatesTheWindowsOfTheStartInOrderWithTheMainWindowFirst) {
     // Every window there is, once each, in creation order after those of the start.
     Create_Every_Window();
     ASSERT_EQ(app.Forms().size(), 95u);
-    EXPECT_EQ(app.Forms()[25], IRT3D.existing());
-    EXPECT_EQ(app.Forms()[26], TransData.existing());
-    EXPECT_EQ(app.Forms()[27], YesNoDialog.existing());
+    EXPECT_EQ(app.Forms()[14], IRT3D.existing());
+    EXPECT_EQ(app.Forms()[15], TransData.existing());
+    EXPECT_EQ(app.Forms()[16], YesNoDialog.existing());
     EXPECT_EQ(app.Forms()[94]->Caption(), "Rename Files / Directories");
     EXPECT_EQ(std::set<plat::Form*>(app.Forms().begin(), app.Forms().end()).size(), 95u);
     for (std::size_t i = 2; i < app.Forms().size(); ++i) EXPECT_FALSE(app.Forms()[i]->Visible()) << i;
@@ -268,7 +283,7 @@ TEST(Startup, AnExceptionDuringWindowCreationIsShownOnceAndStopsTheStart) {
     EXPECT_FALSE(created);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "window 40 failed");
-    EXPECT_EQ(app.Forms().size(), 13u);  // about box + the windows of the start before position 40
+    EXPECT_EQ(app.Forms().size(), 7u);  // about box + the windows of the start before position 40
     EXPECT_EQ(app.MainForm(), Form1);
     Destroy_Program_Windows();
 }

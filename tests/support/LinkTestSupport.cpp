@@ -151,15 +151,15 @@ void ResetLink() {
     // suspends the link. It runs here, before the window is put back, and not in the next test's
     // first message loop, where it would refuse every command of that test.
     plat::MainThread::CheckSynchronize();
-    if (CommunicationError) {
-        CommunicationError->Timer1.SetEnabled(false);
-        CommunicationError->Reconnecting = false;
-        CommunicationError->Close();
-        CommunicationError->RoutineName.SetCaption("");
+    if (TCommunicationError* e = CommunicationError.existing()) {
+        e->Timer1.SetEnabled(false);
+        e->Reconnecting = false;
+        e->Close();
+        e->RoutineName.SetCaption("");
     }
     if (ConnStatus) ConnStatus->Close();
     if (OKMess) OKMess->Close();
-    if (Warning) Warning->Close();
+    if (TWarning* w = Warning.existing()) w->Close();
     if (Form1) {
         Form1->AutoConnect = 0;
         Form1->LastMeasStatus = -1;

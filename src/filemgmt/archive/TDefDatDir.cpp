@@ -9,7 +9,7 @@
 #include "shell/THelpWin.h"
 #include "tcp/RelayPaths.h"
 
-TDefDatDir* DefDatDir = nullptr;
+plat::Lazy_Form<TDefDatDir> DefDatDir{"DefDatDir"};
 
 namespace {
 
@@ -23,6 +23,15 @@ const std::vector<std::string> kQuicklookPeriods = {
     "      2 min     ", "      5 min     ", "     10 min     ", "     15 min     ", "     30 min     ",
     "     60 min     ", "     90 min    ",  "    120 min    ",  "    180 min    ",  "    240 min  ",
     "    360 min",      "    720 min",      "   1440 min"};
+constexpr int kNoLoadedPeriod = -1000;
+
+// What the window shows of the program's state, kept while the window is not made.
+struct Shown_State {
+    bool Data_Directory_Choice = true;
+    bool Archiving_Changes = true;
+    int Loaded_Period = kNoLoadedPeriod;
+};
+Shown_State Shown;
 
 // A directory as the settings keep it: with its closing "/".
 std::string With_Separator(std::string dir) {
@@ -56,6 +65,9 @@ TDefDatDir::TDefDatDir() {
     SupBinCB.SetEnabled(false);
     Place_Controls();
     Set_Hints();
+    Enable_Data_Directory(Shown.Data_Directory_Choice);
+    Enable_Archiving_Controls(Shown.Archiving_Changes);
+    if (Shown.Loaded_Period != kNoLoadedPeriod) Show_Quicklook_Period(Shown.Loaded_Period);
 
     OnShow = [this] { FormShow(); };
     DirectoryListBox1.OnChange = [this] {
@@ -154,6 +166,35 @@ void TDefDatDir::Set_Hints() {
 void TDefDatDir::Enable_Data_Directory(bool enabled) {
     DirectoryListBox1.SetEnabled(enabled);
     DriveComboBox1.SetEnabled(enabled);
+}
+
+void TDefDatDir::Enable_Archiving_Controls(bool enabled) {
+    for (plat::Control* c :
+         {static_cast<plat::Control*>(&ArchiveEna), static_cast<plat::Control*>(&ArchiveDelayND),
+          static_cast<plat::Control*>(&ArchiveDelayMN), static_cast<plat::Control*>(&ArchiveDelay2d),
+          static_cast<plat::Control*>(&ArchiveMonth), static_cast<plat::Control*>(&ArchiveDay),
+          static_cast<plat::Control*>(&AutoConcatEnaCB), static_cast<plat::Control*>(&ConcatDelHCB),
+          static_cast<plat::Control*>(&StartArchBut)})
+        c->SetEnabled(enabled);
+}
+
+void TDefDatDir::Allow_Data_Directory_Choice(bool allowed) {
+    Shown.Data_Directory_Choice = allowed;
+    if (TDefDatDir* d = DefDatDir.existing()) d->Enable_Data_Directory(allowed);
+}
+
+void TDefDatDir::Allow_Archiving_Changes(bool allowed) {
+    Shown.Archiving_Changes = allowed;
+    if (TDefDatDir* d = DefDatDir.existing()) d->Enable_Archiving_Controls(allowed);
+}
+
+void TDefDatDir::Show_Loaded_Quicklook_Period(int index) {
+    Shown.Loaded_Period = index;
+    if (TDefDatDir* d = DefDatDir.existing()) d->Show_Quicklook_Period(index);
+}
+
+void TDefDatDir::Note_Start_State() {
+    Shown = Shown_State{};
 }
 
 int TDefDatDir::Quicklook_Period_Minutes(int index) {

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TDefDatDir : public plat::Form {
   public:
@@ -27,6 +28,8 @@ class TDefDatDir : public plat::Form {
     plat::DriveComboBox DriveComboBox1{&GroupBox1};
     // Enables or disables the choice of the data directory.
     void Enable_Data_Directory(bool enabled);
+    // Enables or disables the archiving rules and the start of a run.
+    void Enable_Archiving_Controls(bool enabled);
 
     plat::GroupBox GroupBox2{this, "Data File Archiving"};
     plat::CheckBox ArchiveEna{&GroupBox2, "Enable"};
@@ -73,6 +76,17 @@ class TDefDatDir : public plat::Form {
 
     // Shows a stored quicklook period; an index outside the list shows the default period.
     void Show_Quicklook_Period(int index);
+
+    // ---- What the program tells the window whether it has been made or not: a window made
+    // later shows it from its making on, as one made at start would.
+    // The data directory may be chosen (not while a measurement or a replay runs).
+    static void Allow_Data_Directory_Choice(bool allowed);
+    // The archiving rules may be changed (not while an archiving run goes).
+    static void Allow_Archiving_Changes(bool allowed);
+    // The quicklook period the loaded settings hold.
+    static void Show_Loaded_Quicklook_Period(int index);
+    // The state of the start: everything may be changed, no period loaded yet.
+    static void Note_Start_State();
     // The minutes of a stored quicklook period (an index into the dialog's list); an index
     // outside the list gives the default period.
     static int Quicklook_Period_Minutes(int index);
@@ -97,4 +111,4 @@ class TDefDatDir : public plat::Form {
     bool QuicklooksDirShown = false;
 };
 
-extern TDefDatDir* DefDatDir;
+extern plat::Lazy_Form<TDefDatDir> DefDatDir;

@@ -255,16 +255,8 @@ void TFileArchiving::Show_Progress(int statusWord, const std::string& fileName) 
 }
 
 void TFileArchiving::Set_Controls_Enabled(bool enabled) {
-    if (!DefDatDir) return;
-    TDefDatDir& d = *DefDatDir;
-    for (plat::Control* c :
-         {static_cast<plat::Control*>(&d.ArchiveEna), static_cast<plat::Control*>(&d.ArchiveDelayND),
-          static_cast<plat::Control*>(&d.ArchiveDelayMN), static_cast<plat::Control*>(&d.ArchiveDelay2d),
-          static_cast<plat::Control*>(&d.ArchiveMonth), static_cast<plat::Control*>(&d.ArchiveDay),
-          static_cast<plat::Control*>(&d.AutoConcatEnaCB), static_cast<plat::Control*>(&d.ConcatDelHCB),
-          static_cast<plat::Control*>(&d.StartArchBut)})
-        c->SetEnabled(enabled);
-    d.Enable_Data_Directory(enabled);
+    TDefDatDir::Allow_Archiving_Changes(enabled);
+    TDefDatDir::Allow_Data_Directory_Choice(enabled);
 }
 
 void TFileArchiving::End_Of_Run() {

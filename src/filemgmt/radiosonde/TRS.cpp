@@ -19,7 +19,7 @@
 #include "viewers/profiles/TTempProf.h"
 #include "viewers/profiles/TTempProfB.h"
 
-TRS* RS = nullptr;
+plat::Lazy_Form<TRS> RS{"RS"};
 
 namespace {
 
@@ -227,6 +227,8 @@ void Bind_Configuration_Settings() {
         Config_Member<RS, &TRS::CurrentEntryIndex>(Config_Id::RS_CurrentEntryIndex),
     });
 }
+// Bound before the window is made, so that its stored setting is held until it is.
+const bool Settings_Bound = (Bind_Configuration_Settings(), true);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "filemgmt/radiosonde/RSFormatDatabase.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
 
 // One imported radiosonde ascent, lowest level first; the receiving viewer keeps the level count.
@@ -136,4 +137,4 @@ class TRS : public plat::Form {
     std::unique_ptr<RS_Profile>* Target_Set();
 };
 
-extern TRS* RS;
+extern plat::Lazy_Form<TRS> RS;

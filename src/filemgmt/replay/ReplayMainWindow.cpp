@@ -49,7 +49,7 @@ void Main_Window_During_Replay::Begin() {
     f.MeasState = 1;
     f.StatusBar1.SetPanelText(kModePanel, Program_Text(tMasterMode) + Program_Text(tMeasurementRunning),
                               tMeasurementRunning);
-    if (DefDatDir) DefDatDir->Enable_Data_Directory(false);
+    TDefDatDir::Allow_Data_Directory_Choice(false);
 }
 
 void Main_Window_During_Replay::End() {
@@ -66,7 +66,7 @@ void Main_Window_During_Replay::End() {
     f.LastMeasStatus = last_meas_status_;
     RAD.Operation_Mode[0] = operation_mode_;
     f.StatusBar1.SetPanelText(kModePanel, mode_panel_, mode_panel_entry_);
-    if (DefDatDir) DefDatDir->Enable_Data_Directory(true);
+    TDefDatDir::Allow_Data_Directory_Choice(true);
 }
 
 }  // namespace replay

@@ -7,6 +7,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "base/Notices.h"
 #include "base/TextTable.h"
+#include "filemgmt/replay/ReplayDirectories.h"
 #include "filemgmt/replay/ReplayPlayer.h"
 #include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
@@ -22,7 +23,7 @@
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
 
-TAutoViewer* AutoViewer = nullptr;
+plat::Lazy_Form<TAutoViewer> AutoViewer{"AutoViewer"};
 
 namespace {
 
@@ -35,6 +36,13 @@ void Bind_Configuration_Settings() {
         Config_Member<AutoViewer, &TAutoViewer::ProductOn>(Config_Id::AutoViewer_ProductOn),
     });
 }
+
+// The default folders noted by the start (empty until it has).
+struct Default_Directories {
+    std::string Source;
+    std::string Target;
+};
+Default_Directories Defaults;
 
 constexpr std::array<std::int32_t, 8> kSpeeds{1, 2, 5, 10, 20, 50, 100, 200};
 constexpr const char* kSpeedNames[] = {"original", "x 2", "x 5", "x 10", "x 20", "x 50", "x 100", "x 200"};
@@ -108,7 +116,20 @@ replay::Player_Links Live_Links() {
 
 }  // namespace
 
-TAutoViewer::TAutoViewer() {
+void TAutoViewer::Note_Default_Directories(const std::string& programDir) {
+    Defaults = {replay::Default_Replay_Source(programDir), replay::Default_Replay_Target(programDir)};
+    if (TAutoViewer* v = AutoViewer.existing()) {
+        v->SourceDir = Defaults.Source;
+        v->TargetDir = Defaults.Target;
+    }
+}
+
+void TAutoViewer::Note_Start_State() {
+    Defaults = {};
+    Bind_Configuration_Settings();
+}
+
+TAutoViewer::TAutoViewer() : SourceDir(Defaults.Source), TargetDir(Defaults.Target) {
     Bind_Configuration_Settings();
     SetCaption("Auto Viewer Setup");
     SetClientSize(600, 384);

@@ -13,6 +13,7 @@
 #include "filemgmt/replay/ReplaySession.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Timer.h"
 #include "shell/TimeSeriesSpans.h"
 
@@ -27,6 +28,11 @@ class TAutoViewer : public plat::Form {
 
     std::string SourceDir;
     std::string TargetDir;
+    // The replay's default folders below the program directory: a window made later starts from
+    // them, as one made at start would (the stored settings, given after, take their place).
+    static void Note_Default_Directories(const std::string& programDir);
+    // Binds the stored settings, which are then held until the window is made.
+    static void Note_Start_State();
     std::int32_t Speed = 1;  // replay speed factor: 1, 2, 5, 10, 20, 50, 100 or 200
     // Replay selection of the level-1 products: [0] HKD, [1] BRT, [5] IRT, [7] MET, [8] BLB.
     std::array<std::int32_t, 12> ProductOn{1, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0};
@@ -97,4 +103,4 @@ class TAutoViewer : public plat::Form {
     std::uint8_t saved_tpc_available_ = 0;
 };
 
-extern TAutoViewer* AutoViewer;
+extern plat::Lazy_Form<TAutoViewer> AutoViewer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "base/TextFormat.h"
 #include "filemgmt/tcpfiles/TFileCopy.h"
@@ -16,7 +17,7 @@
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
 
-TFileTrans* FileTrans = nullptr;
+plat::Lazy_Form<TFileTrans> FileTrans{"FileTrans"};
 
 namespace {
 const char* const kNotConnected =
@@ -25,6 +26,14 @@ const char* const kNoAccess = "This PC does not have access rights on Host PC!| 
 const char* const kOneFile = "Please select exactly one file to rename!| |Rename File";
 const char* const kConfirmFiles = "Confirm to delete selected files?| |Confirmation";
 constexpr std::uint8_t kList = 7, kListPath = 8;
+
+// What the window shows of the start and the link, kept while it is not made.
+struct Noted_State {
+    std::optional<std::string> Program_Dir;
+    std::optional<std::vector<std::string>> Remote_Drives;
+    std::optional<bool> Direct;
+};
+Noted_State Noted;
 
 // The indices of the marked lines of a list.
 std::vector<int> Marked(const plat::ListBox& list) {
@@ -232,6 +241,10 @@ TFileTrans::TFileTrans() {
         Request_Job(TFileCopy::Delete_Dir);
     };
 
+    if (Noted.Program_Dir) Fill_Drive_Table(*Noted.Program_Dir);
+    if (Noted.Remote_Drives) Show_Drives(*Noted.Remote_Drives);
+    if (Noted.Direct) Show_Connection_Role(*Noted.Direct);
+
     FileCopy = std::make_unique<TFileCopy>(*this);
     FileCopy->Start();
 }
@@ -254,6 +267,43 @@ void TFileTrans::Place_Window() {
     left = std::max(0, std::min(left, app.ScreenWidth() - Width()));
     top = std::max(0, std::min(top, app.ScreenHeight() - Height()));
     SetBounds(left, top, Width(), Height());
+}
+
+void TFileTrans::Fill_Drive_Table(const std::string& programDir) {
+    DriveCount = 0;
+    std::string programVolume;
+    for (int i = 0; i < ThisPCDrives.ItemCount(); ++i) {
+        std::string v = ThisPCDrives.Item(i);
+        if (!v.empty() && v.back() != '/') v += '/';
+        if (programDir.rfind(v, 0) == 0 && v.size() > programVolume.size()) programVolume = v;
+    }
+    for (int i = 0; i < ThisPCDrives.ItemCount() && DriveCount < 10; ++i) {
+        const std::string name = ThisPCDrives.Item(i);
+        std::string root = name;
+        if (!root.empty() && root.back() != '/') root += '/';
+        DriveNames[static_cast<std::size_t>(DriveCount)] = name;
+        DrivePaths[static_cast<std::size_t>(DriveCount)] = root == programVolume ? programDir : root;
+        ++DriveCount;
+    }
+}
+
+void TFileTrans::Note_Program_Directory(const std::string& programDir) {
+    Noted.Program_Dir = programDir;
+    if (TFileTrans* t = FileTrans.existing()) t->Fill_Drive_Table(programDir);
+}
+
+void TFileTrans::Show_Remote_Drives(const std::vector<std::string>& drives) {
+    Noted.Remote_Drives = drives;
+    if (TFileTrans* t = FileTrans.existing()) t->Show_Drives(drives);
+}
+
+void TFileTrans::Show_Link_Role(bool direct) {
+    Noted.Direct = direct;
+    if (TFileTrans* t = FileTrans.existing()) t->Show_Connection_Role(direct);
+}
+
+void TFileTrans::Note_Start_State() {
+    Noted = Noted_State{};
 }
 
 void TFileTrans::Show_Connection_Role(bool direct) {

@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 #include "platform/Menu.h"
 
 // One entry of a radiometer-PC directory listing.
@@ -96,6 +97,20 @@ class TFileTrans : public plat::Form {
     // The drives of this PC and the directory each starts in (at most ten).
     std::array<std::string, 10> DriveNames, DrivePaths;
     std::int32_t DriveCount = 0;
+    // Fills the drive table from the drive box: the volume that holds the program directory
+    // starts there, the others at their root.
+    void Fill_Drive_Table(const std::string& programDir);
+
+    // ---- What the start and the link tell the window whether it has been made or not: a window
+    // made later shows it from its making on, as one made at start would.
+    // The program directory, once the start knows it: the drive table follows it.
+    static void Note_Program_Directory(const std::string& programDir);
+    // The far side's drives, as its status names them.
+    static void Show_Remote_Drives(const std::vector<std::string>& drives);
+    // Whether this PC reaches the radiometer PC directly or a host PC's relay.
+    static void Show_Link_Role(bool direct);
+    // Nothing noted yet.
+    static void Note_Start_State();
 
     // ---- Transfer fields. Host paths use "/", radiometer paths the radiometer PC's "\".
     std::string HostPath;    // host file of a send (source) or a fetch (target)
@@ -165,4 +180,4 @@ class TFileTrans : public plat::Form {
     void Show_Copied_Bytes();
 };
 
-extern TFileTrans* FileTrans;
+extern plat::Lazy_Form<TFileTrans> FileTrans;

@@ -5,7 +5,7 @@
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
 
-TMatrixFile* MatrixFile = nullptr;
+plat::Lazy_Form<TMatrixFile> MatrixFile{"MatrixFile"};
 
 namespace {
 

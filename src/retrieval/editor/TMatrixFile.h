@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/LazyForm.h"
 
 class TMatrixFile : public plat::Form {
   public:
@@ -26,7 +27,7 @@ class TMatrixFile : public plat::Form {
     void Place_Controls();
 };
 
-extern TMatrixFile* MatrixFile;
+extern plat::Lazy_Form<TMatrixFile> MatrixFile;
 
 // Shows a text file (a retrieval text) in the viewer under a caption: the viewer is cleared, and
 // when the file is there each of its non-empty lines becomes a line of the view. Lines end at CR,

@@ -125,8 +125,11 @@ viewer::Plot_Map THPCSingle1::Map() const {
 
 void THPCSingle1::Draw_Sonde() {
     const THPCDisp& v = *HPCDisp;
-    if (!RS) return;
-    const RS_Profile& s = *RS->HPCProfile;
+    // A sonde is drawn once one has been imported, through the radiosonde window: a window not
+    // made yet has none.
+    const TRS* rs = RS.existing();
+    if (!rs) return;
+    const RS_Profile& s = *rs->HPCProfile;
     const bool relative = v.ShowRH != 0;
     const float* values = relative ? s.RelativeHumidity : s.AbsHumidity;
     const std::int32_t n = viewer::Usable_Levels(v.RSLevelCount, viewer::Max_Sonde_Levels);

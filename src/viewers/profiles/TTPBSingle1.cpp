@@ -123,8 +123,11 @@ void TTPBSingle1::Fill_Levels(std::int32_t top) {
 }
 
 void TTPBSingle1::Draw_Sonde() {
-    if (!RS) return;
-    const RS_Profile& s = *RS->TPBProfile;
+    // A sonde is drawn once one has been imported, through the radiosonde window: a window not
+    // made yet has none.
+    const TRS* rs = RS.existing();
+    if (!rs) return;
+    const RS_Profile& s = *rs->TPBProfile;
     viewer::Draw_Profile_Curve(Picture(), Map(), plat::colors::Red, 2,
                                viewer::Usable_Levels(TempProfB->RSLevelCount, viewer::Max_Sonde_Levels),
                                s.Temperature, s.Height);
@@ -141,8 +144,8 @@ void TTPBSingle1::Activate_Graph() {
         Start_Scan();
         for (std::int32_t i = 0; i < n && v.LevelAltitude[i] <= v.AltMax; ++i)
             viewer::Widen_Range(v.PickedProfile[i], TMin, TMax);
-        if (v.RSShown && RS) {
-            const RS_Profile& s = *RS->TPBProfile;
+        if (const TRS* rs = RS.existing(); v.RSShown && rs) {
+            const RS_Profile& s = *rs->TPBProfile;
             const std::int32_t m = viewer::Usable_Levels(v.RSLevelCount, viewer::Max_Sonde_Levels);
             for (std::int32_t i = 0; i < m && s.Height[i] <= static_cast<float>(v.AltMax); ++i)
                 viewer::Widen_Range(s.Temperature[i], TMin, TMax);

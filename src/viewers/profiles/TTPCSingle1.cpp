@@ -121,8 +121,11 @@ float TTPCSingle1::get_Value_at_Altitude(std::int32_t height) const {
 
 void TTPCSingle1::Draw_Sonde(bool match) {
     const TTempProf& v = *TempProf;
-    if (!RS) return;
-    const RS_Profile& s = *RS->TPCProfile;
+    // A sonde is drawn once one has been imported, through the radiosonde window: a window not
+    // made yet has none.
+    const TRS* rs = RS.existing();
+    if (!rs) return;
+    const RS_Profile& s = *rs->TPCProfile;
     const std::int32_t n = viewer::Usable_Levels(v.RSLevelCount, viewer::Max_Sonde_Levels);
     const float* drawn = s.Temperature;
     if (match) {

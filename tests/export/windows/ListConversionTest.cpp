@@ -56,7 +56,7 @@ class ListConversion : public ::testing::Test {
         for (int h : held) FileStore.safe_close(h);
         EXPECT_TRUE(All_Done());
         SelFileList->Hide();
-        if (ProgressView) ProgressView->Hide();
+        if (TProgressView* view = ProgressView.existing()) view->Hide();
     }
 
     // A brightness-temperature file of two samples.
