@@ -54,8 +54,8 @@ class Batch_Worker : public plat::Thread {
             if (next >= shared_.Order.size()) return;
             const batch::Base_Item& item = (*shared_.Items)[shared_.Order[next]];
             shared_.Status(item.Base);
-            batch::Batch_Result r =
-                batch::Generate_LV2_Files(retrievals_, item, *shared_.Config, shared_.Stop, &lwpOffset_);
+            batch::Batch_Result r = batch::Generate_LV2_Files(retrievals_, item, *shared_.Config,
+                                                              shared_.Stop, &lwpOffset_, &buffers_);
             {
                 std::lock_guard<std::mutex> g(shared_.Lock);
                 shared_.Files.insert(shared_.Files.end(), r.Files.begin(), r.Files.end());
@@ -70,6 +70,8 @@ class Batch_Worker : public plat::Thread {
     Batch_Retrievals retrievals_;
     // Learnt over the base names this thread takes, in their order.
     lwp_offset::Learner lwpOffset_;
+    // The day's bytes and the records being written, kept from one base name to the next.
+    transform::Reused_Buffers buffers_;
 };
 
 }  // namespace
