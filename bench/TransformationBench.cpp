@@ -18,6 +18,7 @@
 #include "OneDay.h"
 #include "level2/Level1Transformation.h"
 #include "level2/TAutoTrans.h"
+#include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalEvaluation.h"
 #include "retrieval/RetrievalSet.h"
@@ -213,6 +214,12 @@ BENCHMARK(BM_EvaluateDayQuadratic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformDayNetwork)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EvaluateDayNetwork)->Unit(benchmark::kMillisecond);
 
+// Every file of the directory but the level-1 days.
+void Remove_Products(const std::string& directory) {
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(directory, "*"))
+        if (e.PlainFile() && !e.Name.ends_with(".BRT")) plat::fs::DeleteFile(directory + e.Name);
+}
+
 // Eight days in one directory, transformed by the automatic thread with n workers.
 void BM_TreeOfEightDays(benchmark::State& state) {
     const std::string tree = Dir + "TREE/";
@@ -227,6 +234,12 @@ void BM_TreeOfEightDays(benchmark::State& state) {
     // worker's figure is work lost to contention, what the wall time loses beyond it is waiting.
     const std::clock_t cpuStart = std::clock();
     for (auto _ : state) {
+        // Each run finds the tree as the first did: without this, every run wrote its files beside
+        // the earlier ones' under a further prefix, and the tree grew by 260 MB a run (in memory,
+        // for the tree under /dev/shm).
+        state.PauseTiming();
+        Remove_Products(tree);
+        state.ResumeTiming();
         TAutoTrans run(true);
         run.TakeFromWindow = false;
         run.DataDir = tree;

@@ -10,6 +10,10 @@ minimum, median and maximum of its ratio, with the goal and whether the median m
   tree of 8 days on 4 workers      speed-up per worker: one worker's time / (4 x four workers' time)
   the same tree in memory          the same, its files in a RAM directory (/dev/shm): no disk, so the
                                    difference to the row above is the disk's share (no goal)
+  a day alone / on every core      one core's time of a day's evaluation (and of a day's
+                                   transformation, in /dev/shm) alone / while a process of the same
+                                   runs on each core at once: what the machine leaves of a core when
+                                   all are busy, the bound of the tree's rows (no goal)
   memory, every history full       the resident memory / the goal of 60 MB, once every ring of the
                                    live objects has wrapped (bench_FullHistories against
                                    radiometer-sim --fast --no-averaging; some ten minutes a run)
@@ -26,6 +30,7 @@ out), the memory with every history full ten to twenty minutes a run (--skip-ful
 it alone); --fast-memory S adds the resident memory after S seconds against radiometer-sim --fast. The references need Debian's python3-numpy (scripts/install-deps.sh installs it).
 """
 import argparse
+import concurrent.futures
 import json
 import os
 import re
@@ -125,6 +130,22 @@ def tree_in_memory(b):
     return tree_of_days(b, "/dev/shm")
 
 
+def alone_and_together(name):
+    """The machine's own share of the tree's row: one day's benchmark on one core alone, then one
+    process of it on each core at once (nothing shared but the machine and its kernel), one core's
+    time alone / the median core's time together. A worker of the tree cannot go faster than
+    this, whatever the program does."""
+    def measure(b):
+        cores = [str(c) for c in sorted(cores_of(b.cores))]
+        def time_on(core):
+            return b.google_ms("bench_TransformationBench", "^" + name + "$", core, under="/dev/shm")[name]
+        alone = time_on(cores[0])
+        with concurrent.futures.ThreadPoolExecutor(len(cores)) as pool:
+            together = statistics.median(pool.map(time_on, cores))
+        return together, alone, alone / together
+    return measure
+
+
 MEMORY_GOAL_MB = 60.0
 memory_notes = []
 
@@ -160,6 +181,10 @@ ROWS = [
      lambda r: r >= 0.75),
     ("Tree of 8 days on 4 workers, in memory (no disk)", "4 workers ms", "1 worker ms", tree_in_memory,
      "the disk's share", None),
+    ("Tree: a day's evaluation alone / on every core at once", "together ms", "alone ms",
+     alone_and_together("BM_EvaluateDayQuadraticBatched/1"), "the machine's share", None),
+    ("Tree: a day's transformation alone / on every core at once", "together ms", "alone ms",
+     alone_and_together("BM_TransformDayQuadratic"), "the machine's share", None),
     ("Resident memory, every history full / the goal", "program MB", "goal MB", full_memory, "< 1.0",
      lambda r: r < 1.0),
 ]

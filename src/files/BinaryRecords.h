@@ -46,6 +46,11 @@ class Record_Builder {
     std::string take() { return std::move(data_); }
     // Empties the builder and keeps its memory for the next bytes.
     void clear() { data_.clear(); }
+    // Builds into storage's memory, what it held dropped.
+    void adopt(std::string&& storage) {
+        data_ = std::move(storage);
+        data_.clear();
+    }
 
   private:
     std::string data_;

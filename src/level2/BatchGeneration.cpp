@@ -87,8 +87,10 @@ Output_Choice Free_Output_Base(const Base_Item& item, const Batch_Config& config
 }
 
 Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, const Batch_Config& config,
-                                const std::atomic<bool>* stop, lwp_offset::Learner* lwpOffset) {
+                                const std::atomic<bool>* stop, lwp_offset::Learner* lwpOffset,
+                                transform::Reused_Buffers* buffers) {
     Batch_Result out;
+    transform::Reused_Buffers own;
     const std::string in = item.Directory + item.Base;
     const Output_Choice output = Free_Output_Base(item, config);
     if (output.Base.empty()) {
@@ -129,6 +131,7 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
         s.Relative_Humidity_Retrieval = step.Slot == PS_HPT && r.RHPInstalled;
         s.O2_Shifts = config.O2_Shifts;
         if (offset) s.LWP_Offset = lwpOffset;
+        s.Buffers = buffers ? buffers : &own;
         const transform::Job job{in + ".MET", in + ".IRT", in + (step.Source == From::Scan ? ".BLB" : ".BRT"),
                                  o, companions};
         const transform::Result res = transform::File_Transformation(r, s).Transform(job, {}, stop);

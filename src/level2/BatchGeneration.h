@@ -60,11 +60,12 @@ Output_Choice Free_Output_Base(const Base_Item& item, const Batch_Config& config
 // Writes every level-2 file of one base name. The retrievals are the caller's own (one set per
 // worker thread); a stop request ends the product in progress without a file. The liquid water
 // path takes off the clear-sky offset that lwpOffset learns, over the base names the caller
-// hands it in turn (none: no offset). The stored files are then handed to the radiosonde-style
-// export.
+// hands it in turn (none: no offset). buffers: the caller's, kept over its base names (none: the
+// base name's own). The stored files are then handed to the radiosonde-style export.
 Batch_Result Generate_LV2_Files(Batch_Retrievals& retrievals, const Base_Item& item,
                                 const Batch_Config& config, const std::atomic<bool>* stop,
-                                lwp_offset::Learner* lwpOffset = nullptr);
+                                lwp_offset::Learner* lwpOffset = nullptr,
+                                transform::Reused_Buffers* buffers = nullptr);
 
 // The base names of one directory: every BRT file with its BLB, MET and IRT companions, or, in a
 // directory without BRT files, every BLB file alone.

@@ -75,7 +75,8 @@ bool Read_Whole(const std::string& name, std::string& bytes) {
     const int h = FileStore.safe_open_existing(Context, name);
     if (h < 0) return false;
     const std::int64_t size = FileStore.safe_size(h);
-    bytes.assign(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)), '\0');
+    // Every byte is read over: a reused buffer is only cut to the length, never cleared first.
+    bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
     const bool ok =
         size >= 0 && (size == 0 || FileStore.safe_read(Context, bytes.data(), 1, bytes.size(), h));
     FileStore.safe_close(h);
@@ -261,8 +262,16 @@ class Run {
   public:
     // The file goes to target as its records are made.
     Run(Retrieval_Evaluator& e, const Retrieval_Set& set, const Settings& s, const Source& src,
-        const std::string& bytes, Line_Companion* olc, const std::string& target)
-        : e_(e), set_(set), s_(s), src_(src), bytes_(bytes), product_(Product_Of(s.Product_Slot)), olc_(olc) {
+        const std::string& bytes, Line_Companion* olc, const std::string& target, std::string& recordMemory)
+        : e_(e),
+          set_(set),
+          s_(s),
+          src_(src),
+          bytes_(bytes),
+          product_(Product_Of(s.Product_Slot)),
+          olc_(olc),
+          keptRecords_(recordMemory) {
+        body_.adopt(std::move(recordMemory));
         Arrange_Channels();
         levels_ = product_.Profile ? std::clamp(set.NAlt[s.Product_Slot], 0, Max_Levels) : 0;
         rh_ = s.Product_Slot == PS_HPT && s.Relative_Humidity_Retrieval && set.RetType[PS_RHP] >= 0;
@@ -277,6 +286,9 @@ class Run {
         if (rh_) rhBody_.reserve(records * (5 + 4 * static_cast<std::size_t>(rhLevels_)));
         out_.emplace(Context, target, Header());
     }
+    ~Run() { keptRecords_ = body_.take(); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     Companion* MET = nullptr;
     Companion* IRT = nullptr;
@@ -674,6 +686,7 @@ class Run {
     std::int32_t rejected_ = 0;  // records the quality filter rejected
     float min_ = 1.0e6f, max_ = -1.0e6f, rhMin_ = 1.0e6f, rhMax_ = -1.0e6f;
     Record_Builder body_, rhBody_;
+    std::string& keptRecords_;  // where body_'s memory goes back to for the next file
     std::optional<profile_file::Streamed_File> out_;
 };
 
@@ -745,13 +758,15 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
                                                        const std::atomic<bool>* breakFlag) const {
     std::vector<Result> results;
     const Retrieval_Set* set = evaluator_.Set();
+    Reused_Buffers own;
+    Reused_Buffers& buffers = settings_.Buffers ? *settings_.Buffers : own;
     for (std::size_t f = 0; f < jobs.size(); ++f) {
         const Job& job = jobs[f];
         auto done = [&](Result r) {
             results.push_back(std::move(r));
             return results.back().What == Outcome::Broken;
         };
-        std::string bytes;
+        std::string& bytes = buffers.Source;
         if (!set || settings_.Product_Slot < 0 || settings_.Product_Slot > PS_TPB ||
             set->RetType[settings_.Product_Slot] < 0) {
             if (done(Refused(Outcome::Source_Refused,
@@ -812,8 +827,8 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
             continue;
         }
         const std::string target = Output_Name(job.Output, settings_.Product_Slot);
-        Run run(evaluator_, *set, settings_, src, bytes, job.OLC.empty() || src.Scan ? nullptr : &olc,
-                target);
+        Run run(evaluator_, *set, settings_, src, bytes, job.OLC.empty() || src.Scan ? nullptr : &olc, target,
+                buffers.Records);
         if (job.Companions & Needs_MET) run.MET = &met;
         if (job.Companions & Needs_IRT) run.IRT = &irt;
         if (!run.Samples(progress, breakFlag, f, jobs.size())) {

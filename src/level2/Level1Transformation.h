@@ -28,6 +28,15 @@ class Retrieval_Evaluator;
 
 namespace transform {
 
+// Memory a worker keeps from one file to the next: the level-1 source's bytes and the block of
+// records on its way to the product file. Taken anew for each file, buffers of this size are
+// mapped, faulted in page by page and unmapped again, and each unmapping stops every core the
+// program runs on to drop the pages from its tables.
+struct Reused_Buffers {
+    std::string Source;
+    std::string Records;
+};
+
 struct Settings {
     int Product_Slot = 1;  // 0 LWP, 1 IWV, 2 ATN, 3 HPT, 4 TPT
     int Integration = 1;   // samples per written record
@@ -41,6 +50,9 @@ struct Settings {
     // Liquid water path: the clear-sky offset learnt from the samples and taken off each (the
     // batch transformation's; the window's transformation has none).
     lwp_offset::Learner* LWP_Offset = nullptr;
+    // The caller's buffers, kept over the files it transforms (none: each list of files keeps its
+    // own from one file to the next).
+    Reused_Buffers* Buffers = nullptr;
 };
 
 // Companion mask bits.

@@ -21,6 +21,27 @@ std::string Text(int n, const char* fallback) {
     return text.empty() ? std::string(fallback) : text;
 }
 
+// The buffers of the base names in progress, handed from one to the next: threads that wait
+// for a slot hold none, so a run keeps about as many as it has slots, not one for each thread.
+class Buffer_Pool {
+  public:
+    std::unique_ptr<transform::Reused_Buffers> Take() {
+        const std::lock_guard<std::mutex> g(lock_);
+        if (free_.empty()) return std::make_unique<transform::Reused_Buffers>();
+        std::unique_ptr<transform::Reused_Buffers> b = std::move(free_.back());
+        free_.pop_back();
+        return b;
+    }
+    void Give(std::unique_ptr<transform::Reused_Buffers> b) {
+        const std::lock_guard<std::mutex> g(lock_);
+        free_.push_back(std::move(b));
+    }
+
+  private:
+    std::mutex lock_;
+    std::vector<std::unique_ptr<transform::Reused_Buffers>> free_;
+};
+
 // One worker thread: its own retrieval set, base names taken from a shared counter, each while
 // it holds one of the run's worker slots.
 class Batch_Worker : public plat::Thread {
@@ -36,17 +57,27 @@ class Batch_Worker : public plat::Thread {
         std::vector<std::string> Files, Messages;
         std::function<void(const std::string&)> Status;
         worker_slots::Slots* Slots = nullptr;
+        Buffer_Pool Buffers;
+        // Held while a worker loads its retrievals: the caches are files that only one may open
+        // at a time.
+        std::mutex Loading;
     };
     Batch_Worker(Shared& shared, const std::array<std::string, 8>& names) : shared_(shared) {
         SetName("Auto_TransToAD_Worker");
         retrievals_.AutoRetNames = names;
-        retrievals_.Set_Default_Tmr();
-        retrievals_.Load_Retrievals();
         lwpOffset_.Noise_Limit = Instrument().Radiometer_Type()[0] == 9 ? 4.0f : 8.0f;
     }
 
   protected:
     void Execute() override {
+        // Each in its own thread, before it asks for a slot: the first worker begins its first base
+        // name after one load, not after every worker's, and the threads beyond the slots load
+        // while the others work.
+        {
+            const std::lock_guard<std::mutex> g(shared_.Loading);
+            retrievals_.Set_Default_Tmr();
+            retrievals_.Load_Retrievals();
+        }
         for (;;) {
             const worker_slots::Slot slot(*shared_.Slots);
             if (shared_.Stop->load()) return;
@@ -54,8 +85,10 @@ class Batch_Worker : public plat::Thread {
             if (next >= shared_.Order.size()) return;
             const batch::Base_Item& item = (*shared_.Items)[shared_.Order[next]];
             shared_.Status(item.Base);
-            batch::Batch_Result r =
-                batch::Generate_LV2_Files(retrievals_, item, *shared_.Config, shared_.Stop, &lwpOffset_);
+            std::unique_ptr<transform::Reused_Buffers> buffers = shared_.Buffers.Take();
+            batch::Batch_Result r = batch::Generate_LV2_Files(retrievals_, item, *shared_.Config,
+                                                              shared_.Stop, &lwpOffset_, buffers.get());
+            shared_.Buffers.Give(std::move(buffers));
             {
                 std::lock_guard<std::mutex> g(shared_.Lock);
                 shared_.Files.insert(shared_.Files.end(), r.Files.begin(), r.Files.end());
@@ -132,7 +165,6 @@ void TAutoTrans::Run_Workers(const std::vector<batch::Base_Item>& items) {
     shared.Slots = &slots;
     shared.Order = Work_Order(items, n);
     const int threads = n > 1 ? std::min(2 * n, static_cast<int>(items.size())) : 1;
-    // Loaded one after the other: the retrieval caches are files that only one may open at a time.
     std::vector<std::unique_ptr<Batch_Worker>> workers;
     for (int i = 0; i < threads; ++i) workers.push_back(std::make_unique<Batch_Worker>(shared, AutoRetNames));
     for (auto& w : workers) {

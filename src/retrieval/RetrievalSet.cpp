@@ -7,16 +7,18 @@
 #include <new>
 #include <type_traits>
 
+#include "platform/FreshPages.h"
+
 static_assert(std::is_trivially_copyable_v<Retrieval_Set> &&
                   std::is_trivially_default_constructible_v<Retrieval_Set>,
               "the set is plain data");
 
 void Retrieval_Set_Free::operator()(Retrieval_Set* s) const {
-    std::free(s);
+    if (s) plat::GiveBackPages(s, sizeof(Retrieval_Set));
 }
 
 RetrievalSetPtr Make_Retrieval_Set() {
-    void* storage = std::calloc(1, sizeof(Retrieval_Set));
+    void* storage = plat::TakeFreshPages(sizeof(Retrieval_Set));
     if (!storage) throw std::bad_alloc();
     RetrievalSetPtr set(static_cast<Retrieval_Set*>(storage));
     // A new set holds no retrieval: no slot may look like a linear one with zero coefficients.

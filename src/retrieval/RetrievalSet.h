@@ -116,8 +116,11 @@ struct Retrieval_Set {
     float TmrQuad[3][rs::TmrPairs];
 };
 
-// A set with every field zero. The storage comes from calloc: the untouched coefficient pages of
-// a set (several million values) cost no memory.
+// A set with every field zero. The storage is fresh pages from the system: the untouched
+// coefficient pages of a set (several million values) cost no memory and no time. From calloc
+// they did only while the C library mapped blocks of this size on their own; once it had given
+// one back it raised that threshold and cleared each new set in its heap, page by page (some
+// 16 MB, for every worker of a batch run before the first could begin).
 struct Retrieval_Set_Free {
     void operator()(Retrieval_Set* s) const;
 };

@@ -764,6 +764,27 @@ TEST_F(LongTransformation, ASyncThatFailsStoresNoFileAndSaysWhichWasNotStored) {
     EXPECT_TRUE(testsupport::FilesWith(dir, ".TMP").empty());
 }
 
+// The files of a list share their buffers: a short file after a long one is read to its own end
+// (its last record cut short, so that its length and not its header bounds the records) and
+// written without the long one's records, byte for byte as when it is transformed alone.
+TEST_F(LongTransformation, AShortFileAfterALongOneIsTransformedAsWhenAlone) {
+    std::string day = ReadFileBytes(Base() + ".BRT");
+    day.resize(day.size() - 10);
+    testsupport::WriteFileBytes(dir + "CUT.BRT", day);
+    const transform::Job cut{"", "", dir + "CUT.BRT", dir + "CUT", 0};
+    transform::Settings s;
+    s.Product_Slot = PS_TPT;
+    plat::Lock lock(interface.set.SetLock);
+    const transform::File_Transformation t(interface.copy, s);
+    ASSERT_EQ(t.Transform(cut).What, transform::Outcome::Stored);
+    const std::string alone = ReadFileBytes(dir + "CUT.TPC");
+    ASSERT_EQ(alone.size(), Header + (Samples - 1) * Record);
+    const std::vector<transform::Job> jobs = {Long_Job(), cut};
+    for (const transform::Result& r : t.Transform_All(jobs))
+        ASSERT_EQ(r.What, transform::Outcome::Stored) << r.Message;
+    EXPECT_EQ(ReadFileBytes(dir + "CUT.TPC"), alone);
+}
+
 TEST(FileTransformationNames, OutputNamesAndIntegrationTexts) {
     using transform::File_Transformation;
     EXPECT_EQ(File_Transformation::Output_Name("/d/OUT/day.1.lv2", PS_TPT), "/d/OUT/day.TPC");

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "files/FileTestSupport.h"
 #include "level2/TAutoTrans.h"
 #include "platform/Files.h"
+#include "platform/FreshPages.h"
 #include "retrieval/LoadingTexts.h"
 #include "retrieval/MeasDefRetrievals.h"
 
@@ -99,6 +101,25 @@ TEST_F(Loading, TheBatchLogsTheFilesItRefuses) {
     EXPECT_TRUE(filetest::Contains(
         entries[0], "Retrieval IWV_CUT.RET not loaded: damaged at line 5: a value that is not a number"));
     EXPECT_TRUE(filetest::Contains(entries[0], "Routine: TransToAD --> TAutoTrans::Load_Retrievals"));
+}
+
+// A set is plain data of some 16 MB, nearly all of it coefficient room that a retrieval never
+// touches: a new set, made after others were filled and freed (as each batch worker's is), is all
+// zero and takes memory only for what is written into it.
+TEST(RetrievalSets, ANewSetAfterFilledOnesIsZeroAndTakesAlmostNoMemory) {
+    for (int k = 0; k < 2; ++k) std::memset(Make_Retrieval_Set().get(), 0x5A, sizeof(Retrieval_Set));
+    const RetrievalSetPtr set = Make_Retrieval_Set();
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer's heap is its own
+    EXPECT_LT(plat::ResidentBytes(set.get(), sizeof(Retrieval_Set)), sizeof(Retrieval_Set) / 16);
+#endif
+    for (std::int8_t t : set->RetType) EXPECT_EQ(t, -1);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(set.get());
+    const std::size_t types =
+        static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(set->RetType) - bytes);
+    std::size_t nonZero = 0;
+    for (std::size_t i = 0; i < sizeof(Retrieval_Set); ++i)
+        if (bytes[i] != 0 && (i < types || i >= types + sizeof(set->RetType))) ++nonZero;
+    EXPECT_EQ(nonZero, 0u);
 }
 
 }  // namespace
