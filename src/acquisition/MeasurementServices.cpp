@@ -80,7 +80,7 @@ void Store_Temporary_Files() {
     RAD.StoringTemporaries = 0;
 }
 
-void Close_Periods_After_Link_End(std::uint32_t timeout_ms) {
+void Close_Periods_Once_Settled(std::uint32_t timeout_ms) {
     const std::uint64_t end = plat::TickCount() + timeout_ms;
     auto settled = [] {
         auto idle = [](plat::Event& gate, std::uint8_t& flags) {

@@ -19,11 +19,12 @@ void Store_Temporary_Files();
 // Samples still staged are stored and their file completed first: a reset never drops them.
 void Reset_File_Periods();
 
-// After the link to the radiometer has been given up during a measurement: lets the sample
-// already taken from the link reach its live object (waiting up to timeout_ms, keeping the main
-// thread's handed-over work flowing), then closes every open file period, so that no temporary
-// file is left behind.
-void Close_Periods_After_Link_End(std::uint32_t timeout_ms);
+// At the end of a measurement, or after the link to the radiometer has been given up during
+// one: lets the sample already taken from the link reach its live object (waiting up to
+// timeout_ms, keeping the main thread's handed-over work flowing), then closes every open file
+// period, so that no temporary file is left behind and the last sample is in its period's file,
+// not in a period of its own opened after the close.
+void Close_Periods_Once_Settled(std::uint32_t timeout_ms);
 
 // Decides by RAD.ProductMode which product files a new run (a measurement, or a replay) writes,
 // and starts their file periods; the growing temporary files of an earlier run are removed.

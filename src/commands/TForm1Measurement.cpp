@@ -36,6 +36,10 @@ constexpr std::uint8_t kReceiveListAndStart = 16;
 constexpr std::uint8_t kConfirmTermination = 31;
 constexpr std::uint8_t kDetectorParameters = 32;
 
+// How long the end of a measurement waits for a sample still on its way to its live object: a
+// package in flight takes a fraction of it.
+constexpr std::uint32_t kEndSettleMs = 2000;
+
 // The termination byte of a status reply after the radiometer ended its measurement by itself;
 // it stays until the confirmation has gone out.
 constexpr std::uint8_t kEndedByRadiometer = 123;
@@ -277,8 +281,9 @@ void TForm1::EndMeasurementExecute() {
         RAD.Operation_Mode[1] = 0;
     }
     Reset_Measurement_Controls();
-    // The samples of the open file periods are stored and the files get their dated names.
-    acquisition::Store_Temporary_Files();
+    // The samples of the open file periods are stored and the files get their dated names; a
+    // sample still on its way to its live object is in them.
+    acquisition::Close_Periods_Once_Settled(kEndSettleMs);
     Reset_File_Periods();
     // Status polling takes over from the data packages.
     Online.SetEnabled(true);
@@ -338,7 +343,7 @@ void TForm1::CutConnectionExecute() {
     EndReportPending = 0;
     // The samples of the running measurement end up in dated data files, not in temporary
     // files that the next launch would have to discard.
-    acquisition::Close_Periods_After_Link_End(5000);
+    acquisition::Close_Periods_Once_Settled(5000);
     // Without a link only connecting again is offered.
     CutConnection.SetEnabled(false);
     for (plat::Action* a : {&StopMeasurement, &ContinueMeasurement, &EndMeasurement, &LaunchMeasurement})

@@ -76,7 +76,7 @@ class AcquisitionTest : public linktest::OpenLink {
         // otherwise a later test's first status block appends their staged samples to that
         // test's temporary files (setting aside a leftover it placed there) and moves them under
         // this test's final names.
-        acquisition::Close_Periods_After_Link_End(30000);
+        acquisition::Close_Periods_Once_Settled(30000);
         ResetMeasurement();
         OpenLink::TearDown();
     }

@@ -126,8 +126,12 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     const std::string live = Form1->DataDir;
     std::vector<std::string> measured[Product_Count];
     for (int p = 0; p < Product_Count; ++p) {
-        for (const std::string& f : FilesWith(live, Products[p])) measured[p].push_back(ReadFileBytes(f));
-        ASSERT_EQ(measured[p].size(), 2u) << Products[p];
+        std::string names;
+        for (const std::string& f : FilesWith(live, Products[p])) {
+            measured[p].push_back(ReadFileBytes(f));
+            names += " " + Name_Of(f) + " (" + std::to_string(measured[p].back().size()) + " bytes)";
+        }
+        ASSERT_EQ(measured[p].size(), 2u) << Products[p] << ":" << names;
     }
     const std::string in = testsupport::FreshDir("replay-road-in");
     const std::string out = testsupport::FreshDir("replay-road-out");
@@ -153,9 +157,12 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
 
     for (int p = 0; p < Product_Count; ++p) {
         const std::vector<std::string> replayed = FilesWith(out, Products[p]);
-        ASSERT_EQ(replayed.size(), 2u) << Products[p];
+        std::string names;
+        for (const std::string& f : replayed)
+            names += " " + Name_Of(f) + " (" + std::to_string(ReadFileBytes(f).size()) + " bytes)";
+        ASSERT_EQ(replayed.size(), 2u) << Products[p] << ":" << names;
         for (std::size_t k = 0; k < replayed.size(); ++k)
-            EXPECT_EQ(ReadFileBytes(replayed[k]), measured[p][k]) << replayed[k];
+            EXPECT_EQ(ReadFileBytes(replayed[k]), measured[p][k]) << replayed[k] << " of" << names;
     }
     // The hourly files are named by their hour.
     EXPECT_EQ(Name_Of(FilesWith(out, ".LWP")[0]), Period_Base_Name(First_Sample) + ".LWP");

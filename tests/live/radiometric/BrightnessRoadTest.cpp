@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -298,6 +299,35 @@ TEST_F(BrightnessRoadTest, SamplesArrivingWhileAllPeriodsAreStoredAreNotLost) {
     ASSERT_TRUE(stored);
     EXPECT_GT(sweeps.load(), 1);
     acquisition::Store_Temporary_Files();
+    Expect_All_Samples_Once(n);
+    Expect_No_Temporary();
+}
+
+// The end of a measurement closes the periods once the sample still on its way has been stored:
+// closed at once, the last sample opened a period of its own, left in a temporary file.
+TEST_F(BrightnessRoadTest, ASampleStillOnItsWayWhenTheMeasurementEndsIsInTheLastPeriodsFile) {
+    Launch();
+    const int n = 12;
+    for (int k = 0; k < n - 1; ++k) Sample();
+    ASSERT_TRUE(Stored(n - 1));
+    // Once the display has drawn the sample before, its gate is closed again, as while it still
+    // draws one, so that the level-2 thread holds the last sample until the end has begun.
+    ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
+    BRTWin.hSyncDispBRT.Reset();
+    RAD.Operation_Mode[0] = 1;
+    std::thread opener([] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (RAD.Operation_Mode[0] != 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Long enough for an end that does not wait to have closed the periods.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        BRTWin.hSyncDispBRT.Set();
+    });
+    Sample();
+    End();
+    opener.join();
+    ASSERT_TRUE(Stored(n));
+    EXPECT_EQ(FilesWith(Form1->DataDir, ".BRT").size(), 1u);
     Expect_All_Samples_Once(n);
     Expect_No_Temporary();
 }
