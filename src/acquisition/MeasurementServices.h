@@ -19,12 +19,15 @@ void Store_Temporary_Files();
 // Samples still staged are stored and their file completed first: a reset never drops them.
 void Reset_File_Periods();
 
-// At the end of a measurement, or after the link to the radiometer has been given up during
+// At the end of a measurement or a replay, or after the link to the radiometer has been given up during
 // one: lets the sample already taken from the link reach its live object (waiting up to
 // timeout_ms, keeping the main thread's handed-over work flowing), then closes every open file
 // period, so that no temporary file is left behind and the last sample is in its period's file,
 // not in a period of its own opened after the close.
 void Close_Periods_Once_Settled(std::uint32_t timeout_ms);
+// How long the end of a run (a measurement, a replay) waits for a sample still on its way to its
+// live objects: a package in flight takes a fraction of it.
+inline constexpr std::uint32_t Run_End_Settle_Ms = 2000;
 
 // Decides by RAD.ProductMode which product files a new run (a measurement, or a replay) writes,
 // and starts their file periods; the growing temporary files of an earlier run are removed.

@@ -36,10 +36,6 @@ constexpr std::uint8_t kReceiveListAndStart = 16;
 constexpr std::uint8_t kConfirmTermination = 31;
 constexpr std::uint8_t kDetectorParameters = 32;
 
-// How long the end of a measurement waits for a sample still on its way to its live object: a
-// package in flight takes a fraction of it.
-constexpr std::uint32_t kEndSettleMs = 2000;
-
 // The termination byte of a status reply after the radiometer ended its measurement by itself;
 // it stays until the confirmation has gone out.
 constexpr std::uint8_t kEndedByRadiometer = 123;
@@ -283,7 +279,7 @@ void TForm1::EndMeasurementExecute() {
     Reset_Measurement_Controls();
     // The samples of the open file periods are stored and the files get their dated names; a
     // sample still on its way to its live object is in them.
-    acquisition::Close_Periods_Once_Settled(kEndSettleMs);
+    acquisition::Close_Periods_Once_Settled(acquisition::Run_End_Settle_Ms);
     Reset_File_Periods();
     // Status polling takes over from the data packages.
     Online.SetEnabled(true);

@@ -333,8 +333,10 @@ void TAutoViewer::End_Viewer() {
     thread_->WaitFor();
     thread_.reset();
     // The hour in hand is completed in the target directory before the data directory is given
-    // back.
-    acquisition::Store_Temporary_Files();
+    // back, once the last sample handed on has reached its live objects: closed at once, that
+    // sample opened a period of its own, whose temporary file a later close would move over the
+    // hour's file.
+    acquisition::Close_Periods_Once_Settled(acquisition::Run_End_Settle_Ms);
     // Every period is closed: a new-file mark of the replay still waiting would make the next
     // package's parse look for file information it does not carry.
     RAD.New_File_Flags = 0;

@@ -21,6 +21,7 @@
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
 #include "live/products/LWPWindow.h"
+#include "live/radiometric/BRTWindow.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
@@ -166,6 +167,47 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
     }
     // The hourly files are named by their hour.
     EXPECT_EQ(Name_Of(FilesWith(out, ".LWP")[0]), Period_Base_Name(First_Sample) + ".LWP");
+}
+
+// Ending a replay closes the target's periods once the sample handed last has reached its live
+// objects: closed at once, that sample opened a period of its own, and its file was missing.
+TEST_F(ReplayRoad, TheSampleStillOnItsWayWhenTheReplayEndsIsInTheTargetsFiles) {
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(Sample());
+    ASSERT_TRUE(PumpUntil(Level2_Idle));
+    End();
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".BRT");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string measured = ReadFileBytes(files[0]);
+    const std::string in = testsupport::FreshDir("replay-end-in");
+    const std::string out = testsupport::FreshDir("replay-end-out");
+    ASSERT_TRUE(plat::fs::MoveFile(files[0], plat::fs::Join(in, Name_Of(files[0])), false));
+
+    // The brightness display's gate stays closed as while it still draws a sample, so that the
+    // level-2 thread holds the replayed sample until the end has begun.
+    BRTWin.hSyncDispBRT.Reset();
+    AutoViewer->SourceDir = in;
+    AutoViewer->TargetDir = out;
+    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    AutoViewer->Speed = 200;
+    AutoViewer->ShowForm();
+    ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
+    ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == 1; }));
+    std::atomic<bool> ending{false};
+    std::thread opener([&] {
+        while (!ending) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Long enough for an end that does not wait to have closed the periods.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        BRTWin.hSyncDispBRT.Set();
+    });
+    ending = true;
+    AutoViewer->TerminateBut.Click();
+    opener.join();
+
+    const std::vector<std::string> replayed = FilesWith(out, ".BRT");
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(replayed[0]), measured);
+    EXPECT_TRUE(FilesWith(Form1->TempDir, ".TMP").empty());
 }
 
 TEST_F(ReplayRoad, ASampleTheDisplayStillStoresWhenTheNextHourBeginsStaysInItsOwnHour) {
