@@ -21,6 +21,10 @@ constexpr std::uint32_t kLineErrors = plat::comerr::RxOver | plat::comerr::RxPar
 constexpr int kSendMs = 100, kReplyMs = 500, kReplyMax = 100;
 // A line spoilt by line errors is sent again, but not for ever.
 constexpr int kLineErrorRetries = 5;
+// Before a line follows one whose reply was not taken, the input is dropped until the drive
+// has been silent this long (at most kDrainRounds times, so a line that never falls silent
+// cannot hold the thread for ever).
+constexpr int kSilenceMs = 200, kDrainRounds = 20;
 // Homing and the re-waits of a go-to that stopped short end after these.
 constexpr int kHomingMs = 120000, kGoToMs = 30000, kStallRounds = 5;
 
@@ -45,6 +49,19 @@ std::string Text(int entry) {
 
 void Notice(int entry) {
     if (OKMess && Form1) OKMess->PMess(Text(entry));
+}
+
+// Drops what arrives until the drive is silent. A reply that comes after its line timed out
+// would otherwise be read as the reply to the next line, which then takes the value of another
+// register (a position taken for the status word, whose bits it does not mean).
+void Drain_Late_Replies(plat::SerialPort& port, LinkClock& clock) {
+    for (int round = 0; round < kDrainRounds; ++round) {
+        port.Purge();
+        port.TakeErrors();
+        if (!clock.Wait(kSilenceMs, [&port](int ms) { return port.WaitForInput(ms); })) return;
+    }
+    port.Purge();
+    port.TakeErrors();
 }
 
 }  // namespace
@@ -148,7 +165,9 @@ bool THostAzimuth::Exchange(std::string& line) {
     LinkClock& clock = *RAD.Link_Clock.load();
     const std::string out = line + "\r";
     for (int attempt = 0; attempt < kLineErrorRetries; ++attempt) {
+        if (replyOutstanding_) Drain_Late_Replies(*port, clock);
         port->Purge();
+        replyOutstanding_ = true;  // until its reply is taken
         const std::int64_t start = clock.Now_ms();
         for (std::size_t sent = 0; sent < out.size();) {
             const int n = port->Write(reinterpret_cast<const std::uint8_t*>(out.data()) + sent,
@@ -176,6 +195,8 @@ bool THostAzimuth::Exchange(std::string& line) {
                 const int n = port->Read(buffer, want);
                 if (n > 0) reply.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(n));
                 if (!reply.empty() && (reply.back() == '\r' || static_cast<int>(reply.size()) >= kReplyMax)) {
+                    // A reply cut at its hundredth character may still have more to come.
+                    replyOutstanding_ = reply.back() != '\r';
                     reply.pop_back();
                     line = reply;
                     return true;

@@ -56,5 +56,8 @@ class THostAzimuth : public plat::Thread {
     int Slot() const;
     bool Quiet() const;  // the request is 6: only the connection window shows progress
     std::uint8_t request_ = 0;
+    // A line went out whose reply was not taken (it timed out or was spoilt): that reply may
+    // still come, and the next line waits for the drive to fall silent first.
+    bool replyOutstanding_ = false;
     float position_[2]{};
 };

@@ -145,6 +145,8 @@ class SimDeviceEnd {
     bool WaitForHostEvent(int timeoutMs);
     // Whether host events wait to be taken.
     bool HostEventsWaiting() const;
+    // Whether the host has read everything sent to it.
+    bool HostInputEmpty() const;
     // Sends bytes to the host's input queue (garbled when the two baud rates differ), raising
     // the error flags at the same moment (a break or a line error that comes with the bytes).
     void Write(const std::uint8_t* data, int n, std::uint32_t errors = 0);

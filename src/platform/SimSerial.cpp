@@ -233,6 +233,11 @@ bool SimDeviceEnd::HostEventsWaiting() const {
     return !wire_->events.empty();
 }
 
+bool SimDeviceEnd::HostInputEmpty() const {
+    std::lock_guard<std::mutex> lock(wire_->mutex);
+    return wire_->hostRx.empty();
+}
+
 void SimDeviceEnd::Write(const std::uint8_t* data, int n, std::uint32_t errors) {
     if (n <= 0 || wire_->cable.load() == SimCable::None) return;
     if (wire_->observer.OnData) wire_->observer.OnData(false, data, n);

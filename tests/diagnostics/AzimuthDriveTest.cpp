@@ -56,40 +56,88 @@ class AzimuthDrive : public linktest::OpenLink {
         RAD.HostAzimuthRequest = request;
         RAD.hHostAzimuth.Set();
     }
+    // Request 6: the drive is found at its rate and homed; it then serves the master.
+    void Connect() {
+        RAD.hConnectDone[2].Reset();
+        Post(6);
+        ASSERT_TRUE(PumpUntil([] { return RAD.hConnectDone[2].IsSet(); }));
+        EXPECT_EQ(RAD.Azimuth_Drive_Found, 1);
+        EXPECT_EQ(RAD.AzimuthBaudRate, 19200);  // 9600 twice, then 19200
+        {
+            std::lock_guard<std::mutex> lock(drive.Mutex);
+            EXPECT_TRUE(drive.Referenced);
+            EXPECT_GE(drive.Homings, 1);
+        }
+        RAD.Azimuth_Drive_Slot = 0;
+        RAD.Azimuth_Positioner_Type[0] = 2;
+    }
+    // A go-to from the reference position to 123.45 degrees: the drive ends there, and the
+    // radiometer is told so.
+    void Go_To_123_45() {
+        RAD.Azimuth_Go_To(0, 123.45f);
+        ASSERT_TRUE(PumpUntil([&] { return !Received(*sim, "O1").empty(); }));
+        EXPECT_EQ(sim::Hex(Received(*sim, "O1").front()), "4F 31 1C 18");  // 123.45 x 50 = 6172
+        std::lock_guard<std::mutex> lock(drive.Mutex);
+        EXPECT_EQ(drive.Target, THostAzimuth::Counts(123.45f, 6553.6f));
+        EXPECT_EQ(drive.Counts, drive.Target) << Last_Lines();
+        // Speed step 20 for the long way, with the scaling's velocity factor 3 x 4096 / 2.
+        EXPECT_EQ(drive.Speed, 20 * 6144);
+    }
+    // On a failure, the drive's last lines say where the host stopped believing it had to drive.
+    std::string Last_Lines() const {
+        std::string lines;
+        const auto& all = drive.Lines;
+        for (std::size_t i = all.size() > 24 ? all.size() - 24 : 0; i < all.size(); ++i)
+            lines += all[i] + "\n";
+        return lines;
+    }
     sim::AzimuthDrive drive{19200};
     std::unique_ptr<THostAzimuth> thread;
 };
 
 TEST_F(AzimuthDrive, TheDriveIsFoundAtItsRateHomedAndDrivenAndTheRadiometerToldWhereItStands) {
-    RAD.hConnectDone[2].Reset();
-    Post(6);
-    ASSERT_TRUE(PumpUntil([] { return RAD.hConnectDone[2].IsSet(); }));
-    EXPECT_EQ(RAD.Azimuth_Drive_Found, 1);
-    EXPECT_EQ(RAD.AzimuthBaudRate, 19200);  // 9600 twice, then 19200
+    Connect();
+    Go_To_123_45();
+}
+
+// A reply that comes only after its line timed out is dropped before the next line goes out,
+// instead of being read as the next line's reply.
+TEST_F(AzimuthDrive, AReplyThatComesAfterItsTimeOutIsNotTakenForTheNextRequestsReply) {
+    Connect();
+    std::size_t sent = 0;
     {
         std::lock_guard<std::mutex> lock(drive.Mutex);
-        EXPECT_TRUE(drive.Referenced);
-        EXPECT_GE(drive.Homings, 1);
+        drive.Counts = drive.Target = 0x123456;
+        drive.LateRegister = "0110";
+        drive.LateSkip = 0;
+        sent = drive.Lines.size();
     }
+    Post(7);
+    ASSERT_TRUE(PumpUntil([&] {
+        std::lock_guard<std::mutex> lock(drive.Mutex);
+        return drive.Lines.size() > sent && drive.Lines.back() == "OR:0110";
+    }));
+    RAD.hHostAzimuthDone.Reset();
+    Post(5);
+    ASSERT_TRUE(PumpUntil([] { return RAD.hHostAzimuthDone.IsSet(); }));
+    // Referenced, driver on, operating, both ready bits and the position reached, not the
+    // position 0x123456 that came late.
+    EXPECT_EQ(static_cast<std::uint32_t>(thread->Drive_Status), 0x10C026u);
+}
 
-    RAD.Azimuth_Drive_Slot = 0;
-    RAD.Azimuth_Positioner_Type[0] = 2;
-    RAD.Azimuth_Go_To(0, 123.45f);
-    ASSERT_TRUE(PumpUntil([&] { return !Received(*sim, "O1").empty(); }));
-    EXPECT_EQ(sim::Hex(Received(*sim, "O1").front()), "4F 31 1C 18");  // 123.45 x 50 = 6172
+// The position read at 73 degrees answers late; the status read after it must not take that
+// position (0x74CA1, the "reached" bit among its bits) for the status word and stop the drive
+// short while the radiometer is told the target.
+TEST_F(AzimuthDrive, AGoToWhosePositionReplyComesLateStillEndsAtItsTarget) {
+    Connect();
+    {
+        std::lock_guard<std::mutex> lock(drive.Mutex);
+        drive.LateRegister = "0110";
+        drive.LateSkip = 73;  // the go-to's first read, then one degree a read
+    }
+    Go_To_123_45();
     std::lock_guard<std::mutex> lock(drive.Mutex);
-    EXPECT_EQ(drive.Target, THostAzimuth::Counts(123.45f, 6553.6f));
-    // On a failure, the drive's last lines say where the go-to stopped believing it had to drive.
-    const auto last_lines = [&] {
-        std::string lines;
-        for (std::size_t i = drive.Lines.size() > 24 ? drive.Lines.size() - 24 : 0; i < drive.Lines.size();
-             ++i)
-            lines += drive.Lines[i] + "\n";
-        return lines;
-    };
-    EXPECT_EQ(drive.Counts, drive.Target) << last_lines();
-    // Speed step 20 for the long way, with the scaling's velocity factor 3 x 4096 / 2.
-    EXPECT_EQ(drive.Speed, 20 * 6144);
+    EXPECT_EQ(drive.LateSkip, -1) << "the late reply never came";
 }
 
 TEST_F(AzimuthDrive, ADriveThatNeverAnswersIsReportedOnceTheSixRatesAreTried) {

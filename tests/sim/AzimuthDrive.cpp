@@ -1,8 +1,10 @@
 #include "sim/AzimuthDrive.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/SerialPort.h"
 #include "sim/HostWaiters.h"
@@ -43,7 +45,7 @@ void AzimuthDrive::Serve(std::unique_ptr<DeviceIo> io) {
     io_ = std::move(io);
     stop_ = false;
     // The tests' link clock lets a reply time-out pass only while the drive has nothing to do.
-    RegisterHostWaiter(this, [this] { return !busy_ && !io_->Pending(); });
+    RegisterHostWaiter(this, [this] { return Waiting_For_Host(); });
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -58,6 +60,44 @@ void AzimuthDrive::Stop() {
     End_Thread();
     if (port_ >= 0) plat::UnregisterSimPort(port_);
     port_ = -1;
+}
+
+bool AzimuthDrive::Waiting_For_Host() const {
+    // Pending first: the drive is busy before it takes a line, so a line the host sent is either
+    // still pending here or the drive counts as busy. Asked the other way round, a line taken
+    // between the two looks as if the drive had nothing to do, and the host's time-out passes
+    // while its reply is being made.
+    if (io_->Pending() || busy_) return false;
+    // A reply held back lets the host's time-out pass, and then comes.
+    if (!holding_ || HostGiveUpCount() == heldAt_) return true;
+    hostWaits_ = true;  // the host gave up and waits again, without a new line
+    return false;
+}
+
+bool AzimuthDrive::Answers_Late(const std::string& line) {
+    std::lock_guard<std::mutex> lock(Mutex);
+    if (LateSkip < 0 || line != "OR:" + LateRegister) return false;
+    return LateSkip-- == 0;
+}
+
+void AzimuthDrive::Send_Late_Reply() {
+    // Each wait is bounded in real time: beside a host without a paced clock no give-up is
+    // ever counted.
+    const auto wait_until = [this](const std::function<bool()>& done, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!stop_ && !done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    using std::chrono::milliseconds;
+    wait_until([this] { return HostGiveUpCount() != heldAt_; }, milliseconds(5000));
+    // The late reply comes after the host's next line when the host sends one at once, else as
+    // soon as the host waits for something again.
+    hostWaits_ = false;
+    wait_until([this] { return io_->Pending() || hostWaits_; }, milliseconds(1000));
+    io_->Write(reinterpret_cast<const std::uint8_t*>(held_.data()), static_cast<int>(held_.size()));
+    holding_ = false;
+    // The host reads it before the next line's reply follows, as it would on a real line.
+    wait_until([this] { return io_->HostTookAll(); }, milliseconds(2000));
 }
 
 std::string AzimuthDrive::Answer(const std::string& line) {
@@ -109,6 +149,7 @@ std::string AzimuthDrive::Answer(const std::string& line) {
 void AzimuthDrive::Run() {
     std::string line;
     while (!stop_) {
+        if (holding_) Send_Late_Reply();
         plat::SimHostEvent e;
         if (!io_->WaitForHost(50)) continue;
         busy_ = true;
@@ -121,8 +162,15 @@ void AzimuthDrive::Run() {
                 if (line.size() < 200) line.push_back(static_cast<char>(b));
                 continue;
             }
+            const bool late = Answers_Late(line);
             const std::string reply = Answer(line) + "\r";
             line.clear();
+            if (late) {
+                held_ = reply;
+                heldAt_ = HostGiveUpCount();
+                holding_ = true;
+                continue;
+            }
             io_->Write(reinterpret_cast<const std::uint8_t*>(reply.data()), static_cast<int>(reply.size()));
         }
         busy_ = false;

@@ -55,6 +55,11 @@ void SetHostGiveUpCount(std::int64_t (*count)()) {
     HostGiveUps = count;
 }
 
+std::int64_t HostGiveUpCount() {
+    const auto count = HostGiveUps.load();
+    return count ? count() : 0;
+}
+
 Engine::Engine(Instrument& instrument, Faults& faults, std::mutex& faultMutex, WireLog& log, DeviceIo& io)
     : inst_(instrument), faults_(faults), faultMutex_(faultMutex), log_(log), io_(io) {}
 

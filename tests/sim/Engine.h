@@ -27,6 +27,8 @@ class DeviceIo {
     virtual bool Take(plat::SimHostEvent& e) = 0;
     // Whether something the host sent waits to be taken.
     virtual bool Pending() = 0;
+    // Whether the host has read everything sent to it (a line that cannot tell says yes).
+    virtual bool HostTookAll() { return true; }
     bool Next(plat::SimHostEvent& e, int timeoutMs) { return WaitForHost(timeoutMs) && Take(e); }
     virtual void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) = 0;
     virtual void SetLine(plat::SimLine, bool) {}
@@ -41,6 +43,7 @@ class SimPairIo : public DeviceIo {
     bool WaitForHost(int timeoutMs) override { return end_.WaitForHostEvent(timeoutMs); }
     bool Take(plat::SimHostEvent& e) override { return end_.Next(e, 0); }
     bool Pending() override { return end_.HostEventsWaiting(); }
+    bool HostTookAll() override { return end_.HostInputEmpty(); }
     void Write(const std::uint8_t* data, int n, std::uint32_t hostErrors = 0) override {
         end_.Write(data, n, hostErrors);
     }
@@ -83,6 +86,8 @@ struct Faults {
 // slowed by a busy machine is not taken for one that stopped talking. Without it, the engine
 // keeps the instrument's real time-outs.
 void SetHostGiveUpCount(std::int64_t (*count)());
+// That count now (0 beside a host without one).
+std::int64_t HostGiveUpCount();
 
 class Engine {
   public:
