@@ -264,8 +264,14 @@ void TForm1::EndMeasurementExecute() {
         Stop_Measurement_Timer();
     Stop_Blinking();
     // A radiometer that ended by itself gets no end command; the slave always gets one. The end
-    // is reported once each radiometer that got the command has taken it.
+    // is reported once each radiometer that got the command has taken it. Its answer may come
+    // while the periods below settle (their wait runs the main thread's handed-over work), so the
+    // report's state is set before the command goes out: a failure that came meanwhile stays.
     EndCommandAwaited = {0, 0};
+    EndReportPending = 0;
+    EndReportFinished = MeasFinished;
+    EndReportFailed = 0;
+    MeasFinished = 0;
     if (!SkipEndCommand) {
         EndCommandAwaited[0] = 1;
         RAD.Post_Utility_Command(kEndMeasurement, 0);
@@ -284,10 +290,7 @@ void TForm1::EndMeasurementExecute() {
     // Status polling takes over from the data packages.
     Online.SetEnabled(true);
     Online.Execute();
-    EndReportFinished = MeasFinished;
-    EndReportFailed = 0;
     EndReportPending = 1;
-    MeasFinished = 0;
     // Until the radiometer has answered, the panel claims nothing.
     MessagePanel.SetCaption("");
     Report_Measurement_End();

@@ -6,6 +6,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/TDefComPorts.h"
+#include "live/radiometric/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -242,6 +243,31 @@ TEST_F(MeasurementControl, AnEndTheRadiometerNeverTookIsNotReportedAsTerminated)
     EXPECT_TRUE(Inst().Received("K3").empty());
     EXPECT_EQ(Inst().OperationMode, 1);
     // The failed answer closes the end's report without a word.
+    EXPECT_TRUE(PumpUntil([] { return Form1->EndReportPending == 0; }));
+    EXPECT_NE(Form1->MessagePanel.Caption(), "Measurement terminated!");
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Bar(0), "");
+}
+
+// The answer to the end command can come while the end waits for the last sample to settle: a
+// refusal that came then is not turned into a report of the end.
+TEST_F(MeasurementControl, AnEndRefusedWhileTheLastSampleSettlesIsNotReportedAsTerminated) {
+    Attach(0, sim::LineMode::TwoWire);
+    Launch();
+    ASSERT_TRUE(
+        PumpUntil([] { return Form1->StatusBar1.PanelText(1) == "Master Mode: MEASUREMENT RUNNING"; }));
+    sim->WithFaults([](sim::Faults& f) { f.GiveUpCommand = "K3"; });
+    // The brightness display looks busy, so that the end waits its whole settling time.
+    struct Held_Gate {
+        Held_Gate() { BRTWin.hSyncDispBRT.Reset(); }
+        ~Held_Gate() { BRTWin.hSyncDispBRT.Set(); }
+    } held;
+
+    Forget_Messages();
+    EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
+    ASSERT_TRUE(PumpUntil([] { return ErrorWindowRoutine().find("End_Measurement") != std::string::npos; }))
+        << ErrorWindowRoutine();
+    EXPECT_EQ(Inst().OperationMode, 1);
     EXPECT_TRUE(PumpUntil([] { return Form1->EndReportPending == 0; }));
     EXPECT_NE(Form1->MessagePanel.Caption(), "Measurement terminated!");
     EXPECT_EQ(Message(), "");
