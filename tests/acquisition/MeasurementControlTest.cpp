@@ -194,16 +194,21 @@ TEST_F(MeasurementControl, EndingWithYesTerminatesAndPollsUntilTheStandbyIsRepor
     EXPECT_EQ(Form1->SkipEndQuery, 0);
 
     Forget_Messages();
-    EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
-    EXPECT_EQ(Form1->SkipEndQuery, 0);
-    EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
-    EXPECT_EQ(Bar(1), "Master Mode: STANDBY");
-    EXPECT_TRUE(Form1->TimerOnline.Enabled());
-    EXPECT_TRUE(Form1->CutConnection.Enabled());
-    // The end command is only queued: nothing claims the end yet.
-    EXPECT_EQ(Form1->MessagePanel.Caption(), "");
-    EXPECT_EQ(Message(), "");
-    EXPECT_NE(Bar(0), "Master Message: Measurement terminated!");
+    {
+        // The line stays taken until the checks below: the end command cannot have been taken
+        // meanwhile, however long the end waits for the last sample to settle.
+        plat::Lock line(RAD.csSerial[0]);
+        EXPECT_TRUE(Answered(Form1->EndMeasurement, true));
+        EXPECT_EQ(Form1->SkipEndQuery, 0);
+        EXPECT_FALSE(Form1->MeasurementTimer.Enabled());
+        EXPECT_EQ(Bar(1), "Master Mode: STANDBY");
+        EXPECT_TRUE(Form1->TimerOnline.Enabled());
+        EXPECT_TRUE(Form1->CutConnection.Enabled());
+        // The end command is only queued: nothing claims the end yet.
+        EXPECT_EQ(Form1->MessagePanel.Caption(), "");
+        EXPECT_EQ(Message(), "");
+        EXPECT_NE(Bar(0), "Master Message: Measurement terminated!");
+    }
     // Reported once the radiometer has taken the end command.
     ASSERT_TRUE(PumpUntil([] { return Message() == "Measurement terminated!| "; }));
     EXPECT_EQ(Inst().Received("K3").size(), 1u);
