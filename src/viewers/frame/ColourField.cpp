@@ -243,36 +243,6 @@ void Field_Painter::Cover(int i, int top, int bottom) {
     cover = {std::min(top, cover.Top), std::max(bottom, cover.Bottom)};
 }
 
-void Field_Painter::Bands(int x0, int x1, std::span<const Cell_Band> cell) {
-    if (!active_) {
-        for (const Cell_Band& b : cell) Fill_Band(x0, x1, b.Top, b.Bottom, b.Colour);
-        return;
-    }
-    const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
-    for (int x = from; x < to; ++x) {
-        std::uint32_t* column = Strip_Column(x);
-        // The rows of the bands that lie one on the other, taken into the column's cover at once;
-        // a band apart from them has them taken first, before it is filled.
-        int runTop = -1, runBottom = -1;
-        for (const Cell_Band& b : cell) {
-            const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, height_);
-            if (top >= bottom) continue;
-            if (bottom != runTop) {
-                if (runTop >= 0) Cover(x, runTop, runBottom);
-                runBottom = bottom;
-            }
-            runTop = top;
-            Fill_Pixels(column + top, bottom - top, plat::Image_Pixel(b.Colour));
-        }
-        if (runTop < 0) continue;
-        Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
-        if (runBottom == cover.Top)
-            cover.Top = runTop;
-        else
-            Cover(x, runTop, runBottom);
-    }
-}
-
 void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
