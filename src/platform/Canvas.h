@@ -130,6 +130,11 @@ class Canvas {
     // The same for a block made row by row: each row is asked for in turn, top first (rows the
     // clip leaves out below the last drawn one are not), and written straight into the picture.
     void PutRows(int x, int y, int width, int height, RowSource& rows, Color unset = colors::None);
+    // A width x height block kept column by column in the image's own pixels (Image_Pixel of
+    // each colour): block pixel (i, j) is columns[i * stride + j]. A pixel 0 (no colour's image
+    // pixel is) is no pixel: it is written as unset, or keeps the picture's when unset is None.
+    void PutColumns(int x, int y, int width, int height, const std::uint32_t* columns, std::ptrdiff_t stride,
+                    Color unset = colors::None);
     // Copies a block of another canvas's image (source rectangle) to (x,y) here.
     void CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect);
     void CopyFrom(int x, int y, const Image32& source, const Rect& sourceRect);

@@ -135,7 +135,6 @@ Field_Painter::Scratch* Field_Painter::Take_Scratch(std::unique_ptr<Scratch>& ow
         return own.get();
     }
     kept.In_Use = true;
-    kept.Bands.clear();
     kept.Queue.clear();
     return &kept;
 }
@@ -145,25 +144,19 @@ Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gath
       scratch_(Take_Scratch(own_)),
       height_(std::max(g.Field_Height(), 0)),
       gather_(gather && height_ > 0),
-      bands_(scratch_->Bands),
       strip_(scratch_->Strip),
-      rowEvents_(scratch_->Row_Events),
-      rowStart_(scratch_->Row_Start),
       queue_(scratch_->Queue) {}
 
 Field_Painter::~Field_Painter() {
     Flush();
     if (own_) return;
-    // Lists grown past what a day's picture needs (a strip of bands over bands, a field of many
-    // channels crossing many colours) are given back rather than held for the thread's life.
+    // Lists grown past what a day's picture needs (the strip of a very high field, the lines of
+    // many columns) are given back rather than held for the thread's life.
     const auto trim = [](auto& list) {
         constexpr std::size_t Most_Kept_Bytes = std::size_t{1} << 20;
         if (list.capacity() * sizeof(list[0]) > Most_Kept_Bytes) std::decay_t<decltype(list)>().swap(list);
     };
-    trim(bands_);
     trim(strip_);
-    trim(rowEvents_);
-    trim(rowStart_);
     trim(queue_);
     scratch_->In_Use = false;
 }
@@ -196,40 +189,16 @@ void Field_Painter::Begin_Column(int x0, int x1) {
         Clear_To(x0);  // the columns no record reached
         active_ = true;
         first_ = x0;
-        overlap_ = dense_ = false;
-        bands_.clear();
-        columns_.fill({height_, -1, -1});
+        // What the strip's columns held before is left there: only the rows no band covers are
+        // made empty, as the strip is written.
+        strip_.resize(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_));
+        covers_.fill({});
         // The strip's columns not cleared yet are written white where no band lies.
         stripClear_ = std::max(first_, clearFrom_);
         stripClearEnd_ = std::max(stripClear_, std::min(first_ + Strip_Width, clearTo_));
         clearFrom_ = std::max(clearFrom_, stripClearEnd_);
     }
     queue_.push_back({x0, 0, x1, 0, true});
-}
-
-void Field_Painter::Bands(int x0, int x1, std::span<const Cell_Band> cell) {
-    std::size_t b = 0;
-    while (b < cell.size()) {
-        const std::size_t given = bands_.size();
-        Band(x0, x1, cell[b].Top, cell[b].Bottom, cell[b].Colour);
-        ++b;
-        if (!active_ || bands_.size() == given) continue;
-        // The bands that begin on the top of the one just given lie on it in all its columns:
-        // they cover no band and end on none, so their columns only take the last one's top.
-        const int from = bands_.back().X0, to = bands_.back().X1;
-        int top = bands_.back().Top;
-        for (; b < cell.size() && cell[b].Bottom == top && cell[b].Top < top && cell[b].Top >= 0; ++b) {
-            top = cell[b].Top;
-            bands_.push_back(
-                {from, to, top, cell[b].Bottom, cell[b].Colour, plat::Image_Pixel(cell[b].Colour), false});
-        }
-        if (bands_.size() == given + 1) continue;
-        const int last = static_cast<int>(bands_.size()) - 1;
-        for (int x = from; x < to; ++x) {
-            columns_[static_cast<std::size_t>(x)].Lowest_Top = top;
-            columns_[static_cast<std::size_t>(x)].Last_Band = last;
-        }
-    }
 }
 
 void Field_Painter::Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour) {
@@ -258,45 +227,40 @@ void Field_Painter::Flush() {
     Clear_To(clearTo_);
 }
 
-const plat::Color* Field_Painter::Strip_Pixels(int x, int from, int to) {
-    const int i = x - first_;
-    if (dense_) return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_ + from;
-    strip_.assign(static_cast<std::size_t>(to - from), plat::colors::None);
-    const Strip_Column& col = columns_[static_cast<std::size_t>(i)];
-    for (int k = col.First_Band; k >= 0 && k <= col.Last_Band; ++k) {
-        const Strip_Band& b = bands_[static_cast<std::size_t>(k)];
-        const int top = std::max(b.Top, from), bottom = std::min(b.Bottom, to);
-        if (b.X0 <= i && i < b.X1 && top < bottom)
-            std::fill_n(strip_.begin() + (top - from), bottom - top, b.Colour);
+void Field_Painter::Put_Strip_Columns(int from, int to, plat::Color unset) {
+    if (from < to) c_.PutColumns(from, 0, to - from, height_, Strip_Column(from - first_), height_, unset);
+}
+
+void Field_Painter::Cover(int i, int top, int bottom) {
+    Strip_Cover& cover = covers_[static_cast<std::size_t>(i)];
+    if (cover.Top < 0) {
+        cover = {top, bottom};
+        return;
     }
-    return strip_.data();
+    std::uint32_t* column = Strip_Column(i);
+    if (bottom < cover.Top) std::fill(column + bottom, column + cover.Top, 0u);
+    if (top > cover.Bottom) std::fill(column + cover.Bottom, column + top, 0u);
+    cover = {std::min(top, cover.Top), std::max(bottom, cover.Bottom)};
 }
 
 void Field_Painter::Put_Strip() {
     if (!active_) return;
     active_ = false;
-    if (overlap_) {
-        // Bands over bands: filled in their order into the strip's columns, then written.
-        dense_ = true;
-        strip_.assign(static_cast<std::size_t>(Strip_Width) * static_cast<std::size_t>(height_),
-                      plat::colors::None);
-        for (const Strip_Band& b : bands_)
-            for (int x = b.X0; x < b.X1; ++x)
-                std::fill_n(strip_.begin() + static_cast<std::ptrdiff_t>(x) * height_ + b.Top,
-                            b.Bottom - b.Top, b.Colour);
-        // White only in the picture: a fill's first column written again over the lines below
-        // keeps them where no band lies.
-        auto put = [&](int from, int to, plat::Color unset) {
-            c_.PutPixels(from, 0, to - from, height_,
-                         strip_.data() + static_cast<std::ptrdiff_t>(from - first_) * height_, height_, 1,
-                         unset);
-        };
-        put(first_, stripClear_, plat::colors::None);
-        put(stripClear_, stripClearEnd_, plat::colors::White);
-        put(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
-    } else {
-        Put_Strip_Rows();
+    for (int i = 0; i < Strip_Width; ++i) {
+        const Strip_Cover cover = covers_[static_cast<std::size_t>(i)];
+        std::uint32_t* column = Strip_Column(i);
+        if (cover.Top < 0) {
+            std::fill(column, column + height_, 0u);
+        } else {
+            std::fill(column, column + cover.Top, 0u);
+            std::fill(column + cover.Bottom, column + height_, 0u);
+        }
     }
+    // White only where the strip clears: a column cleared before it (by the strip before it or
+    // a line) keeps the picture's pixels where no band lies.
+    Put_Strip_Columns(first_, stripClear_, plat::colors::None);
+    Put_Strip_Columns(stripClear_, stripClearEnd_, plat::colors::White);
+    Put_Strip_Columns(stripClearEnd_, first_ + Strip_Width, plat::colors::None);
     // The lines in their order; a fill's first column is written again over the lines given
     // before that fill, which it covered when drawn band by band (lines end at the column where
     // the next fill starts).
@@ -311,91 +275,12 @@ void Field_Painter::Put_Strip() {
         }
         const int from = std::max(top, 0), to = std::min(bottom, height_ - 1);
         if (reach >= l.X0 && from <= to)
-            c_.PutPixels(l.X0, from, 1, to - from + 1, Strip_Pixels(l.X0, from, to + 1), height_, 1);
+            c_.PutColumns(l.X0, from, 1, to - from + 1, Strip_Column(l.X0 - first_) + from, height_);
         reach = -1;
         top = height_;
         bottom = -1;
     }
     queue_.clear();
-}
-
-void Field_Painter::Put_Strip_Rows() {
-    // The bands' ends and starts sorted by row (a counting sort): key 2y holds the ends on row y,
-    // 2y + 1 the starts, so a band ending where the next one of its column begins gives way.
-    const auto keys = static_cast<std::size_t>(2 * height_ + 2);
-    rowStart_.assign(keys + 1, 0);
-    std::size_t events = 0;
-    for (const Strip_Band& b : bands_) {
-        ++rowStart_[static_cast<std::size_t>(2 * b.Top + 3)];
-        if (b.Ends) ++rowStart_[static_cast<std::size_t>(2 * b.Bottom + 2)];
-        events += b.Ends ? 2 : 1;
-    }
-    for (std::size_t k = 1; k <= keys; ++k) rowStart_[k] += rowStart_[k - 1];
-    rowEvents_.resize(events);
-    // Counted two keys on and placed through the next key's entry, which ends as its start.
-    for (std::size_t i = 0; i < bands_.size(); ++i) {
-        const Strip_Band& b = bands_[i];
-        rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Top + 2)]++)] =
-            static_cast<int>(i);
-        if (b.Ends)
-            rowEvents_[static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(2 * b.Bottom + 1)]++)] =
-                static_cast<int>(i);
-    }
-    // Where every pixel of the strip inside the picture is set (its columns cleared white where
-    // no band lies), the rows are made in the picture's own order and copied as they are. The
-    // few columns at the strip's start that an earlier strip or line cleared already keep the
-    // picture's pixels where no band lies: they are gathered apart and written after the rows.
-    const int inPicture = std::min(first_ + Strip_Width, c_.Width());
-    const int lead = stripClear_ - first_;
-    const bool imageOrder = lead <= Most_Lead_Columns && stripClearEnd_ >= inPicture;
-    class Rows final : public plat::RowSource {
-      public:
-        Rows(Field_Painter& p, bool imageOrder, int lead)
-            : p_(p), imageOrder_(imageOrder), lead_(imageOrder ? lead : 0) {
-            for (int i = 0; i < Strip_Width; ++i) {
-                const int x = p.first_ + i;
-                const plat::Color empty =
-                    x >= p.stripClear_ && x < p.stripClearEnd_ ? plat::colors::White : plat::colors::None;
-                empty_[static_cast<std::size_t>(i)] =
-                    i >= lead_ && imageOrder ? plat::Image_Pixel(empty) : empty;
-            }
-            row_ = empty_;
-            p.strip_.assign(static_cast<std::size_t>(lead_) * static_cast<std::size_t>(p.height_),
-                            plat::colors::None);
-        }
-        bool Image_Order() const override { return imageOrder_; }
-        const plat::Color* Row(int y) override {
-            const auto set = [&](int key, bool start) {
-                const std::vector<int>& at = p_.rowStart_;
-                for (int e = at[static_cast<std::size_t>(key)]; e < at[static_cast<std::size_t>(key) + 1];
-                     ++e) {
-                    const Strip_Band& b =
-                        p_.bands_[static_cast<std::size_t>(p_.rowEvents_[static_cast<std::size_t>(e)])];
-                    const std::uint32_t colour = imageOrder_ ? b.Pixel : b.Colour;
-                    for (int x = b.X0; x < b.X1; ++x)
-                        row_[static_cast<std::size_t>(x)] = !start      ? empty_[static_cast<std::size_t>(x)]
-                                                            : x < lead_ ? b.Colour
-                                                                        : colour;
-                }
-            };
-            set(2 * y, false);
-            set(2 * y + 1, true);
-            for (int i = 0; i < lead_; ++i)
-                p_.strip_[static_cast<std::size_t>(i) * static_cast<std::size_t>(p_.height_) +
-                          static_cast<std::size_t>(y)] = row_[static_cast<std::size_t>(i)];
-            return row_.data() + lead_;
-        }
-
-      private:
-        Field_Painter& p_;
-        bool imageOrder_;
-        int lead_;
-        std::array<plat::Color, Strip_Width> empty_{}, row_{};
-    };
-    Rows rows(*this, imageOrder, lead);
-    const int apart = imageOrder ? lead : 0;
-    c_.PutRows(first_ + apart, 0, Strip_Width - apart, height_, rows);
-    if (apart > 0) c_.PutPixels(first_, 0, apart, height_, strip_.data(), height_, 1, plat::colors::None);
 }
 
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -80,6 +83,32 @@ class Column_Walk {
     int X_Of(std::int32_t t) const {
         return Plot_Pixel((static_cast<double>(t) - start_) * scale_) + Chart_Geometry::Value_Strip;
     }
+    // The latest time from t on whose column ends where t's does: every time between them ends
+    // there too, as the columns go right with time (t itself when they do not).
+    std::int32_t Last_Time_At(std::int32_t t) const {
+        if (!(scale_ > 0)) return t;
+        const int x = X_Of(t);
+        constexpr std::int64_t Latest = std::numeric_limits<std::int32_t>::max();
+        const auto at_x = [&](std::int64_t u) { return X_Of(static_cast<std::int32_t>(u)) == x; };
+        // Mostly the column's last time is the one its right edge gives, or one beside it ...
+        const double guess = std::floor(start_ + (x - Chart_Geometry::Value_Strip + 1) / scale_);
+        if (guess >= t && guess < static_cast<double>(Latest)) {
+            const auto e = static_cast<std::int64_t>(guess);
+            for (const std::int64_t c : {e, e - 1, e + 1})
+                if (c >= t && c < Latest && at_x(c) && !at_x(c + 1)) return static_cast<std::int32_t>(c);
+        }
+        // ... else steps doubling until one leaves the column, then halved back to its last time.
+        std::int64_t last = t, step = 1;
+        while (last + step <= Latest && at_x(last + step)) {
+            last += step;
+            step *= 2;
+        }
+        for (std::int64_t past = std::min(last + step, Latest + 1); past - last > 1;) {
+            const std::int64_t mid = last + (past - last) / 2;
+            (at_x(mid) ? last : past) = mid;
+        }
+        return static_cast<std::int32_t>(last);
+    }
 
   private:
     std::int32_t start_;
@@ -107,24 +136,19 @@ struct Field_Axis {
 
 // Where a drawing puts the field's bands and its elevation line. Gathering, the narrow columns
 // (a day on a wide picture gives each pixel column one record or less) go into a strip of pixel
-// columns, which is written into the picture a strip at a time, row by row: the picture keeps its
-// rows whole in memory, so a one-pixel column filled straight into it touches another stretch of
-// memory with every pixel. The strip keeps its bands as they come; as long as each band of a
-// column lies above the ones before it (the drawings go up a column), no pixel is covered twice
-// and each row is made from the bands that begin or end on it, else the bands are filled into
-// the strip's columns first. Wider columns, and everything when not gathering, are filled
-// straight into the picture. The picture comes out the same either way: a line given between two
-// fills lies over the fills before it and under those after it.
+// columns kept column by column, each band filled straight into its columns there (a later band
+// over an earlier one, as in the picture), and the strip is written into the picture once, turned
+// into rows a few at a time: the picture keeps its rows whole in memory, so a one-pixel column
+// filled straight into it touches another stretch of memory with every pixel. Wider columns, and
+// everything when not gathering, are filled straight into the picture. The picture comes out the
+// same either way: a line given between two fills lies over the fills before it and under those
+// after it.
 class Field_Painter {
   public:
-    // Each row of a strip costs its own look-up of the bands that start and end on it and a copy
-    // into the picture: wider strips have fewer rows a picture (a row of 128 pixels is 512 bytes,
-    // still well inside the first-level cache).
-    static constexpr int Strip_Width = 128;
-    // A strip whose first columns were cleared before it (by the strip before it or a line)
-    // keeps the picture's pixels there where no band lies; up to this many such columns are
-    // written apart, a strip with more row by row as given.
-    static constexpr int Most_Lead_Columns = 4;
+    // The strip's columns are one run of memory each: a strip of 64 columns of a field some
+    // thousand rows high is 256 kB, which stays in the second-level cache while it is filled and
+    // written.
+    static constexpr int Strip_Width = 64;
     Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
     ~Field_Painter();
     Field_Painter(const Field_Painter&) = delete;
@@ -132,80 +156,107 @@ class Field_Painter {
 
     // Columns left .. right - 1 of the field white before anything is drawn in them, given
     // before the first column. Gathering, the strips write white where no band lies, so each
-    // pixel is written once; the columns no strip reaches are filled when something is drawn
-    // past them and at the end.
+    // pixel of the picture is written once; the columns no strip reaches are filled when
+    // something is drawn past them and at the end.
     void Clear(int left, int right);
     // A record's column x0 .. x1, before its bands.
     void Begin_Column(int x0, int x1);
     // Rows top .. bottom - 1 of the column x0 .. x1 in a colour.
-    // Always inlined, its flags kept in registers while the columns are marked: it costs about as
-    // much as working out the band.
-    __attribute__((always_inline)) void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
+    void Band(int x0, int x1, int top, int bottom, plat::Color colour) {
         if (!active_) return Fill_Band(x0, x1, top, bottom, colour);
         top = std::max(top, 0);
         bottom = std::min(bottom, height_);
         const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
         if (top >= bottom || from >= to) return;
-        // An end is only marked where no band of the column begins on the same row.
-        bool ends = false, over = false;
-        const int index = static_cast<int>(bands_.size());
+        const std::uint32_t pixel = plat::Image_Pixel(colour);
         for (int x = from; x < to; ++x) {
-            Strip_Column& col = columns_[static_cast<std::size_t>(x)];
-            over = over || bottom > col.Lowest_Top;
-            ends = ends || bottom != col.Lowest_Top;
-            col.Lowest_Top = top;
-            if (col.First_Band < 0) col.First_Band = index;
-            col.Last_Band = index;
+            Fill_Pixels(Strip_Column(x) + top, bottom - top, pixel);
+            // Mostly the band lies on the one before it in its column.
+            Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
+            if (bottom == cover.Top)
+                cover.Top = top;
+            else
+                Cover(x, top, bottom);
         }
-        overlap_ = overlap_ || over;
-        bands_.push_back(
-            {from, to, top, bottom, colour, plat::Image_Pixel(colour), ends && bottom < height_});
     }
     // A cell's bands going up its column x0 .. x1, as Band gives them one by one.
     struct Cell_Band {
         int Top, Bottom;
         plat::Color Colour;
     };
-    void Bands(int x0, int x1, std::span<const Cell_Band> cell);
+    // Inlined into the cell's drawing, the bands and their rows stay in registers.
+    __attribute__((always_inline)) void Bands(int x0, int x1, std::span<const Cell_Band> cell) {
+        if (!active_) {
+            for (const Cell_Band& b : cell) Fill_Band(x0, x1, b.Top, b.Bottom, b.Colour);
+            return;
+        }
+        const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
+        for (int x = from; x < to; ++x) {
+            std::uint32_t* column = Strip_Column(x);
+            // The rows of the bands that lie one on the other, taken into the column's cover at once;
+            // a band apart from them has them taken first, before it is filled.
+            int runTop = -1, runBottom = -1;
+            for (const Cell_Band& b : cell) {
+                const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, height_);
+                if (top >= bottom) continue;
+                if (bottom != runTop) {
+                    if (runTop >= 0) Cover(x, runTop, runBottom);
+                    runBottom = bottom;
+                }
+                runTop = top;
+                Fill_Pixels(column + top, bottom - top, plat::Image_Pixel(b.Colour));
+            }
+            if (runTop < 0) continue;
+            Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
+            if (runBottom == cover.Top)
+                cover.Top = runTop;
+            else
+                Cover(x, runTop, runBottom);
+        }
+    }
     // A black segment of the elevation line, its end pixel left out.
     void Line(int x0, int y0, int x1, int y1);
     // Everything given so far into the picture, the columns still to clear included.
     void Flush();
 
-    struct Strip_Band {
-        int X0, X1;  // strip columns
-        int Top, Bottom;
-        plat::Color Colour;
-        std::uint32_t Pixel;  // the colour in the picture's own order
-        bool Ends;            // the row below the band takes the strip's empty colour again
-    };
-
   private:
+    // The rows Top .. Bottom - 1 of a strip column are its bands' (or no pixel, 0) since the
+    // strip opened; the other rows still hold an earlier strip's pixels. None: Top < 0.
+    struct Strip_Cover {
+        int Top = -1, Bottom = -1;
+    };
+    // Column i's cover taking rows top .. bottom - 1, the rows between them and it made no pixel.
+    void Cover(int i, int top, int bottom);
+    // n pixels from p on in one colour, four at a time.
+    static void Fill_Pixels(std::uint32_t* p, int n, std::uint32_t pixel) {
+        using Four = std::uint32_t __attribute__((vector_size(16)));
+        if (n < 4) {
+            for (int i = 0; i < n; ++i) p[i] = pixel;
+            return;
+        }
+        const Four four = {pixel, pixel, pixel, pixel};
+        for (int i = 0; i + 4 < n; i += 4) std::memcpy(p + i, &four, sizeof four);
+        std::memcpy(p + n - 4, &four, sizeof four);  // over the last ones again, the same colour
+    }
     struct Gathered_Line {
         int X0, Y0, X1, Y1;
         bool Fill_Start;  // else a line; a fill's first column is X0
-    };
-    struct Strip_Column {
-        int Lowest_Top = 0;  // the top of the highest band so far (the field height: none)
-        int First_Band = -1, Last_Band = -1;
     };
     // A band filled straight into the picture.
     void Fill_Band(int x0, int x1, int top, int bottom, plat::Color colour);
     void Draw_Line(const Gathered_Line& l);
     void Put_Strip();
-    // The strip written row by row from its bands' ends and starts (no band over another).
-    void Put_Strip_Rows();
-    // The strip's colours of column x (a picture column), rows from .. to - 1.
-    const plat::Color* Strip_Pixels(int x, int from, int to);
+    // Strip columns from .. to - 1 (picture columns) into the picture, unset where no band lies.
+    void Put_Strip_Columns(int from, int to, plat::Color unset);
+    // The strip's pixels of its column i: the image's own, 0 where no band lies.
+    std::uint32_t* Strip_Column(int i) { return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_; }
     // The columns to clear left of x filled white now.
     void Clear_To(int x);
     // The painter's working lists. Each thread keeps one set between drawings for the painter
-    // it makes first: a picture's lists come to some hundred kilobytes, which a fresh painter
-    // would otherwise allocate, grow (copying them) and fault in page by page every drawing.
+    // it makes first: a picture's strip and lines come to some hundred kilobytes, which a fresh
+    // painter would otherwise allocate and fault in page by page every drawing.
     struct Scratch {
-        std::vector<Strip_Band> Bands;
-        std::vector<plat::Color> Strip;
-        std::vector<int> Row_Events, Row_Start;
+        std::vector<std::uint32_t> Strip;
         std::vector<Gathered_Line> Queue;
         bool In_Use = false;
     };
@@ -216,17 +267,12 @@ class Field_Painter {
     Scratch* scratch_;
     int height_;
     bool gather_;
-    bool active_ = false;   // a strip is open at first_
-    bool overlap_ = false;  // a band of the strip lies over one before it
-    bool dense_ = false;    // strip_ holds the strip's columns
+    bool active_ = false;  // a strip is open at first_
     int first_ = 0;
     int clearFrom_ = 0, clearTo_ = 0;         // the columns still to clear
     int stripClear_ = 0, stripClearEnd_ = 0;  // the strip's columns written white where unset
-    std::vector<Strip_Band>& bands_;          // the strip's bands in their order
-    std::array<Strip_Column, Strip_Width> columns_{};
-    std::vector<plat::Color>& strip_;  // Strip_Width columns of height_ pixels, or one column's rows
-    std::vector<int>& rowEvents_;      // the strip's band ends and starts sorted by row
-    std::vector<int>& rowStart_;       // where row y's ends (2y) and starts (2y + 1) begin in it
+    std::vector<std::uint32_t>& strip_;       // Strip_Width columns of height_ pixels
+    std::array<Strip_Cover, Strip_Width> covers_{};
     std::vector<Gathered_Line>& queue_;
 };
 

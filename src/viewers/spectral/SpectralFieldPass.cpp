@@ -194,7 +194,8 @@ void Field_Columns::Earlier_Segment(int x0, int y0, int x1, int y1) {
 }
 
 void Field_Columns::Follow(std::span<const std::uint8_t> r) {
-    columns_.Edge(viewer::Record_I32(r, 0));
+    lastTime_ = viewer::Record_I32(r, 0);
+    columns_.Edge(lastTime_);
     Keep_Values(r.data() + 5);
     prevY_ = plan_.Angle_Y(viewer::Record_F32(r, 5 + 4 * static_cast<std::size_t>(plan_.Channels)));
     Next_Row();
@@ -208,6 +209,7 @@ void Field_Columns::Keep_Values(const std::uint8_t* values) {
 bool Field_Columns::Take(std::span<const std::uint8_t> r) {
     const Field_Plan& p = plan_;
     const std::int32_t time = viewer::Record_I32(r, 0);
+    lastTime_ = time;
     const std::uint8_t flag = r[4];
     const std::uint8_t* values = r.data() + 5;
     if (keepRows_) Keep_Values(values);
@@ -274,16 +276,20 @@ std::int64_t Field_Columns::Quiet_Records(const std::uint8_t* r, std::int64_t co
     const std::size_t valuesAt = 5 + 4 * static_cast<std::size_t>(p.K0);
     const int x = columns_.Last_X();
     const float angle = lastAngle_;
-    // A copy of the walk, whose start and scale then stay in registers (the member's would be
-    // loaded again with every record), and the groups' extremes unrolled into registers.
+    // The times from the last record's to the column's last end on its column: a record's time
+    // in them needs no column of its own worked out. A time outside them (one that went back)
+    // has it worked out.
     const viewer::Column_Walk walk = columns_;
+    const std::int32_t from = lastTime_;
+    const auto span = static_cast<std::uint64_t>(std::int64_t{walk.Last_Time_At(from)} - from);
     std::int64_t i = 0;
     for (; i < count; ++i, r += size) {
         std::int32_t t;
         float a;
         std::memcpy(&t, r, sizeof t);
         std::memcpy(&a, r + angleAt, sizeof a);
-        if (!(a == angle) || walk.X_Of(t) != x) break;
+        if (!(a == angle)) break;
+        if (static_cast<std::uint64_t>(std::int64_t{t} - from) > span && walk.X_Of(t) != x) break;
 #pragma GCC unroll 4
         for (int g = 0; g < Groups; ++g) {
             Four v;

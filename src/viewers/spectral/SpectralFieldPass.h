@@ -87,6 +87,7 @@ class Field_Columns {
     float* prev_;
     std::array<plat::Color, Places> under_{};
     int prevY_ = 0;
+    std::int32_t lastTime_ = 0;  // of the record last taken or followed
     float lastAngle_;
     int angleY_ = 0;
 };

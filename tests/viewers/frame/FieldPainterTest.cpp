@@ -2,12 +2,13 @@
 // filling band by band straight into it gives, with the elevation line's segments over the fills
 // before them and under the fills after them (steep and vertical segments, segments ending on the
 // next column, segments under the field, columns wider than a strip, bands left out and bands over
-// bands), also when the painter clears the field itself; and the block and row writes of the
-// canvas keep the pixels given as None.
+// bands), also when the painter clears the field itself; and the block, column block and row
+// writes of the canvas keep the pixels given as None.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <random>
 #include <span>
 #include <vector>
@@ -220,6 +221,45 @@ TEST(FieldPainter, BlockWriteKeepsThePixelsGivenAsNone) {
     b.Canvas().PutPixels(5, 2, 2, 3, block, 3, 1, plat::colors::White);
     EXPECT_EQ(b.Canvas().Pixel(5, 3), plat::colors::White);
     EXPECT_EQ(b.Canvas().Pixel(5, 2), plat::colors::Red);
+}
+
+// A block of the image's own pixels kept column by column gives the picture of the same colours
+// written pixel by pixel (0 as None): in whole tiles of four and the rows and columns left over,
+// cut by the clip and the picture's edge, keeping the picture's pixels or taking a colour.
+TEST(FieldPainter, ColumnBlockWriteGivesThePictureOfTheBlockWrittenByColour) {
+    constexpr int BW = 23, BH = 17;
+    std::mt19937 random(5);
+    std::vector<plat::Color> colours(std::size_t{BW} * BH);
+    std::vector<std::uint32_t> pixels(colours.size());
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = random() % 5 == 0 ? plat::colors::None : static_cast<plat::Color>(random() & 0xFFFFFF);
+        pixels[i] = colours[i] == plat::colors::None ? 0 : plat::Image_Pixel(colours[i]);
+    }
+    struct Case {
+        int X, Y, Width, Height;
+        bool Clip;
+        plat::Color Unset;
+    };
+    const Case cases[] = {
+        {2, 1, 8, 8, false, plat::colors::None},     {3, 2, 23, 17, false, plat::colors::White},
+        {1, 0, 7, 5, false, plat::colors::None},     {-3, -2, 11, 10, false, plat::colors::White},
+        {20, 12, 23, 17, false, plat::colors::None}, {0, 0, 23, 17, true, plat::colors::None},
+        {5, 3, 1, 13, true, plat::colors::White},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.X << "," << k.Y << " " << k.Width << "x" << k.Height);
+        plat::Bitmap byColour(30, 20), byColumns(30, 20);
+        for (plat::Bitmap* b : {&byColour, &byColumns}) {
+            b->Canvas().Brush.Color = plat::colors::Gray;
+            b->Canvas().FillRect({0, 0, 30, 20});
+            if (k.Clip) b->Canvas().SetClipRect({4, 3, 19, 14});
+        }
+        byColour.Canvas().PutPixels(k.X, k.Y, k.Width, k.Height, colours.data(), BH, 1, k.Unset);
+        byColumns.Canvas().PutColumns(k.X, k.Y, k.Width, k.Height, pixels.data(), BH, k.Unset);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(byColumns.Canvas().Pixel(x, y), byColour.Canvas().Pixel(x, y)) << x << "," << y;
+    }
 }
 
 // A block written row by row: every row is asked for in turn from the top, also those above the
