@@ -108,6 +108,15 @@ class ReplayRoad : public roadtest::Road_Test {
         RAD.Quality_Mode = -1;
         Road_Test::TearDown();
     }
+    // The replay of the brightness files in `in` into `out`, retrieving water vapour again.
+    void Start_Replay(const std::string& in, const std::string& out) {
+        AutoViewer->SourceDir = in;
+        AutoViewer->TargetDir = out;
+        AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        AutoViewer->Speed = 200;
+        AutoViewer->ShowForm();
+        ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
+    }
     replaytest::Scripted_Answers answers_;
     std::string saved_source_, saved_target_;
     std::array<std::int32_t, 12> saved_products_{};
@@ -142,12 +151,7 @@ TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
         ASSERT_TRUE(plat::fs::MoveFile(f, plat::fs::Join(in, Name_Of(f)), false));
     testsupport::Remove_Product_Files({".LWP", ".IWV"});
 
-    AutoViewer->SourceDir = in;
-    AutoViewer->TargetDir = out;
-    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    AutoViewer->Speed = 200;
-    AutoViewer->ShowForm();
-    ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
+    ASSERT_NO_FATAL_FAILURE(Start_Replay(in, out));
     ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == Samples && Level2_Idle(); }));
     // The replayed samples report a running measurement, but there is none to halt or end.
     EXPECT_FALSE(Form1->StopMeasurement.Enabled());
@@ -186,12 +190,7 @@ TEST_F(ReplayRoad, TheSampleStillOnItsWayWhenTheReplayEndsIsInTheTargetsFiles) {
     // The brightness display's gate stays closed as while it still draws a sample, so that the
     // level-2 thread holds the replayed sample until the end has begun.
     BRTWin.hSyncDispBRT.Reset();
-    AutoViewer->SourceDir = in;
-    AutoViewer->TargetDir = out;
-    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    AutoViewer->Speed = 200;
-    AutoViewer->ShowForm();
-    ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
+    ASSERT_NO_FATAL_FAILURE(Start_Replay(in, out));
     ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == 1; }));
     std::atomic<bool> ending{false};
     std::thread opener([&] {
