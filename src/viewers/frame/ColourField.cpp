@@ -42,23 +42,26 @@ struct Band_Line {
 template <bool Up>
 int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f, int i,
               std::array<Band_End, Most_Bands>& ends) {
-    int count = 0;
-    for (double at = f; at < l.End && count < Most_Bands;) {
+    // Every band but the last ends before the pair's end, so only the first can start at or past it.
+    if (!(f < l.End)) return 0;
+    for (int count = 0; count < Most_Bands;) {
         const bool outward = Up ? i > Palette_Colours - 1 : i < 0;
-        const auto j = static_cast<std::size_t>(std::clamp(Up ? i + 1 : i, 0, Palette_Colours));
-        double end = l.End;
-        bool toEnd = outward;
-        if (!toEnd) {
-            end = (scale.Step_Start[j] - l.Vs) * l.Df / l.Dv + l.Fs;
-            toEnd = !(end < l.End);
-            if (toEnd) end = l.End;
+        if (outward) {
+            ends[static_cast<std::size_t>(count++)] = {l.End, i};
+            return count;
+        }
+        // Within the palette the step's start lies at most one past its top (rising) and at
+        // least at its bottom (falling): one side of the clamp is all it takes.
+        const auto j = static_cast<std::size_t>(Up ? std::max(i + 1, 0) : std::min(i, Palette_Colours));
+        const double end = (scale.Step_Start[j] - l.Vs) * l.Df / l.Dv + l.Fs;
+        if (!(end < l.End)) {
+            ends[static_cast<std::size_t>(count++)] = {l.End, i};
+            return count;
         }
         ends[static_cast<std::size_t>(count++)] = {end, i};
-        at = std::max(end, at);
-        if (toEnd) break;
         i = Up ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
     }
-    return count;
+    return Most_Bands;
 }
 
 }  // namespace
@@ -139,13 +142,32 @@ Field_Painter::Scratch* Field_Painter::Take_Scratch(std::unique_ptr<Scratch>& ow
     return &kept;
 }
 
+namespace {
+
+// The main window's palette; without the main window every colour is black.
+std::array<plat::Color, Palette_Colours> Main_Palette() {
+    std::array<plat::Color, Palette_Colours> palette{};
+    static_assert(plat::colors::Black == 0);
+    if (Form1) std::copy_n(Form1->ColorPalette.begin(), Palette_Colours, palette.begin());
+    return palette;
+}
+
+}  // namespace
+
 Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather)
+    : Field_Painter(c, g, gather, Main_Palette()) {}
+
+Field_Painter::Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather,
+                             std::span<const plat::Color, Palette_Colours> palette)
     : c_(c),
       scratch_(Take_Scratch(own_)),
       height_(std::max(g.Field_Height(), 0)),
       gather_(gather && height_ > 0),
       strip_(scratch_->Strip),
-      queue_(scratch_->Queue) {}
+      queue_(scratch_->Queue) {
+    std::copy(palette.begin(), palette.end(), colours_.begin());
+    std::transform(palette.begin(), palette.end(), pixels_.begin(), plat::Image_Pixel);
+}
 
 Field_Painter::~Field_Painter() {
     Flush();
@@ -315,28 +337,35 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
         count = Band_Ends<false>(scale, line, f, i, ends);
     else if (f < fk1)
         ends[static_cast<std::size_t>(count++)] = {fk1, i};
+    // A row is the field's height less the pixel of its position (held to +-1e6), held to the
+    // field: the pixel held to 0 .. height first gives the same row, no number and the
+    // infinities pixel 0.
+    const double low = axis.Low, perUnit = axis.PixelsPerUnit;
     const int bottom = g.Field_Height();
-    // The palette looked up once: every band takes its colour from it.
-    // Without the main window every colour is black.
-    static constexpr std::array<plat::Color, Palette_Colours> No_Palette{};
-    static_assert(plat::colors::Black == 0);
-    const plat::Color* palette = Form1 ? Form1->ColorPalette.data() : No_Palette.data();
-    const auto row_of = [&](double at) { return std::clamp(axis.Y_Of(g, at), 0, bottom); };
-    // A band starts where the one before it ended: the last frequency placed and its row.
-    double placedAt = std::numeric_limits<double>::quiet_NaN();
-    int placedRow = 0;
+    const double most = std::clamp(bottom, 0, 1000000);
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const auto row_of = [&](double at) {
+        const double p = (at - low) * perUnit;
+        // Below the infinity (no number is not): the minus infinity is held to 0 with the rest.
+        const double finite = p < Infinity ? p : 0.0;
+        return bottom - static_cast<int>(std::min(std::max(0.0, finite), most));
+    };
+    // A band starts where the furthest band before it ended (or at the pair's start).
+    int yStart = row_of(f);
     std::array<Field_Painter::Cell_Band, Most_Bands> cell;
     std::size_t given = 0;
     for (int b = 0; b < count; ++b) {
         const Band_End& e = ends[static_cast<std::size_t>(b)];
-        last = palette[std::clamp(e.Index, 0, Palette_Colours - 1)];
-        const int yStart = f == placedAt ? placedRow : row_of(f);
         const int yEnd = row_of(e.End);
-        if (yStart > yEnd) cell[given++] = {yEnd, yStart, last};
-        placedAt = e.End;
-        placedRow = yEnd;
-        f = std::max(e.End, f);
+        if (yStart > yEnd) cell[given++] = {yEnd, yStart, std::clamp(e.Index, 0, Palette_Colours - 1)};
+        if (!(e.End < f)) {
+            f = e.End;
+            yStart = yEnd;
+        }
     }
+    if (count > 0)
+        last =
+            out.Colour(std::clamp(ends[static_cast<std::size_t>(count) - 1].Index, 0, Palette_Colours - 1));
     if (x1 > x0) out.Bands(x0, x1, std::span(cell.data(), given));
     return last;
 }

@@ -149,7 +149,10 @@ class Field_Painter {
     // thousand rows high is 256 kB, which stays in the second-level cache while it is filled and
     // written.
     static constexpr int Strip_Width = 64;
+    // The cells' colours are the main window's palette (black without it), or the one given.
     Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather);
+    Field_Painter(plat::Canvas& c, const Chart_Geometry& g, bool gather,
+                  std::span<const plat::Color, Palette_Colours> palette);
     ~Field_Painter();
     Field_Painter(const Field_Painter&) = delete;
     Field_Painter& operator=(const Field_Painter&) = delete;
@@ -179,15 +182,18 @@ class Field_Painter {
                 Cover(x, top, bottom);
         }
     }
-    // A cell's bands going up its column x0 .. x1, as Band gives them one by one.
+    // A cell's bands going up its column x0 .. x1, as Band gives them one by one, each in the
+    // palette colour of its index (0 .. 53).
     struct Cell_Band {
         int Top, Bottom;
-        plat::Color Colour;
+        int Index;
     };
+    // The palette colour of an index 0 .. 53.
+    plat::Color Colour(int index) const { return colours_[static_cast<std::size_t>(index)]; }
     // Inlined into the cell's drawing, the bands and their rows stay in registers.
     __attribute__((always_inline)) void Bands(int x0, int x1, std::span<const Cell_Band> cell) {
         if (!active_) {
-            for (const Cell_Band& b : cell) Fill_Band(x0, x1, b.Top, b.Bottom, b.Colour);
+            for (const Cell_Band& b : cell) Fill_Band(x0, x1, b.Top, b.Bottom, Colour(b.Index));
             return;
         }
         const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
@@ -204,7 +210,7 @@ class Field_Painter {
                     runBottom = bottom;
                 }
                 runTop = top;
-                Fill_Pixels(column + top, bottom - top, plat::Image_Pixel(b.Colour));
+                Fill_Pixels(column + top, bottom - top, pixels_[static_cast<std::size_t>(b.Index)]);
             }
             if (runTop < 0) continue;
             Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
@@ -274,6 +280,9 @@ class Field_Painter {
     std::vector<std::uint32_t>& strip_;       // Strip_Width columns of height_ pixels
     std::array<Strip_Cover, Strip_Width> covers_{};
     std::vector<Gathered_Line>& queue_;
+    // The palette, and its colours as the picture's own pixels: made once a drawing, not a band.
+    std::array<plat::Color, Palette_Colours> colours_;
+    std::array<std::uint32_t, Palette_Colours> pixels_;
 };
 
 // Fills the column x0 .. x1 between positions k and k + 1 of values (one per position); the

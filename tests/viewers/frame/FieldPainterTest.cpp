@@ -21,6 +21,14 @@ namespace {
 constexpr int W = 420, H = 130;  // a field of 100 rows over a 30-row time strip
 const viewer::Chart_Geometry Geometry{W, H};
 
+// The palette the cells' colour indices stand for: 54 colours apart from each other.
+const std::array<plat::Color, viewer::Palette_Colours> Cell_Palette = [] {
+    std::array<plat::Color, viewer::Palette_Colours> palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = static_cast<plat::Color>((i * 0x2F3B17u + 0x0A1020u) & 0xFFFFFFu);
+    return palette;
+}();
+
 std::vector<plat::Color> Pixels(plat::Bitmap& b) {
     std::vector<plat::Color> px;
     for (int y = 0; y < H; ++y)
@@ -58,13 +66,14 @@ void Draw(viewer::Field_Painter& out, unsigned seed, Bands bands = Bands::Stacke
                 const int next = std::max(top, row - pick(1, 25));
                 const bool skipped = bands == Bands::Gaps && pick(0, 3) == 0;
                 const int from = downwards ? top + (bottom - row) : next, to = from + (row - next);
-                if (!skipped) column.push_back({from, to, static_cast<plat::Color>(random() & 0xFFFFFF)});
+                if (!skipped)
+                    column.push_back({from, to, static_cast<int>(random() % viewer::Palette_Colours)});
                 row = next;
             }
             if (bands == Bands::Overlaps && pick(0, 4) == 0) {
                 const int from = pick(0, bottom - 2);
                 column.push_back({from, std::min(bottom, from + pick(1, 30)),
-                                  static_cast<plat::Color>(random() & 0xFFFFFF)});
+                                  static_cast<int>(random() % viewer::Palette_Colours)});
             }
             for (std::size_t b = 0; b < column.size();) {
                 const std::size_t n =
@@ -72,7 +81,8 @@ void Draw(viewer::Field_Painter& out, unsigned seed, Bands bands = Bands::Stacke
                 if (given == Given::In_Cells)
                     out.Bands(x, x1, std::span(column).subspan(b, n));
                 else
-                    out.Band(x, x1, column[b].Top, column[b].Bottom, column[b].Colour);
+                    out.Band(x, x1, column[b].Top, column[b].Bottom,
+                             Cell_Palette[static_cast<std::size_t>(column[b].Index)]);
                 b += n;
             }
         }
@@ -120,7 +130,7 @@ TEST(FieldPainter, BandsGivenInCellsGiveThePictureOfBandByBand) {
                     Draw(a, seed, bands);
                 }
                 {
-                    viewer::Field_Painter b(cells.Canvas(), Geometry, gather);
+                    viewer::Field_Painter b(cells.Canvas(), Geometry, gather, Cell_Palette);
                     Draw(b, seed, bands, Given::In_Cells);
                 }
                 ASSERT_EQ(Pixels(cells), Pixels(direct));
