@@ -5,16 +5,23 @@
 //   - the viewer's load of the file and its first complete picture (field, axes, legend), the
 //     colour field alone (drawn in slices side by side, and in one pass on one thread), and one fill of the
 //     field's rectangle (its pixels written once: what any drawing of the field costs at the least);
+//   - the parts of the picture that draw no band: the records read as the picture reads them (in
+//     as many runs side by side as it draws slices; once round after round, and once right after a
+//     picture, whose pixels have put the file and the room out of the caches, as in the picture
+//     itself), the axes and the legend's labels, and the rest (the file's checks, the panels, the
+//     slices' set-up), so that what the bands take is seen;
 //   - numpy.fromfile and matplotlib (Agg) drawing the same 14 curves at 1920 x 1080 into a PNG,
 //     timed by the python script itself; without numpy or matplotlib it says so and is left out.
 // Run by hand from a Release build; it is no test. Given a number N, it only draws the picture N
 // times and prints nothing (a run to profile).
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "OneDay.h"
 #include "ProgramSandbox.h"
@@ -23,6 +30,8 @@
 #include "platform/Files.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "viewers/frame/SliceWorkers.h"
+#include "viewers/frame/ViewerFrame.h"
 #include "viewers/spectral/SpectralFieldPass.h"
 #include "viewers/spectral/TBRTDisp.h"
 
@@ -50,6 +59,27 @@ bool Read_Alone(const std::string& path) {
     return FileStore.open_BRT_file(path, &info) &&
            FileStore.read_BRT_records(path, info, 0, info.SampleCount, records) &&
            records.size() == bench_day::SamplesPerDay;
+}
+
+// The records read as the picture reads them: in runs side by side, one a slice, each into its
+// part of one block kept between rounds (as the viewer keeps its room).
+bool Read_In_Runs(const std::string& path, int parts, std::vector<std::uint8_t>& block) {
+    const FrameGeometry g = BRTDisp->Record_Geometry(bench_day::Channels);
+    int error = 0;
+    const int handle = plat::file::Open(path, plat::OpenMode::Read, &error);
+    if (handle < 0) return false;
+    constexpr std::int64_t Count = bench_day::SamplesPerDay;
+    block.resize(static_cast<std::size_t>(Count * g.RecordSize));
+    std::atomic<bool> ok{true};
+    viewer::Slice_Workers::Shared().Run(parts, [&](std::size_t i) {
+        const auto part = static_cast<std::int64_t>(i);
+        const std::int64_t first = Count * part / parts, end = Count * (part + 1) / parts;
+        if (!viewer::Read_Records_At(handle, g, first, end - first,
+                                     block.data() + static_cast<std::size_t>(first * g.RecordSize)))
+            ok = false;
+    });
+    plat::file::Close(handle);
+    return ok;
 }
 
 // The display action loads the file and draws the whole day into the chart, sized beforehand to
@@ -124,6 +154,7 @@ double Numpy_Matplotlib(const std::string& path, const std::string& dir) {
 bool Report(const std::string& path, const std::string& root) {
     const double read = Best_Seconds([&] { return Read_Alone(path); });
     const double picture = Best_Seconds([&] { return Viewer_Picture(path); });
+    const int slices = spectral_field::Last_Slices();
     // The picture as drawn, before the rounds below write over its field.
     if (const char* out = std::getenv("ORLENTA_PICTURES")) {
         BRTDisp->HiddenWVL.Picture()->SaveToPNG(std::string(out) + "/brt-day-1920x1080.png");
@@ -149,6 +180,24 @@ bool Report(const std::string& path, const std::string& root) {
         c.FillRect({viewer::Chart_Geometry::Value_Strip, 0, g.W, g.Field_Height()});
         return true;
     });
+    // The parts that draw no band.
+    std::vector<std::uint8_t> block;
+    const double readInRuns = Best_Seconds([&] { return Read_In_Runs(path, slices, block); });
+    double afterPicture = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < Rounds; ++i) {
+        if (!Viewer_Picture(path)) return false;
+        const auto start = std::chrono::steady_clock::now();
+        if (!Read_In_Runs(path, slices, block)) return false;
+        afterPicture = std::min(
+            afterPicture, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double axes = Best_Seconds([&] {
+        TBRTDisp& v = *BRTDisp;
+        v.draw_Frequency_Axis(v.FreqLow, v.FreqHigh);
+        v.draw_Time_Axis(v.WindowStartTime, v.WindowEndTime);
+        v.draw_Color_Scale(v.ChannelMin[0], v.ChannelMax[0]);
+        return true;
+    });
     const double python = Numpy_Matplotlib(path, root + "/");
     std::printf("one day of 1-s BRT, %d samples x %d channels, picture %d x %d, best of %d (python %d)\n",
                 bench_day::SamplesPerDay, bench_day::Channels, Width, Height, Rounds, Python_Rounds);
@@ -160,6 +209,19 @@ bool Report(const std::string& path, const std::string& root) {
                 onePass / field);
     std::printf("the field's pixels filled once: %7.2f ms  (the read + this: %.2f x the read)\n", fill * 1e3,
                 (read + fill) / read);
+    std::printf("the picture without its bands:\n");
+    std::printf(
+        "  the read in %d runs side by side: %5.2f ms  (%.2f x the read alone); right after a picture: %.2f "
+        "ms\n",
+        slices, readInRuns * 1e3, readInRuns / read, afterPicture * 1e3);
+    std::printf("  the axes and legend labels:  %8.2f ms\n", axes * 1e3);
+    std::printf("  the rest (checks, panels):   %8.2f ms  (the picture less its field and axes)\n",
+                (picture - field - axes) * 1e3);
+    const double bandless = afterPicture + axes + (picture - field - axes) + fill;
+    std::printf("  these and the pixels filled once: %5.2f ms  (%.2f x the read alone)\n", bandless * 1e3,
+                bandless / read);
+    std::printf("  the field less its read:     %8.2f ms  (the bands, the extremes, the pixels)\n",
+                (field - afterPicture) * 1e3);
     if (python > 0)
         std::printf("numpy.fromfile + matplotlib:   %8.2f ms  (viewer %.1f x faster)\n", python * 1e3,
                     python / picture);
