@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -44,12 +45,25 @@ TEST(HeapWarming, PicturesMadeAfterTheWarmingFindTheirPagesInMemory) {
         EXPECT_FALSE(plat::WarmHeapTop(2u << 20));  // the sanitizer keeps a heap of its own
         GTEST_SKIP() << "the heap is the address sanitizer's";
     }
-    constexpr std::size_t kWarmed = 4u << 20;
-    constexpr std::size_t kPicture = 60 * 1024;  // under the library's first threshold for a mapping
-    constexpr int kPictures = 48;                // 2.9 MB: some 700 pages
-    ASSERT_TRUE(plat::WarmHeapTop(kWarmed));
-    // Without the warming each page of these pictures is a fault of its own.
-    EXPECT_LT(Faults_Of_Filling_Pictures(kPicture, kPictures), 60);
+    // The heap is the process's: tests before this one may have left free pages in the middle of
+    // it, given back to the system, which small blocks take before the warmed top. The warming is
+    // measured in a process of its own, with the heap as a program's start has it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            constexpr std::size_t kWarmed = 4u << 20;
+            constexpr std::size_t kPicture = 60 * 1024;  // under the library's first threshold for a mapping
+            constexpr int kPictures = 48;                // 2.9 MB: some 700 pages
+            if (!plat::WarmHeapTop(kWarmed)) {
+                std::fprintf(stderr, "nothing warmed\n");
+                std::_Exit(2);
+            }
+            // Without the warming each page of these pictures is a fault of its own.
+            const long faults = Faults_Of_Filling_Pictures(kPicture, kPictures);
+            std::fprintf(stderr, "%ld faults\n", faults);
+            std::_Exit(faults < 60 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(HeapWarming, NothingIsWarmedForAnEmptyRequest) {
