@@ -291,6 +291,40 @@ class Field_Painter {
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
                       int k, std::span<const float> values, const Colour_Scale& scale);
 
+// The pairs of one drawing's columns, placed once: what a column's values do not change (each
+// pair's positions, where the lowest pair starts on the axis's low end, the row each pair starts
+// at, the rows' constants). A column's pairs are filled in one call, each as Fill_Pair fills it.
+class Pair_Column {
+  public:
+    Pair_Column() = default;
+    Pair_Column(const Chart_Geometry& g, const Field_Axis& axis);
+    // Fills the axis's pairs K0 .. K1 - 1 of the column x0 .. x1 with values (one per position);
+    // the colour of each pair's last band goes into under[k - K0].
+    void Fill(Field_Painter& out, int x0, int x1, std::span<const float> values, const Colour_Scale& scale,
+              std::span<plat::Color> under) const;
+
+    // A pair's start (the axis's low end for the lowest pair), its end and the row it starts at.
+    struct Place {
+        double Start, End, Span;  // Span: End - Start
+        int Start_Row;
+    };
+    // Rows of positions: the field's height less the pixel of the position (held to +-1e6), held
+    // to the field.
+    struct Rows {
+        double Low = 0, Per_Unit = 1, Most = 0;
+        int Bottom = 0;
+        static Rows For(const Chart_Geometry& g, const Field_Axis& axis);
+    };
+
+  private:
+    Rows rows_;
+    int k0_ = 0;
+    // The lowest pair's value at the axis's low end is worked out from its own two: the divisor
+    // and the distance from its first position.
+    double lowDivisor_ = 1, lowFromFirst_ = 0;
+    std::vector<Place> pairs_;
+};
+
 // ---- Time-height fields: one profile of k levels per column, drawn over time and altitude. The
 // values are linear in altitude between two levels; the lowest pair in view starts at the
 // window's low end. Contour lines go through the cells of two neighbouring columns and levels,
