@@ -337,12 +337,12 @@ struct Low_Start {
 
 using Cell_Bands = std::array<Field_Painter::Cell_Band, Most_Bands>;
 
-// The bands of a pair whose values go from vs at its start to tk1 at its end, into cell; how
-// many. last: the palette index of the last band, when there is one.
+// The bands of a pair whose values go from vs at its start to tk1 at its end, into cell (room
+// for Most_Bands); how many. last: the palette index of the last band, when there is one.
 __attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::Place& p, double vs, double tk1,
                                                              const Colour_Scale& scale,
-                                                             const Pair_Column::Rows& rows, Cell_Bands& cell,
-                                                             int& last) {
+                                                             const Pair_Column::Rows& rows,
+                                                             Field_Painter::Cell_Band* cell, int& last) {
     const double dv = tk1 - vs;
     // The next band's value lies just past the step start this one ends at, so its colour index
     // is the scale's for that start: the indices follow from the tables alone, and each band's
@@ -398,22 +398,30 @@ void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float
                        const Colour_Scale& scale, std::span<plat::Color> under) const {
     if (x1 <= x0) return;
     const Low_Start low{lowDivisor_, lowFromFirst_};
+    // The bands of the column's pairs go up it one after the other, given to the painter at once
+    // (in parts when they are very many): most lie one on the other all the way up.
+    constexpr std::size_t Room = 4 * Most_Bands;
+    std::array<Field_Painter::Cell_Band, Room> cell;
+    std::size_t given = 0;
     const std::size_t pairs = std::min({pairs_.size(), under.size(),
                                         values.size() > static_cast<std::size_t>(k0_) + 1
                                             ? values.size() - static_cast<std::size_t>(k0_) - 1
                                             : std::size_t{0}});
-    Cell_Bands cell;
     for (std::size_t j = 0; j < pairs; ++j) {
         const double tk = values[static_cast<std::size_t>(k0_) + j];
         const double tk1 = values[static_cast<std::size_t>(k0_) + j + 1];
         under[j] = plat::colors::White;
         if (!std::isfinite(tk) || !std::isfinite(tk1)) continue;
+        if (given + Most_Bands > Room) {
+            out.Bands(x0, x1, std::span(cell.data(), given));
+            given = 0;
+        }
         int last = -1;
-        const std::size_t given =
-            Pair_Bands(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows_, cell, last);
+        given += Pair_Bands(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows_, cell.data() + given,
+                            last);
         if (last >= 0) under[j] = out.Colour(last);
-        out.Bands(x0, x1, std::span(cell.data(), given));
     }
+    out.Bands(x0, x1, std::span(cell.data(), given));
 }
 
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
@@ -425,7 +433,7 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     const double vs = k == axis.K0 ? Low_Start::For(axis).Value(tk, tk1) : tk;
     Cell_Bands cell;
     int last = -1;
-    const std::size_t given = Pair_Bands(Place_Of(axis, k, rows), vs, tk1, scale, rows, cell, last);
+    const std::size_t given = Pair_Bands(Place_Of(axis, k, rows), vs, tk1, scale, rows, cell.data(), last);
     if (x1 > x0) out.Bands(x0, x1, std::span(cell.data(), given));
     return last >= 0 ? out.Colour(last) : plat::colors::White;
 }
