@@ -202,15 +202,28 @@ class Field_Painter {
             // The rows of the bands that lie one on the other, taken into the column's cover at once;
             // a band apart from them has them taken first, before it is filled.
             int runTop = -1, runBottom = -1;
+            // A band of a run may be filled with a fixed number of pixels ending at its bottom when
+            // the rows it fills past its top lie in the column and outside its cover: those are the
+            // run's later bands' (filled again by them) or rows no band has set yet (made empty
+            // once the cover takes them). So when the run begins under the cover, or the cover is
+            // empty, and the band's bottom lies that far down the column.
+            int fixedFrom = std::numeric_limits<int>::max();
             for (const Cell_Band& b : cell) {
                 const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, height_);
                 if (top >= bottom) continue;
                 if (bottom != runTop) {
                     if (runTop >= 0) Cover(x, runTop, runBottom);
                     runBottom = bottom;
+                    const Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
+                    fixedFrom =
+                        cover.Top < 0 || bottom <= cover.Top ? Fixed_Pixels : std::numeric_limits<int>::max();
                 }
                 runTop = top;
-                Fill_Pixels(column + top, bottom - top, pixels_[static_cast<std::size_t>(b.Index)]);
+                const std::uint32_t pixel = pixels_[static_cast<std::size_t>(b.Index)];
+                if (bottom - top <= Fixed_Pixels && bottom >= fixedFrom)
+                    Fill_Fixed(column + bottom - Fixed_Pixels, pixel);
+                else
+                    Fill_Pixels(column + top, bottom - top, pixel);
             }
             if (runTop < 0) continue;
             Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
@@ -243,6 +256,14 @@ class Field_Painter {
         const Four four = {pixel, pixel, pixel, pixel};
         for (int i = 0; i + 4 < n; i += 4) std::memcpy(p + i, &four, sizeof four);
         std::memcpy(p + n - 4, &four, sizeof four);  // over the last ones again, the same colour
+    }
+    // Fixed_Pixels pixels from p on in one colour, in vector stores.
+    static constexpr int Fixed_Pixels = 16;
+    static void Fill_Fixed(std::uint32_t* p, std::uint32_t pixel) {
+        using Four = std::uint32_t __attribute__((vector_size(16)));
+        const Four four = {pixel, pixel, pixel, pixel};
+#pragma GCC unroll 8
+        for (int i = 0; i < Fixed_Pixels; i += 4) std::memcpy(p + i, &four, sizeof four);
     }
     struct Gathered_Line {
         int X0, Y0, X1, Y1;
