@@ -339,8 +339,8 @@ using Cell_Bands = std::array<Field_Painter::Cell_Band, Most_Bands>;
 
 // The bands of a pair whose values go from vs at its start to tk1 at its end, into cell (room
 // for Most_Bands); how many. last: the palette index of the last band, when there is one.
-__attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::Place& p, double vs, double tk1,
-                                                             const Colour_Scale& scale,
+__attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::Place& p, double vs,
+                                                             double tk1, const Colour_Scale& scale,
                                                              const Pair_Column::Rows& rows,
                                                              Field_Painter::Cell_Band* cell, int& last) {
     const double dv = tk1 - vs;
@@ -387,7 +387,8 @@ Pair_Column::Rows Pair_Column::Rows::For(const Chart_Geometry& g, const Field_Ax
 
 Pair_Column::Pair_Column(const Chart_Geometry& g, const Field_Axis& axis)
     : rows_(Rows::For(g, axis)), k0_(axis.K0) {
-    if (axis.K1 <= axis.K0 || axis.K0 < 0 || static_cast<std::size_t>(axis.K1) >= axis.Positions.size()) return;
+    if (axis.K1 <= axis.K0 || axis.K0 < 0 || static_cast<std::size_t>(axis.K1) >= axis.Positions.size())
+        return;
     const Low_Start low = Low_Start::For(axis);
     lowDivisor_ = low.Divisor;
     lowFromFirst_ = low.From_First;
@@ -417,8 +418,8 @@ void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float
             given = 0;
         }
         int last = -1;
-        given += Pair_Bands(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows_, cell.data() + given,
-                            last);
+        given += Pair_Bands(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows_,
+                            cell.data() + given, last);
         if (last >= 0) under[j] = out.Colour(last);
     }
     out.Bands(x0, x1, std::span(cell.data(), given));

@@ -258,7 +258,7 @@ class Field_Painter {
         std::memcpy(p + n - 4, &four, sizeof four);  // over the last ones again, the same colour
     }
     // Fixed_Pixels pixels from p on in one colour, in vector stores.
-    static constexpr int Fixed_Pixels = 16;
+    static constexpr int Fixed_Pixels = 32;
     static void Fill_Fixed(std::uint32_t* p, std::uint32_t pixel) {
         using Four = std::uint32_t __attribute__((vector_size(16)));
         const Four four = {pixel, pixel, pixel, pixel};
@@ -276,7 +276,9 @@ class Field_Painter {
     // Strip columns from .. to - 1 (picture columns) into the picture, unset where no band lies.
     void Put_Strip_Columns(int from, int to, plat::Color unset);
     // The strip's pixels of its column i: the image's own, 0 where no band lies.
-    std::uint32_t* Strip_Column(int i) { return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_; }
+    std::uint32_t* Strip_Column(int i) {
+        return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_;
+    }
     // The columns to clear left of x filled white now.
     void Clear_To(int x);
     // The painter's working lists. Each thread keeps one set between drawings for the painter

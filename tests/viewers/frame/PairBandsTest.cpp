@@ -89,12 +89,14 @@ Round Random_Round(std::mt19937& random, const double (&sc)[2], int round) {
     const double span = std::max(sc[1] - sc[0], 2.0);
     Round r;
     r.Positions.push_back(22.24f);
-    for (int i = 1; i < 6; ++i) r.Positions.push_back(r.Positions.back() + static_cast<float>(uniform(0.2, 4)));
+    for (int i = 1; i < 6; ++i)
+        r.Positions.push_back(r.Positions.back() + static_cast<float>(uniform(0.2, 4)));
     for (int i = 0; i < 6; ++i)
         r.Values.push_back(static_cast<float>(uniform(sc[0] - 0.3 * span, sc[1] + 0.3 * span)));
     if (round % 5 == 1) r.Values[2] = r.Values[3];  // a flat pair
     if (round % 7 == 2) r.Values[4] = std::numeric_limits<float>::quiet_NaN();
-    if (round % 3 == 0) r.Values[1] = static_cast<float>(sc[0] + (sc[1] - sc[0]) * 7 / 53.95);  // on a step start
+    if (round % 3 == 0)
+        r.Values[1] = static_cast<float>(sc[0] + (sc[1] - sc[0]) * 7 / 53.95);  // on a step start
     if (round % 11 == 4) r.Values[0] = -std::numeric_limits<float>::infinity();
     r.Low = static_cast<float>(uniform(r.Positions[0] - 1, r.Positions[1]));
     r.High = static_cast<float>(uniform(r.Positions[3], r.Positions[5] + 2));
@@ -115,7 +117,8 @@ TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
             const Round r = Random_Round(random, sc, round);
             int k0 = 0, k1 = 0;
             ASSERT_TRUE(viewer::Positions_In_View(r.Positions, r.Low, r.High, k0, k1));
-            const viewer::Field_Axis axis = viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, k0, k1);
+            const viewer::Field_Axis axis =
+                viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, k0, k1);
             plat::Bitmap walked(W, H), stepped(W, H);
             std::vector<plat::Color> walkedLast, steppedLast;
             {
@@ -142,8 +145,8 @@ TEST(PairBands, AColumnsPairsInOneCallGiveThePairsOneByOne) {
     for (const bool gather : {true, false})
         for (const auto& sc : Scales)
             for (int round = 0; round < 30; ++round) {
-                SCOPED_TRACE(testing::Message() << "gather " << gather << " scale " << sc[0] << " .. " << sc[1]
-                                                << " round " << round);
+                SCOPED_TRACE(testing::Message() << "gather " << gather << " scale " << sc[0] << " .. "
+                                                << sc[1] << " round " << round);
                 const viewer::Colour_Scale scale = viewer::Colour_Scale::For(sc[0], sc[1]);
                 const Round r = Random_Round(random, sc, round);
                 int k0 = 0, k1 = 0;
@@ -157,7 +160,8 @@ TEST(PairBands, AColumnsPairsInOneCallGiveThePairsOneByOne) {
                     viewer::Field_Painter out(single.Canvas(), Geometry, false);
                     out.Begin_Column(50, 52);
                     for (int k = k0; k < k1; ++k)
-                        singleLast.push_back(viewer::Fill_Pair(out, Geometry, 50, 52, axis, k, r.Values, scale));
+                        singleLast.push_back(
+                            viewer::Fill_Pair(out, Geometry, 50, 52, axis, k, r.Values, scale));
                 }
                 {
                     viewer::Field_Painter out(column.Canvas(), Geometry, gather);
