@@ -40,8 +40,8 @@ struct Band_Line {
 // The band ends of a pair whose values rise (Up) or fall, from position f and colour index i;
 // how many. Made apart for each direction, so that no band asks which one it is.
 template <bool Up>
-int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f, int i,
-              std::array<Band_End, Most_Bands>& ends) {
+__attribute__((always_inline)) inline int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f,
+                                                    int i, std::array<Band_End, Most_Bands>& ends) {
     // Every band but the last ends before the pair's end, so only the first can start at or past it.
     if (!(f < l.End)) return 0;
     for (int count = 0; count < Most_Bands;) {
