@@ -40,8 +40,8 @@ struct Band_Line {
 // The band ends of a pair whose values rise (Up) or fall, from position f and colour index i;
 // how many. Made apart for each direction, so that no band asks which one it is.
 template <bool Up>
-int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f, int i,
-              std::array<Band_End, Most_Bands>& ends) {
+__attribute__((always_inline)) inline int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f,
+                                                    int i, std::array<Band_End, Most_Bands>& ends) {
     // Every band but the last ends before the pair's end, so only the first can start at or past it.
     if (!(f < l.End)) return 0;
     for (int count = 0; count < Most_Bands;) {
@@ -305,21 +305,45 @@ void Field_Painter::Put_Strip() {
     queue_.clear();
 }
 
-plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
-                      int k, std::span<const float> values, const Colour_Scale& scale) {
-    plat::Color last = plat::colors::White;
+namespace {
+
+int Row_Of(const Pair_Column::Rows& rows, double at) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const double p = (at - rows.Low) * rows.Per_Unit;
+    // Below the infinity (no number is not): the minus infinity is held to 0 with the rest. The
+    // pixel held to 0 .. height first gives the same row, no number and the infinities pixel 0.
+    const double finite = p < Infinity ? p : 0.0;
+    return rows.Bottom - static_cast<int>(std::min(std::max(0.0, finite), rows.Most));
+}
+
+Pair_Column::Place Place_Of(const Field_Axis& axis, int k, const Pair_Column::Rows& rows) {
     const double fk = axis.Positions[static_cast<std::size_t>(k)];
     const double fk1 = axis.Positions[static_cast<std::size_t>(k) + 1];
-    const double tk = values[static_cast<std::size_t>(k)];
-    const double tk1 = values[static_cast<std::size_t>(k) + 1];
-    if (!std::isfinite(tk) || !std::isfinite(tk1)) return last;
-    double f = fk, v = tk;
-    if (k == axis.K0) {
-        const double divisor = fk1 != fk ? fk1 - fk : 1.0;
-        f = axis.Low;
-        v = tk + (tk1 - tk) / divisor * (axis.Low - fk);
+    const double start = k == axis.K0 ? axis.Low : fk;
+    return {start, fk1, fk1 - start, Row_Of(rows, start)};
+}
+
+// The lowest pair extends its line to the axis's low end: its divisor (1 for a pair of one
+// position) and the distance of that end from its first position.
+struct Low_Start {
+    double Divisor, From_First;
+    static Low_Start For(const Field_Axis& axis) {
+        const double fk = axis.Positions[static_cast<std::size_t>(axis.K0)];
+        const double fk1 = axis.Positions[static_cast<std::size_t>(axis.K0) + 1];
+        return {fk1 != fk ? fk1 - fk : 1.0, axis.Low - fk};
     }
-    const double fs = f, vs = v, dv = tk1 - v, df = fk1 - f;
+    double Value(double tk, double tk1) const { return tk + (tk1 - tk) / Divisor * From_First; }
+};
+
+using Cell_Bands = std::array<Field_Painter::Cell_Band, Most_Bands>;
+
+// The bands of a pair whose values go from vs at its start to tk1 at its end, into cell (room
+// for Most_Bands); how many. last: the palette index of the last band, when there is one.
+__attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::Place& p, double vs,
+                                                             double tk1, const Colour_Scale& scale,
+                                                             const Pair_Column::Rows& rows,
+                                                             Field_Painter::Cell_Band* cell, int& last) {
+    const double dv = tk1 - vs;
     // The next band's value lies just past the step start this one ends at, so its colour index
     // is the scale's for that start: the indices follow from the tables alone, and each band's
     // end is worked out apart from the one before it. The band that reaches the pair's end (or
@@ -327,47 +351,92 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     // The ends are worked out first, all of them, and filled after: no end waits for the fill
     // of the band before it.
     std::array<Band_End, Most_Bands> ends;
-    const Band_Line line{fs, vs, df, dv, fk1};
-    const int i = scale.Index(v);
+    const Band_Line line{p.Start, vs, p.Span, dv, p.End};
+    const int i = scale.Index(vs);
     // A level pair (or a slope that is no number) is one band to the end.
     int count = 0;
     if (dv > 0)
-        count = Band_Ends<true>(scale, line, f, i, ends);
+        count = Band_Ends<true>(scale, line, p.Start, i, ends);
     else if (dv < 0)
-        count = Band_Ends<false>(scale, line, f, i, ends);
-    else if (f < fk1)
-        ends[static_cast<std::size_t>(count++)] = {fk1, i};
-    // A row is the field's height less the pixel of its position (held to +-1e6), held to the
-    // field: the pixel held to 0 .. height first gives the same row, no number and the
-    // infinities pixel 0.
-    const double low = axis.Low, perUnit = axis.PixelsPerUnit;
-    const int bottom = g.Field_Height();
-    const double most = std::clamp(bottom, 0, 1000000);
-    constexpr double Infinity = std::numeric_limits<double>::infinity();
-    const auto row_of = [&](double at) {
-        const double p = (at - low) * perUnit;
-        // Below the infinity (no number is not): the minus infinity is held to 0 with the rest.
-        const double finite = p < Infinity ? p : 0.0;
-        return bottom - static_cast<int>(std::min(std::max(0.0, finite), most));
-    };
+        count = Band_Ends<false>(scale, line, p.Start, i, ends);
+    else if (p.Start < p.End)
+        ends[static_cast<std::size_t>(count++)] = {p.End, i};
     // A band starts where the furthest band before it ended (or at the pair's start).
-    int yStart = row_of(f);
-    std::array<Field_Painter::Cell_Band, Most_Bands> cell;
+    double f = p.Start;
+    int yStart = p.Start_Row;
     std::size_t given = 0;
     for (int b = 0; b < count; ++b) {
         const Band_End& e = ends[static_cast<std::size_t>(b)];
-        const int yEnd = row_of(e.End);
+        const int yEnd = Row_Of(rows, e.End);
         if (yStart > yEnd) cell[given++] = {yEnd, yStart, std::clamp(e.Index, 0, Palette_Colours - 1)};
         if (!(e.End < f)) {
             f = e.End;
             yStart = yEnd;
         }
     }
-    if (count > 0)
-        last =
-            out.Colour(std::clamp(ends[static_cast<std::size_t>(count) - 1].Index, 0, Palette_Colours - 1));
+    if (count > 0) last = std::clamp(ends[static_cast<std::size_t>(count) - 1].Index, 0, Palette_Colours - 1);
+    return given;
+}
+
+}  // namespace
+
+Pair_Column::Rows Pair_Column::Rows::For(const Chart_Geometry& g, const Field_Axis& axis) {
+    const int bottom = g.Field_Height();
+    return {axis.Low, axis.PixelsPerUnit, static_cast<double>(std::clamp(bottom, 0, 1000000)), bottom};
+}
+
+Pair_Column::Pair_Column(const Chart_Geometry& g, const Field_Axis& axis)
+    : rows_(Rows::For(g, axis)), k0_(axis.K0) {
+    if (axis.K1 <= axis.K0 || axis.K0 < 0 || static_cast<std::size_t>(axis.K1) >= axis.Positions.size())
+        return;
+    const Low_Start low = Low_Start::For(axis);
+    lowDivisor_ = low.Divisor;
+    lowFromFirst_ = low.From_First;
+    for (int k = axis.K0; k < axis.K1; ++k) pairs_.push_back(Place_Of(axis, k, rows_));
+}
+
+void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float> values,
+                       const Colour_Scale& scale, std::span<plat::Color> under) const {
+    if (x1 <= x0) return;
+    const Low_Start low{lowDivisor_, lowFromFirst_};
+    // The bands of the column's pairs go up it one after the other, given to the painter at once
+    // (in parts when they are very many): most lie one on the other all the way up.
+    constexpr std::size_t Room = 4 * Most_Bands;
+    std::array<Field_Painter::Cell_Band, Room> cell;
+    std::size_t given = 0;
+    const std::size_t pairs = std::min({pairs_.size(), under.size(),
+                                        values.size() > static_cast<std::size_t>(k0_) + 1
+                                            ? values.size() - static_cast<std::size_t>(k0_) - 1
+                                            : std::size_t{0}});
+    for (std::size_t j = 0; j < pairs; ++j) {
+        const double tk = values[static_cast<std::size_t>(k0_) + j];
+        const double tk1 = values[static_cast<std::size_t>(k0_) + j + 1];
+        under[j] = plat::colors::White;
+        if (!std::isfinite(tk) || !std::isfinite(tk1)) continue;
+        if (given + Most_Bands > Room) {
+            out.Bands(x0, x1, std::span(cell.data(), given));
+            given = 0;
+        }
+        int last = -1;
+        given += Pair_Bands(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows_,
+                            cell.data() + given, last);
+        if (last >= 0) under[j] = out.Colour(last);
+    }
+    out.Bands(x0, x1, std::span(cell.data(), given));
+}
+
+plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
+                      int k, std::span<const float> values, const Colour_Scale& scale) {
+    const double tk = values[static_cast<std::size_t>(k)];
+    const double tk1 = values[static_cast<std::size_t>(k) + 1];
+    if (!std::isfinite(tk) || !std::isfinite(tk1)) return plat::colors::White;
+    const Pair_Column::Rows rows = Pair_Column::Rows::For(g, axis);
+    const double vs = k == axis.K0 ? Low_Start::For(axis).Value(tk, tk1) : tk;
+    Cell_Bands cell;
+    int last = -1;
+    const std::size_t given = Pair_Bands(Place_Of(axis, k, rows), vs, tk1, scale, rows, cell.data(), last);
     if (x1 > x0) out.Bands(x0, x1, std::span(cell.data(), given));
-    return last;
+    return last >= 0 ? out.Colour(last) : plat::colors::White;
 }
 
 namespace {

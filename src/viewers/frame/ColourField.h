@@ -202,15 +202,28 @@ class Field_Painter {
             // The rows of the bands that lie one on the other, taken into the column's cover at once;
             // a band apart from them has them taken first, before it is filled.
             int runTop = -1, runBottom = -1;
+            // A band of a run may be filled with a fixed number of pixels ending at its bottom when
+            // the rows it fills past its top lie in the column and outside its cover: those are the
+            // run's later bands' (filled again by them) or rows no band has set yet (made empty
+            // once the cover takes them). So when the run begins under the cover, or the cover is
+            // empty, and the band's bottom lies that far down the column.
+            int fixedFrom = std::numeric_limits<int>::max();
             for (const Cell_Band& b : cell) {
                 const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, height_);
                 if (top >= bottom) continue;
                 if (bottom != runTop) {
                     if (runTop >= 0) Cover(x, runTop, runBottom);
                     runBottom = bottom;
+                    const Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
+                    fixedFrom =
+                        cover.Top < 0 || bottom <= cover.Top ? Fixed_Pixels : std::numeric_limits<int>::max();
                 }
                 runTop = top;
-                Fill_Pixels(column + top, bottom - top, pixels_[static_cast<std::size_t>(b.Index)]);
+                const std::uint32_t pixel = pixels_[static_cast<std::size_t>(b.Index)];
+                if (bottom - top <= Fixed_Pixels && bottom >= fixedFrom)
+                    Fill_Fixed(column + bottom - Fixed_Pixels, pixel);
+                else
+                    Fill_Pixels(column + top, bottom - top, pixel);
             }
             if (runTop < 0) continue;
             Strip_Cover& cover = covers_[static_cast<std::size_t>(x)];
@@ -244,6 +257,14 @@ class Field_Painter {
         for (int i = 0; i + 4 < n; i += 4) std::memcpy(p + i, &four, sizeof four);
         std::memcpy(p + n - 4, &four, sizeof four);  // over the last ones again, the same colour
     }
+    // Fixed_Pixels pixels from p on in one colour, in vector stores.
+    static constexpr int Fixed_Pixels = 32;
+    static void Fill_Fixed(std::uint32_t* p, std::uint32_t pixel) {
+        using Four = std::uint32_t __attribute__((vector_size(16)));
+        const Four four = {pixel, pixel, pixel, pixel};
+#pragma GCC unroll 8
+        for (int i = 0; i < Fixed_Pixels; i += 4) std::memcpy(p + i, &four, sizeof four);
+    }
     struct Gathered_Line {
         int X0, Y0, X1, Y1;
         bool Fill_Start;  // else a line; a fill's first column is X0
@@ -255,7 +276,9 @@ class Field_Painter {
     // Strip columns from .. to - 1 (picture columns) into the picture, unset where no band lies.
     void Put_Strip_Columns(int from, int to, plat::Color unset);
     // The strip's pixels of its column i: the image's own, 0 where no band lies.
-    std::uint32_t* Strip_Column(int i) { return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_; }
+    std::uint32_t* Strip_Column(int i) {
+        return strip_.data() + static_cast<std::ptrdiff_t>(i) * height_;
+    }
     // The columns to clear left of x filled white now.
     void Clear_To(int x);
     // The painter's working lists. Each thread keeps one set between drawings for the painter
@@ -290,6 +313,40 @@ class Field_Painter {
 // band filled (white when none was).
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
                       int k, std::span<const float> values, const Colour_Scale& scale);
+
+// The pairs of one drawing's columns, placed once: what a column's values do not change (each
+// pair's positions, where the lowest pair starts on the axis's low end, the row each pair starts
+// at, the rows' constants). A column's pairs are filled in one call, each as Fill_Pair fills it.
+class Pair_Column {
+  public:
+    Pair_Column() = default;
+    Pair_Column(const Chart_Geometry& g, const Field_Axis& axis);
+    // Fills the axis's pairs K0 .. K1 - 1 of the column x0 .. x1 with values (one per position);
+    // the colour of each pair's last band goes into under[k - K0].
+    void Fill(Field_Painter& out, int x0, int x1, std::span<const float> values, const Colour_Scale& scale,
+              std::span<plat::Color> under) const;
+
+    // A pair's start (the axis's low end for the lowest pair), its end and the row it starts at.
+    struct Place {
+        double Start, End, Span;  // Span: End - Start
+        int Start_Row;
+    };
+    // Rows of positions: the field's height less the pixel of the position (held to +-1e6), held
+    // to the field.
+    struct Rows {
+        double Low = 0, Per_Unit = 1, Most = 0;
+        int Bottom = 0;
+        static Rows For(const Chart_Geometry& g, const Field_Axis& axis);
+    };
+
+  private:
+    Rows rows_;
+    int k0_ = 0;
+    // The lowest pair's value at the axis's low end is worked out from its own two: the divisor
+    // and the distance from its first position.
+    double lowDivisor_ = 1, lowFromFirst_ = 0;
+    std::vector<Place> pairs_;
+};
 
 // ---- Time-height fields: one profile of k levels per column, drawn over time and altitude. The
 // values are linear in altitude between two levels; the lowest pair in view starts at the

@@ -122,6 +122,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     const std::span<const float> positions(Frequencies.data(), static_cast<std::size_t>(plan.Drawn));
     plan.In_View = viewer::Positions_In_View(positions, FreqLow, FreqHigh, plan.K0, plan.K1);
     plan.Axis = viewer::Field_Axis::For(g, positions, FreqLow, FreqHigh, plan.K0, plan.K1);
+    if (plan.In_View) plan.Pairs = viewer::Pair_Column(g, plan.Axis);
     if (WindowEndTime == WindowStartTime) ++WindowEndTime;
     plan.Window = Window();
     plan.Elevation_Line = BlankAngle == 0;

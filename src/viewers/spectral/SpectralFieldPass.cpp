@@ -239,9 +239,7 @@ bool Field_Columns::Take(std::span<const std::uint8_t> r) {
     if (wide && p.In_View) {
         if (!keepRows_) Keep_Values(values);
         out_.Begin_Column(prevX, x);
-        for (int k = p.K0; k < p.K1; ++k)
-            under_[static_cast<std::size_t>(k - p.K0)] =
-                viewer::Fill_Pair(out_, p.G, prevX, x, p.Axis, k, p.Entries(cur_), p.Scale);
+        p.Pairs.Fill(out_, prevX, x, p.Entries(cur_), p.Scale, under_);
         if (contours_)
             contours_->Column(prevX, x, p.Entries(prev_), p.Entries(cur_), p.Channel_Y.first(p.Drawn), p.K0,
                               p.K1, under_);

@@ -24,8 +24,9 @@ struct Field_Plan {
     viewer::View Window;
     viewer::Field_Axis Axis;
     viewer::Colour_Scale Scale;
-    int Channels = 0;  // values in a record
-    int Drawn = 0;     // entries drawn: the channels, or three for a file of one channel
+    viewer::Pair_Column Pairs;  // of Axis, made with it
+    int Channels = 0;           // values in a record
+    int Drawn = 0;              // entries drawn: the channels, or three for a file of one channel
     bool Single_Channel = false;
     bool In_View = false;
     int K0 = 0, K1 = 0;

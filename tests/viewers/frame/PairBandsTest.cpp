@@ -74,52 +74,103 @@ std::vector<plat::Color> Pixels(plat::Bitmap& b) {
     return px;
 }
 
-TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
-    testsupport::EnsureProgramWindows();  // the palette
-    std::mt19937 random(7);
+// One drawing's channels as the rounds below draw them: six irregularly spaced positions, values
+// within the scale and off it (a flat pair, a value that is no number, one on a step start, one
+// infinite), the window's low end inside the first pair or below it, its high end anywhere.
+struct Round {
+    std::vector<float> Positions, Values;
+    float Low = 0, High = 0;
+};
+
+Round Random_Round(std::mt19937& random, const double (&sc)[2], int round) {
     const auto uniform = [&](double lo, double hi) {
         return std::uniform_real_distribution<double>(lo, hi)(random);
     };
-    // Scales wide and narrow (a span of 0.01 K makes steps narrower than a step's margin), and
-    // one with no span.
-    const double scales[][2] = {{200, 300}, {250, 264}, {271.3, 271.31}, {280, 280}, {-40, 45.5}};
-    for (const auto& sc : scales)
+    const double span = std::max(sc[1] - sc[0], 2.0);
+    Round r;
+    r.Positions.push_back(22.24f);
+    for (int i = 1; i < 6; ++i)
+        r.Positions.push_back(r.Positions.back() + static_cast<float>(uniform(0.2, 4)));
+    for (int i = 0; i < 6; ++i)
+        r.Values.push_back(static_cast<float>(uniform(sc[0] - 0.3 * span, sc[1] + 0.3 * span)));
+    if (round % 5 == 1) r.Values[2] = r.Values[3];  // a flat pair
+    if (round % 7 == 2) r.Values[4] = std::numeric_limits<float>::quiet_NaN();
+    if (round % 3 == 0)
+        r.Values[1] = static_cast<float>(sc[0] + (sc[1] - sc[0]) * 7 / 53.95);  // on a step start
+    if (round % 11 == 4) r.Values[0] = -std::numeric_limits<float>::infinity();
+    r.Low = static_cast<float>(uniform(r.Positions[0] - 1, r.Positions[1]));
+    r.High = static_cast<float>(uniform(r.Positions[3], r.Positions[5] + 2));
+    return r;
+}
+
+// Scales wide and narrow (a span of 0.01 K makes steps narrower than a step's margin), and one
+// with no span.
+const double Scales[][2] = {{200, 300}, {250, 264}, {271.3, 271.31}, {280, 280}, {-40, 45.5}};
+
+TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
+    testsupport::EnsureProgramWindows();  // the palette
+    std::mt19937 random(7);
+    for (const auto& sc : Scales)
         for (int round = 0; round < 60; ++round) {
             SCOPED_TRACE(testing::Message() << "scale " << sc[0] << " .. " << sc[1] << " round " << round);
             const viewer::Colour_Scale scale = viewer::Colour_Scale::For(sc[0], sc[1]);
-            const double span = std::max(sc[1] - sc[0], 2.0);
-            // Six channels, irregularly spaced; values within the scale and off it.
-            std::vector<float> positions{22.24f};
-            for (int i = 1; i < 6; ++i)
-                positions.push_back(positions.back() + static_cast<float>(uniform(0.2, 4)));
-            std::vector<float> values;
-            for (int i = 0; i < 6; ++i)
-                values.push_back(static_cast<float>(uniform(sc[0] - 0.3 * span, sc[1] + 0.3 * span)));
-            if (round % 5 == 1) values[2] = values[3];  // a flat pair
-            if (round % 7 == 2) values[4] = std::numeric_limits<float>::quiet_NaN();
-            if (round % 3 == 0)
-                values[1] = static_cast<float>(sc[0] + (sc[1] - sc[0]) * 7 / 53.95);  // on a step start
-            // The window's low end inside the first pair or below it, its high end anywhere.
-            const float low = static_cast<float>(uniform(positions[0] - 1, positions[1]));
-            const float high = static_cast<float>(uniform(positions[3], positions[5] + 2));
+            const Round r = Random_Round(random, sc, round);
             int k0 = 0, k1 = 0;
-            ASSERT_TRUE(viewer::Positions_In_View(positions, low, high, k0, k1));
-            const viewer::Field_Axis axis = viewer::Field_Axis::For(Geometry, positions, low, high, k0, k1);
+            ASSERT_TRUE(viewer::Positions_In_View(r.Positions, r.Low, r.High, k0, k1));
+            const viewer::Field_Axis axis =
+                viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, k0, k1);
             plat::Bitmap walked(W, H), stepped(W, H);
             std::vector<plat::Color> walkedLast, steppedLast;
             {
                 viewer::Field_Painter out(walked.Canvas(), Geometry, false);
                 for (int k = k0; k < k1; ++k)
-                    walkedLast.push_back(Walked_Pair(out, 50, 52, axis, k, values, scale));
+                    walkedLast.push_back(Walked_Pair(out, 50, 52, axis, k, r.Values, scale));
             }
             {
                 viewer::Field_Painter out(stepped.Canvas(), Geometry, false);
                 for (int k = k0; k < k1; ++k)
-                    steppedLast.push_back(viewer::Fill_Pair(out, Geometry, 50, 52, axis, k, values, scale));
+                    steppedLast.push_back(viewer::Fill_Pair(out, Geometry, 50, 52, axis, k, r.Values, scale));
             }
             ASSERT_EQ(steppedLast, walkedLast);
             ASSERT_EQ(Pixels(stepped), Pixels(walked));
         }
+}
+
+// A column's pairs filled in one call, from what the drawing placed once, give the pixels and
+// the last colours of the pairs filled one by one straight into the picture: gathered into a
+// strip (where a band may be filled past its top) and straight too.
+TEST(PairBands, AColumnsPairsInOneCallGiveThePairsOneByOne) {
+    testsupport::EnsureProgramWindows();  // the palette
+    std::mt19937 random(11);
+    for (const bool gather : {true, false})
+        for (const auto& sc : Scales)
+            for (int round = 0; round < 30; ++round) {
+                SCOPED_TRACE(testing::Message() << "gather " << gather << " scale " << sc[0] << " .. "
+                                                << sc[1] << " round " << round);
+                const viewer::Colour_Scale scale = viewer::Colour_Scale::For(sc[0], sc[1]);
+                const Round r = Random_Round(random, sc, round);
+                int k0 = 0, k1 = 0;
+                ASSERT_TRUE(viewer::Positions_In_View(r.Positions, r.Low, r.High, k0, k1));
+                const viewer::Field_Axis axis =
+                    viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, k0, k1);
+                plat::Bitmap single(W, H), column(W, H);
+                std::vector<plat::Color> singleLast;
+                std::vector<plat::Color> columnLast(static_cast<std::size_t>(k1 - k0), plat::colors::Gray);
+                {
+                    viewer::Field_Painter out(single.Canvas(), Geometry, false);
+                    out.Begin_Column(50, 52);
+                    for (int k = k0; k < k1; ++k)
+                        singleLast.push_back(
+                            viewer::Fill_Pair(out, Geometry, 50, 52, axis, k, r.Values, scale));
+                }
+                {
+                    viewer::Field_Painter out(column.Canvas(), Geometry, gather);
+                    out.Begin_Column(50, 52);
+                    viewer::Pair_Column(Geometry, axis).Fill(out, 50, 52, r.Values, scale, columnLast);
+                }
+                ASSERT_EQ(columnLast, singleLast);
+                ASSERT_EQ(Pixels(column), Pixels(single));
+            }
 }
 
 }  // namespace
