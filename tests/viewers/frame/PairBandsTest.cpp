@@ -77,9 +77,15 @@ std::vector<plat::Color> Pixels(plat::Bitmap& b) {
 // One drawing's channels as the rounds below draw them: six irregularly spaced positions, values
 // within the scale and off it (a flat pair, a value that is no number, one on a step start, one
 // infinite), the window's low end inside the first pair or below it, its high end anywhere.
+// With its scale and the pairs in view placed on the axis (the axis looks into Positions, whose
+// storage a moved round keeps).
 struct Round {
     std::vector<float> Positions, Values;
     float Low = 0, High = 0;
+    viewer::Colour_Scale Scale;
+    bool In_View = false;
+    int K0 = 0, K1 = 0;
+    viewer::Field_Axis Axis;
 };
 
 Round Random_Round(std::mt19937& random, const double (&sc)[2], int round) {
@@ -100,6 +106,9 @@ Round Random_Round(std::mt19937& random, const double (&sc)[2], int round) {
     if (round % 11 == 4) r.Values[0] = -std::numeric_limits<float>::infinity();
     r.Low = static_cast<float>(uniform(r.Positions[0] - 1, r.Positions[1]));
     r.High = static_cast<float>(uniform(r.Positions[3], r.Positions[5] + 2));
+    r.Scale = viewer::Colour_Scale::For(sc[0], sc[1]);
+    r.In_View = viewer::Positions_In_View(r.Positions, r.Low, r.High, r.K0, r.K1);
+    r.Axis = viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, r.K0, r.K1);
     return r;
 }
 
@@ -113,12 +122,11 @@ TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
     for (const auto& sc : Scales)
         for (int round = 0; round < 60; ++round) {
             SCOPED_TRACE(testing::Message() << "scale " << sc[0] << " .. " << sc[1] << " round " << round);
-            const viewer::Colour_Scale scale = viewer::Colour_Scale::For(sc[0], sc[1]);
             const Round r = Random_Round(random, sc, round);
-            int k0 = 0, k1 = 0;
-            ASSERT_TRUE(viewer::Positions_In_View(r.Positions, r.Low, r.High, k0, k1));
-            const viewer::Field_Axis axis =
-                viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, k0, k1);
+            ASSERT_TRUE(r.In_View);
+            const int k0 = r.K0, k1 = r.K1;
+            const viewer::Field_Axis& axis = r.Axis;
+            const viewer::Colour_Scale& scale = r.Scale;
             plat::Bitmap walked(W, H), stepped(W, H);
             std::vector<plat::Color> walkedLast, steppedLast;
             {
@@ -147,26 +155,26 @@ TEST(PairBands, AColumnsPairsInOneCallGiveThePairsOneByOne) {
             for (int round = 0; round < 30; ++round) {
                 SCOPED_TRACE(testing::Message() << "gather " << gather << " scale " << sc[0] << " .. "
                                                 << sc[1] << " round " << round);
-                const viewer::Colour_Scale scale = viewer::Colour_Scale::For(sc[0], sc[1]);
                 const Round r = Random_Round(random, sc, round);
-                int k0 = 0, k1 = 0;
-                ASSERT_TRUE(viewer::Positions_In_View(r.Positions, r.Low, r.High, k0, k1));
-                const viewer::Field_Axis axis =
-                    viewer::Field_Axis::For(Geometry, r.Positions, r.Low, r.High, k0, k1);
-                plat::Bitmap single(W, H), column(W, H);
+                ASSERT_TRUE(r.In_View);
+                // The pairs one by one, straight into the picture ...
+                plat::Bitmap single(W, H);
                 std::vector<plat::Color> singleLast;
-                std::vector<plat::Color> columnLast(static_cast<std::size_t>(k1 - k0), plat::colors::Gray);
                 {
                     viewer::Field_Painter out(single.Canvas(), Geometry, false);
                     out.Begin_Column(50, 52);
-                    for (int k = k0; k < k1; ++k)
+                    for (int k = r.K0; k < r.K1; ++k)
                         singleLast.push_back(
-                            viewer::Fill_Pair(out, Geometry, 50, 52, axis, k, r.Values, scale));
+                            viewer::Fill_Pair(out, Geometry, 50, 52, r.Axis, k, r.Values, r.Scale));
                 }
+                // ... and the column in one call.
+                plat::Bitmap column(W, H);
+                std::vector<plat::Color> columnLast(static_cast<std::size_t>(r.K1 - r.K0),
+                                                    plat::colors::Gray);
                 {
                     viewer::Field_Painter out(column.Canvas(), Geometry, gather);
                     out.Begin_Column(50, 52);
-                    viewer::Pair_Column(Geometry, axis).Fill(out, 50, 52, r.Values, scale, columnLast);
+                    viewer::Pair_Column(Geometry, r.Axis).Fill(out, 50, 52, r.Values, r.Scale, columnLast);
                 }
                 ASSERT_EQ(columnLast, singleLast);
                 ASSERT_EQ(Pixels(column), Pixels(single));
