@@ -53,8 +53,9 @@ void TForm1::Setup_Diagram_Projection(std::int32_t type) {
     const Projection_Setup& s = Setups[type];
     plat::Image& background = this->*s.background;
     // Drawn when first shown at this size: a start or a layout draws only the projection shown.
-    // Every layout that resizes the images comes here: an image resized since its background was
-    // drawn has lost part of it, even once its size is back, and is drawn anew when next shown.
+    // An image resized since its background was drawn has lost part of it, even once its size is
+    // back, and is drawn anew when next shown; a layout while the page is hidden does not come
+    // here and tells of its resizing through Diagram_Backgrounds_Resized.
     for (std::size_t i = 0; i < Backgrounds_Drawn.size(); ++i) {
         const plat::BitmapPtr picture = (this->*Setups[i].background).Picture();
         Background_Drawn& drawn = Backgrounds_Drawn[i];
@@ -77,6 +78,10 @@ void TForm1::Setup_Diagram_Projection(std::int32_t type) {
     (TPCWin.*s.pressureAxis)();
     (TPCWin.*s.temperatureAxis)();
     Name_Projection(*this, type);
+}
+
+void TForm1::Diagram_Backgrounds_Resized() {
+    Backgrounds_Drawn = {};
 }
 
 void TForm1::Setup_SkewT_Diagram() {

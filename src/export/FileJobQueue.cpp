@@ -169,8 +169,9 @@ int THiddenVT9K::Find_Free_Concat_Slot() {
     return Lowest_Free(ConcatBusy);
 }
 
-void THiddenVT9K::Release_Convert_Slot(int slot) {
+void THiddenVT9K::Release_Convert_Slot(int slot, std::uint8_t kind) {
     plat::Lock lock(JobLock);
+    if (kind == JOB_NETCDF) NetCDFJobActive = false;
     if (slot >= 0 && slot < ConvertSlots) ConvertBusy[slot] = false;
 }
 

@@ -40,9 +40,8 @@ void TConvert::Run_Job(const std::string& fileName, std::uint8_t kind) {
     // next start. Before the slot is freed, so that an idle hub has its journal up to date.
     if (free || !Terminated()) pending_exports::JobDone(fileName, kind);
     hub_.Remove_From_Queue(fileName);
-    hub_.Release_Convert_Slot(Slot);
     // Only now may the next netCDF job start: the netCDF export keeps its state between calls.
-    if (kind == JOB_NETCDF) hub_.NetCDFJobActive = false;
+    hub_.Release_Convert_Slot(Slot, kind);
 }
 
 Export_Outcome TConvert::Run_Exports(const std::string& fileName, std::uint8_t kind) {

@@ -68,7 +68,9 @@ class THiddenVT9K {
     void Refuse_New_Jobs() { RefusingJobs = true; }
     // Removes one entry for the name (any letter case) from the list of names in work.
     void Remove_From_Queue(const std::string& fileName);
-    void Release_Convert_Slot(int slot);
+    // Frees a conversion slot; a netCDF job's end lets the next netCDF job in within the same
+    // step, so that a hub seen idle never refuses one.
+    void Release_Convert_Slot(int slot, std::uint8_t kind);
     void Release_Concat_Slot(int slot);
 
     // ---- Conversions of a file list and the directory walk (ListConversion.cpp). Started from

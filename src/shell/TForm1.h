@@ -139,6 +139,8 @@ class TForm1 : public MainWindowStartTimer,
     void Setup_Emagram();
     // The set-up routine of projection type 0 .. 3 (others: nothing).
     void Setup_Diagram_Projection(std::int32_t type);
+    // The layout resized the projections' background images: each is drawn anew when next shown.
+    void Diagram_Backgrounds_Resized();
     void Select_Diagram_Projection(std::int32_t type);
     void TppButClick();
     void SkewPBMouseMove(const plat::ShiftState& shift, int x, int y);

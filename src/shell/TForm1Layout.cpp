@@ -6,6 +6,7 @@
 // frames and the re-layout requests to the display threads.
 #include <atomic>
 #include <climits>
+#include <utility>
 
 #include "commands/ChartReadouts.h"
 #include "commands/HistoryCuts.h"
@@ -364,8 +365,15 @@ void Rules::Profiles() {
 
 void Rules::Skew_Box() {
     Place(f.SkewTBox, S(8), V(8), S(800), f.SkewTab.Height() - V(8) - (initial_ ? 12 : 0));
+    // Resized, the backgrounds are cut even once a later layout brings their size back.
+    const auto size = [](const plat::BitmapPtr& p) {
+        return p ? std::pair{p->Width(), p->Height()} : std::pair{0, 0};
+    };
+    const plat::BitmapPtr background = f.SkewHidden2.Picture();
+    const std::pair<int, int> before = size(background);
     Chart(f.SkewPB, {&f.SkewHidden, &f.SkewHidden2, &f.SkewHidden3, &f.SkewHidden4, &f.SkewHidden5}, P(57),
           P(16), f.SkewTBox.Width() - 65, f.SkewTBox.Height() - 73);
+    if (f.SkewHidden2.Picture() != background || size(background) != before) f.Diagram_Backgrounds_Resized();
     Chart(f.SkewYPB, {&f.SkewYHidden}, P(7), P(16), P(50), f.SkewPB.Height());
     Chart(f.SkewXPB, {&f.SkewXHidden}, P(7), f.SkewTBox.Height() - 57, f.SkewTBox.Width() - 15, P(48));
 }

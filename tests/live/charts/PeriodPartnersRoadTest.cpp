@@ -66,6 +66,9 @@ class PeriodPartnersRoad : public roadtest::Road_Test {
         roadtest::Set_Channels(Frequencies, Channels);
         RAD.IR_Wavelengths[0][0] = 10.5f;
         RAD.IR_Wavelengths[0][1] = 9.6f;
+        // An attenuation period an earlier test left open would be closed into a file of its own
+        // at this measurement's first sample: it is closed now, and its file goes with the rest.
+        ATNWin.Close_File_Period();
         testsupport::Remove_Product_Files({".BRT", ".SPC", ".ATN", ".ATS", ".HKD", ".LV0",     ".MET",
                                            ".IRT", ".CBH", ".BLB", ".IWV", ".LWP", ".TPC",     ".TPB",
                                            ".HPC", ".STA", ".LPR", ".TRK", ".RHP", ".CMP.TPC", ".TMP"});

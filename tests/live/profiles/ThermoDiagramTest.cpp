@@ -200,6 +200,16 @@ TEST_F(ThermoDiagram, ASelectorWithoutSurfacePressureStillShowsItsProjection) {
 
 // Backgrounds are drawn when their projection is shown; one not shown while the window was made
 // smaller and large again must not come back cut off.
+// Pixels of every third row and column that differ; -1 for pictures of other sizes.
+int Differing_Samples(const plat::Image32& a, const plat::Image32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.Height(); y += 3)
+        for (int x = 0; x < a.Width(); x += 3)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) ++differing;
+    return differing;
+}
+
 TEST_F(ThermoDiagram, AProjectionResizedWhileNotShownShowsItsWholeBackground) {
     TForm1& f = *Form1;
     f.Select_Diagram_Projection(thermo::Tephigram);
@@ -208,14 +218,20 @@ TEST_F(ThermoDiagram, AProjectionResizedWhileNotShownShowsItsWholeBackground) {
     f.Layout_Panels(1000, 700);
     f.Layout_Panels(1276, 956);
     f.Select_Diagram_Projection(thermo::Tephigram);
-    const plat::Image32& shown = f.SkewHidden3.Picture()->Image();
-    ASSERT_EQ(shown.Width(), drawn.Width());
-    ASSERT_EQ(shown.Height(), drawn.Height());
-    int differing = 0;
-    for (int y = 0; y < shown.Height(); y += 3)
-        for (int x = 0; x < shown.Width(); x += 3)
-            if (shown.Pixel(x, y) != drawn.Pixel(x, y)) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing_Samples(f.SkewHidden3.Picture()->Image(), drawn), 0);
+}
+
+// Layouts to another size and back while another page is shown cut the shown projection's
+// background as well: the page shown again draws it whole.
+TEST_F(ThermoDiagram, ADiagramResizedAndBackWhileItsPageIsHiddenShowsItsWholeBackground) {
+    TForm1& f = *Form1;
+    const plat::Image32 drawn = f.SkewHidden2.Picture()->Image();
+    f.MainRegister.SetActivePage(&f.TabSheet1);
+    f.Layout_Panels(1000, 700);
+    f.Layout_Panels(1276, 956);
+    f.MainRegister.SetActivePage(&f.SkewTab);
+    EXPECT_EQ(Differing_Samples(f.SkewHidden2.Picture()->Image(), drawn), 0);
+    EXPECT_EQ(Differing_Samples(Diagram(), drawn), 0);
 }
 
 TEST_F(ThermoDiagram, MarkersAndTheTppCurveFollowTheStabilityAndHumidity) {

@@ -93,6 +93,9 @@ class BrightnessRoadTest : public roadtest::Road_Test {
                                              51.26f, 52.28f, 53.86f, 54.94f, 56.66f, 57.30f, 58.00f};
         roadtest::Set_Channels(frequencies, Channels);
         testsupport::Remove_Product_Files({".BRT", ".SPC", ".TMP"});
+        // Brightness records an earlier test staged outside a measurement would go into a period
+        // of their own (named after their sample's time) at this measurement's first store.
+        BRTWin.FileSamples = BRTWin.TmpCount = BRTWin.SpcTmpCount = BRTWin.AlnTmpCount = -1;
         Form1->ProductActive[TMP_BRT] = 1;
         BRTWin.Avg_Samples = 1;
         // One-minute current-sample files of the samples themselves (a shifting average of one);
