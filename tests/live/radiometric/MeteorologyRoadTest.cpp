@@ -82,6 +82,10 @@ class MeteorologyRoadTest : public roadtest::Road_Test {
             Inst().Meas.MetAveraging = 1;
         }
         testsupport::Remove_Product_Files({".MET", ".TMP"});
+        // The rings hold this test's samples alone: an earlier test that filled or emptied one of
+        // them by hand leaves the 24-hour ring's running numbers apart from the samples stored.
+        METWin.Ring.Last = -1;
+        METWin.Ring24.Last = -1;
         Form1->ProductActive[TMP_MET] = 1;
         METWin.Avg_Samples = 1;
         // One-minute current-sample files of the samples themselves; the launch applies them.
