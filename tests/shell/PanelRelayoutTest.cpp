@@ -226,6 +226,8 @@ TEST_F(PanelRelayout, AWaitingDiagramTooBusyWhenThePageIsShownIsDrawnOnceItIsFre
         EXPECT_TRUE(linktest::PumpUntil([&] { return !Map2DWin.hStartHovmoeller[0].IsSet(); }, 5000));
         testsupport::Pump(3 * static_cast<int>(TDispHov::Busy_Retry_Ms));
         EXPECT_EQ(Map2DWin.Hv_Redraws[0], laidOut[0]);
+        // Nothing new came while it waited: the refused picture is offered again, not drawn again.
+        EXPECT_LE(plot.Drawings(), 1);
         Hold_Drawing(Form1->IWVHvHidden, false);
         EXPECT_TRUE(linktest::PumpUntil([&] { return Map2DWin.Hv_Redraws[0] != laidOut[0]; }, 5000));
         plot.Terminate();

@@ -24,6 +24,7 @@ struct Diagram_Settings {
     double Lo = 0, Hi = 1;  // the limits when not automatic
     std::array<int, 3> Obst_Min{}, Obst_Max{};
     std::array<std::int32_t, 3> Obst_On{};
+    bool operator==(const Diagram_Settings&) const = default;
 };
 
 struct Diagram_Drawn {

@@ -34,11 +34,13 @@ void TDispHov::WakeForTerminate() {
 
 void TDispHov::Execute() {
     bool handed = true;
+    Hovmoeller_Job drawnFor;
+    hovm::Diagram_Drawn drawn;
     while (!Terminated()) {
-        // A picture the busy diagram did not take is drawn again shortly: no later scan may come
-        // to bring it, and the diagram would keep its old picture until then.
-        Map2DWin.hStartHovmoeller[static_cast<std::size_t>(n_ - 1)].Wait(handed ? plat::Infinite
-                                                                                : Busy_Retry_Ms);
+        // A picture the busy diagram did not take is handed over again shortly: no later scan may
+        // come to bring it, and the diagram would keep its old picture until then.
+        const bool woken = Map2DWin.hStartHovmoeller[static_cast<std::size_t>(n_ - 1)].Wait(
+                               handed ? plat::Infinite : Busy_Retry_Ms) == plat::WaitResult::Signaled;
         if (Terminated()) break;
         Hovmoeller_Job job;
         Synchronize([&] { job = Take_Hovmoeller_Job(n_); });
@@ -46,7 +48,12 @@ void TDispHov::Execute() {
             handed = true;
             continue;
         }
-        const hovm::Diagram_Drawn drawn = Draw_Hovmoeller_Job(n_, job, picture_);
+        // Nothing new came (no scan, no setting): the picture refused is still the one wanted.
+        if (woken || handed || !(job == drawnFor)) {
+            drawn = Draw_Hovmoeller_Job(n_, job, picture_);
+            drawnFor = job;
+            ++drawings_;
+        }
         Synchronize([&] { handed = Hand_Over_Hovmoeller(n_, job, drawn, picture_); });
     }
 }

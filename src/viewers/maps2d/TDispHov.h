@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "platform/Bitmap.h"
@@ -18,6 +19,8 @@ class TDispHov : public plat::Thread {
     void WakeForTerminate() override;
     // How soon a picture the diagram was too busy to take is drawn again.
     static constexpr std::uint32_t Busy_Retry_Ms = 100;
+    // The pictures this thread has drawn (a refused one is handed over again, not drawn again).
+    std::int32_t Drawings() const { return drawings_.load(); }
 
   protected:
     void Execute() override;
@@ -25,6 +28,7 @@ class TDispHov : public plat::Thread {
   private:
     int n_;
     plat::Bitmap picture_;
+    std::atomic<std::int32_t> drawings_{0};
 };
 
 // One redraw of diagram n, in three steps: what it needs is taken on the main thread, drawn into
@@ -34,6 +38,7 @@ struct Hovmoeller_Job {
     hovm::Diagram_Settings Settings;
     int Width = 0, Height = 0;  // of the hidden image: nothing is drawn without one
     std::array<plat::Color, 54> Palette{};
+    bool operator==(const Hovmoeller_Job&) const = default;
 };
 Hovmoeller_Job Take_Hovmoeller_Job(int n);
 hovm::Diagram_Drawn Draw_Hovmoeller_Job(int n, const Hovmoeller_Job& job, plat::Bitmap& picture);
