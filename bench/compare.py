@@ -166,6 +166,10 @@ def full_memory(b):
     rss_mb, threads, samples, seconds, parts = start_load.full_histories(programs)
     memory_notes.append(f"every history full after {samples} samples in {seconds:.0f} s: {rss_mb:.1f} MB, "
                         f"{threads} threads; " + ", ".join(f"{k} {v:.1f}" for k, v in parts.items()))
+    bare = start_load.minimal_window_mb(b.program("bench_MinimalWindow"))
+    memory_notes.append(f"a bare window of the same libraries: {bare:.1f} MB; it and the histories leave "
+                        f"{MEMORY_GOAL_MB - bare - parts.get('histories', 0):.1f} MB of the goal for the "
+                        f"program's own code, windows and the rest")
     return rss_mb, MEMORY_GOAL_MB, rss_mb / MEMORY_GOAL_MB
 
 

@@ -236,8 +236,25 @@ def full_histories(programs, interval_ms=1, settle=30, limit=3600):
         parts = memory_parts(program.pid)
         # The probe's own line: what the live objects' rings and the retrieval sets take.
         if blocks[:1] == ["blocks"]:
-            parts.update({name: float(mb) for name, mb in zip(blocks[1::2], blocks[2::2])})
+            given = {name: float(mb) for name, mb in zip(blocks[1::2], blocks[2::2])}
+            parts.update(given)
+            # The rings and sets listed first, before the heap's own figures.
+            parts["histories"] = sum(mb for name, mb in given.items()
+                                     if not name.startswith(("noted-", "malloc-")))
         return rss_mb, threads, int(words[1]), float(words[2]), parts
+
+
+def minimal_window_mb(minimal, settle=2.0):
+    """Resident memory (MB) of the minimal window once it is shown: the least any program with a
+    window of these libraries holds here, beside which the program's own share is read."""
+    window = subprocess.Popen([minimal, "--stay"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    try:
+        window.stdout.readline()  # its event loop has turned after the window was shown
+        time.sleep(settle)
+        return status_field(window.pid, "VmRSS") / 1024.0
+    finally:
+        window.terminate()
+        window.wait(timeout=10)
 
 
 def yardstick(command, seconds):
