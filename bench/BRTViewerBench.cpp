@@ -3,8 +3,9 @@
 // run it prints the best of several rounds of:
 //   - the program's read of the file alone (header reader and record reader, all records);
 //   - the viewer's load of the file and its first complete picture (field, axes, legend), the
-//     colour field alone (drawn in slices side by side, and in one pass on one thread), and one fill of the
-//     field's rectangle (its pixels written once: what any drawing of the field costs at the least);
+//     colour field alone (drawn in slices side by side, and in one pass on one thread), and the
+//     field's rectangle filled (its pixels written once: what any drawing of the field costs at the
+//     least), on one thread and in slices side by side;
 //   - the parts of the picture that draw no band: the records read as the picture reads them (in
 //     as many runs side by side as it draws slices; once round after round, and once right after a
 //     picture, whose pixels have put the file and the room out of the caches, as in the picture
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,28 @@ bool Read_In_Runs(const std::string& path, int parts, std::vector<std::uint8_t>&
     });
     plat::file::Close(handle);
     return ok;
+}
+
+// The field's rectangle filled white, in parts side by side (a canvas each on the picture's pixels,
+// as the slices of a picture draw): ranges of columns, as the slices of a picture split it, or
+// ranges of rows.
+bool Fill_Field(int parts, bool rows = false) {
+    const viewer::Chart_Geometry g{BRTDisp->PBWVL.Width(), BRTDisp->PBWVL.Height()};
+    const plat::Canvas& c = BRTDisp->HiddenWVL.Canvas();
+    std::vector<std::unique_ptr<plat::Canvas>> canvases;
+    for (int i = 0; i < parts; ++i)
+        canvases.push_back(std::make_unique<plat::Canvas>(c, plat::Canvas::Pixels_Held{}));
+    const int left = viewer::Chart_Geometry::Value_Strip, width = g.W - left, height = g.Field_Height();
+    viewer::Slice_Workers::Shared().Run(parts, [&](std::size_t i) {
+        const int part = static_cast<int>(i);
+        plat::Canvas& own = *canvases[i];
+        own.Brush.Color = plat::colors::White;
+        if (rows)
+            own.FillRect({left, height * part / parts, g.W, height * (part + 1) / parts});
+        else
+            own.FillRect({left + width * part / parts, 0, left + width * (part + 1) / parts, height});
+    });
+    return true;
 }
 
 // The display action loads the file and draws the whole day into the chart, sized beforehand to
@@ -172,14 +196,11 @@ bool Report(const std::string& path, const std::string& root) {
         return true;
     });
     spectral_field::Force_Slices(0);
-    // What the field costs at the least: its pixels written once, by one fill of its rectangle.
-    const double fill = Best_Seconds([&] {
-        const viewer::Chart_Geometry g{BRTDisp->PBWVL.Width(), BRTDisp->PBWVL.Height()};
-        plat::Canvas& c = BRTDisp->HiddenWVL.Canvas();
-        c.Brush.Color = plat::colors::White;
-        c.FillRect({viewer::Chart_Geometry::Value_Strip, 0, g.W, g.Field_Height()});
-        return true;
-    });
+    // What the field costs at the least: its pixels written once, by one fill of its rectangle,
+    // on one thread and in as many slices side by side as the picture draws.
+    const double fill = Best_Seconds([&] { return Fill_Field(1); });
+    const double fillInSlices = Best_Seconds([&] { return Fill_Field(slices); });
+    const double fillInRows = Best_Seconds([&] { return Fill_Field(slices, true); });
     // The parts that draw no band.
     std::vector<std::uint8_t> block;
     const double readInRuns = Best_Seconds([&] { return Read_In_Runs(path, slices, block); });
@@ -209,6 +230,9 @@ bool Report(const std::string& path, const std::string& root) {
                 onePass / field);
     std::printf("the field's pixels filled once: %7.2f ms  (the read + this: %.2f x the read)\n", fill * 1e3,
                 (read + fill) / read);
+    std::printf(
+        "  in %d ranges of columns side by side (as the slices split it): %.2f ms; of rows: %.2f ms\n",
+        slices, fillInSlices * 1e3, fillInRows * 1e3);
     std::printf("the picture without its bands:\n");
     std::printf(
         "  the read in %d runs side by side: %5.2f ms  (%.2f x the read alone); right after a picture: %.2f "
@@ -217,9 +241,13 @@ bool Report(const std::string& path, const std::string& root) {
     std::printf("  the axes and legend labels:  %8.2f ms\n", axes * 1e3);
     std::printf("  the rest (checks, panels):   %8.2f ms  (the picture less its field and axes)\n",
                 (picture - field - axes) * 1e3);
-    const double bandless = afterPicture + axes + (picture - field - axes) + fill;
-    std::printf("  these and the pixels filled once: %5.2f ms  (%.2f x the read alone)\n", bandless * 1e3,
-                bandless / read);
+    // The slices write the pixels they work out, each in its range of columns: the bands of a
+    // column are worked out together, so a split by rows would need every column kept first.
+    const double bandless = afterPicture + axes + (picture - field - axes) + fillInSlices;
+    std::printf(
+        "  these and the pixels filled as the slices split them: %5.2f ms  (%.2f x the read alone; %.2f ms "
+        "left for the bands within the goal)\n",
+        bandless * 1e3, bandless / read, std::max(0.0, 2 * read - bandless) * 1e3);
     std::printf("  the field less its read:     %8.2f ms  (the bands, the extremes, the pixels)\n",
                 (field - afterPicture) * 1e3);
     if (python > 0)
