@@ -1462,8 +1462,8 @@ void Canvas::PutColumns(int x, int y, int width, int height, const std::uint32_t
     if (dst.Empty()) return;
     const column_block::Unset rule =
         unset == colors::None ? column_block::Unset{} : column_block::Unset{false, Image_Pixel(unset)};
-    column_block::Put(column_block::Best(), {t.bits, t.stride, dst.l, dst.t, dst.r, dst.b}, {columns, x, y, stride},
-                      rule);
+    column_block::Put(column_block::Best(), {t.bits, t.stride, dst.l, dst.t, dst.r, dst.b},
+                      {columns, x, y, stride}, rule);
 }
 
 void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {

@@ -10,7 +10,9 @@ const std::uint32_t* Column_At(const Source& s, int x, int y) {
     return s.Pixels + static_cast<std::ptrdiff_t>(x - s.X0) * s.Stride + (y - s.Y0);
 }
 
-std::uint32_t* Row_At(const Target& t, int x, int y) { return t.Bits + y * t.Stride + x; }
+std::uint32_t* Row_At(const Target& t, int x, int y) {
+    return t.Bits + y * t.Stride + x;
+}
 
 // The same target cut to the box given.
 Target Part(const Target& t, int left, int top, int right, int bottom) {
@@ -72,14 +74,34 @@ void Put_SSE2(const Target& t, const Source& s, std::uint32_t unsetPixel) {
     if (ty < t.Bottom) Put_Pixels<Keep>(Part(t, t.Left, ty, t.Right, t.Bottom), s, unsetPixel);
 }
 
-// (A lambda would not take the function's instruction set.)
+// A strip's columns are as many runs of memory as it is wide, more than the processor follows by
+// itself, and the picture's rows lie a row apart, each on a page of its own: both are asked for
+// ahead of the tiles that take them, the columns four tiles down, the rows one band down. (The
+// address is counted past the column as a number: it may lie beyond the block, which a prefetch
+// never reads from.) Every helper of the eight-wide way carries its instruction set: a lambda
+// or a plain helper is not written into it (a prefetch in one was dropped).
+constexpr std::uintptr_t Columns_Ahead = 32 * sizeof(std::uint32_t);
+
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void Ask_For(const std::uint32_t* at,
+                                                                           std::uintptr_t bytesAhead) {
+    _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(at) + bytesAhead),
+                 _MM_HINT_T0);
+}
+
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void Ask_For_Rows(const std::uint32_t* first,
+                                                                                std::ptrdiff_t row) {
+#pragma GCC unroll 8
+    for (int r = 0; r < 8; ++r) Ask_For(first + r * row, 0);
+}
+
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i Load_Eight(const std::uint32_t* from) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
 // One row of eight pixels of a tile, by the rule of Put_Four.
 template <bool Keep>
-[[gnu::always_inline]] __attribute__((target("avx2"))) inline void Put_Eight(std::uint32_t* to, __m256i eight, __m256i unset) {
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline void Put_Eight(std::uint32_t* to, __m256i eight,
+                                                                             __m256i unset) {
     const __m256i none = _mm256_cmpeq_epi32(eight, _mm256_setzero_si256());
     if constexpr (Keep) {
         const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
@@ -97,7 +119,8 @@ template <bool Keep>
 template <bool Keep>
 [[gnu::always_inline]] __attribute__((target("avx2"))) inline void Put_Tile_Of_Eight(
     std::uint32_t* to, std::ptrdiff_t row, const std::uint32_t* from, std::ptrdiff_t stride, __m256i unset) {
-    for (int c = 0; c < 8; ++c) _mm_prefetch(reinterpret_cast<const char*>(from + c * stride + 32), _MM_HINT_T0);
+#pragma GCC unroll 8
+    for (int c = 0; c < 8; ++c) Ask_For(from + c * stride, Columns_Ahead);
     const __m256i c0 = Load_Eight(from), c1 = Load_Eight(from + stride);
     const __m256i c2 = Load_Eight(from + 2 * stride), c3 = Load_Eight(from + 3 * stride);
     const __m256i c4 = Load_Eight(from + 4 * stride), c5 = Load_Eight(from + 5 * stride);
@@ -134,9 +157,9 @@ __attribute__((target("avx2"))) void Put_AVX2(const Target& t, const Source& s, 
     for (; ty + 8 <= t.Bottom; ty += 8) {
         const std::uint32_t* from = Column_At(s, t.Left, ty);
         std::uint32_t* to = Row_At(t, t.Left, ty);
+        const bool ahead = ty + 16 <= t.Bottom;  // a whole band below this one
         for (int i = 0; i < tiles; ++i, from += 8 * column, to += 8) {
-            if ((i & 1) == 0 && ty + 16 <= t.Bottom)
-                for (int r = 8; r < 16; ++r) _mm_prefetch(reinterpret_cast<const char*>(to + r * row), _MM_HINT_T0);
+            if (ahead) Ask_For_Rows(to + 8 * row, row);
             Put_Tile_Of_Eight<Keep>(to, row, from, column, unset);
         }
     }

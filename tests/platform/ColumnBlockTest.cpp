@@ -74,8 +74,8 @@ void Expect_Path_Writes_As_Plainly(cb::Path path, const Block_Case& k, std::mt19
     const std::vector<std::uint32_t> before = Random_Picture(random);
     for (const cb::Unset unset : {cb::Unset{}, cb::Unset{false, Unset_Pixel}}) {
         SCOPED_TRACE(testing::Message() << "block " << k.X << "," << k.Y << " " << k.Width << "x" << k.Height
-                                        << " clip " << k.ClipLeft << "," << k.ClipTop << "-" << k.ClipRight << ","
-                                        << k.ClipBottom << (unset.Keep ? " keeping" : " unset white"));
+                                        << " clip " << k.ClipLeft << "," << k.ClipTop << "-" << k.ClipRight
+                                        << "," << k.ClipBottom << (unset.Keep ? " keeping" : " unset white"));
         std::vector<std::uint32_t> plain = before, byPath = before;
         const cb::Target plainTarget = Target_Of(plain, k), pathTarget = Target_Of(byPath, k);
         Put_Plainly(plainTarget, b, k, unset);
@@ -83,19 +83,19 @@ void Expect_Path_Writes_As_Plainly(cb::Path path, const Block_Case& k, std::mt19
         const auto differ = std::mismatch(byPath.begin(), byPath.end(), plain.begin());
         if (differ.first == byPath.end()) continue;
         const auto i = differ.first - byPath.begin();
-        FAIL() << "pixel " << i % Picture_Stride << "," << i / Picture_Stride << ": " << std::hex << *differ.first
-               << " where " << *differ.second;
+        FAIL() << "pixel " << i % Picture_Stride << "," << i / Picture_Stride << ": " << std::hex
+               << *differ.first << " where " << *differ.second;
     }
 }
 
 // Whole tiles of eight and of four, each count of rows and columns left over, a single column and
 // row, a strip of the colour field's shape, blocks over every edge of the picture and of a clip.
 const Block_Case Fixed_Cases[] = {
-    {0, 0, 16, 16, 0, 0, 99, 99},     {3, 5, 8, 8, 0, 0, 99, 99},       {1, 2, 9, 9, 0, 0, 99, 99},
-    {2, 1, 15, 23, 0, 0, 99, 99},     {0, 0, 12, 13, 0, 0, 99, 99},     {5, 3, 7, 7, 0, 0, 99, 99},
-    {4, 4, 1, 31, 0, 0, 99, 99},      {4, 4, 29, 1, 0, 0, 99, 99},      {0, 0, 61, 47, 0, 0, 99, 99},
-    {-3, -5, 70, 60, 0, 0, 99, 99},   {50, 40, 20, 20, 0, 0, 99, 99},   {-10, 9, 35, 17, 0, 0, 99, 99},
-    {2, 2, 40, 40, 6, 7, 37, 30},     {0, 0, 61, 47, 9, 1, 10, 46},     {7, 3, 33, 41, 8, 3, 41, 44},
+    {0, 0, 16, 16, 0, 0, 99, 99},   {3, 5, 8, 8, 0, 0, 99, 99},     {1, 2, 9, 9, 0, 0, 99, 99},
+    {2, 1, 15, 23, 0, 0, 99, 99},   {0, 0, 12, 13, 0, 0, 99, 99},   {5, 3, 7, 7, 0, 0, 99, 99},
+    {4, 4, 1, 31, 0, 0, 99, 99},    {4, 4, 29, 1, 0, 0, 99, 99},    {0, 0, 61, 47, 0, 0, 99, 99},
+    {-3, -5, 70, 60, 0, 0, 99, 99}, {50, 40, 20, 20, 0, 0, 99, 99}, {-10, 9, 35, 17, 0, 0, 99, 99},
+    {2, 2, 40, 40, 6, 7, 37, 30},   {0, 0, 61, 47, 9, 1, 10, 46},   {7, 3, 33, 41, 8, 3, 41, 44},
 };
 
 void Expect_Path_Writes_Every_Case_As_Plainly(cb::Path path) {
