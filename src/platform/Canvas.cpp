@@ -1,7 +1,5 @@
 #include "platform/Canvas.h"
 
-#include <emmintrin.h>
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -26,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ColumnBlock.h"
 #include "platform/QtBridge.h"
 #include "platform/QtText.h"
 
@@ -1454,66 +1453,6 @@ void Canvas::PutRows(int x, int y, int width, int height, RowSource& rows, Color
     }
 }
 
-namespace {
-
-// One row of four pixels of a column block: a pixel 0 takes the unset pixel, or (Keep) the
-// picture's.
-template <bool Keep>
-void Put_Four(QRgb* to, __m128i four, __m128i unset) {
-    const __m128i none = _mm_cmpeq_epi32(four, _mm_setzero_si128());
-    if constexpr (Keep) {
-        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
-        four = _mm_or_si128(_mm_and_si128(none, old), four);
-    } else {
-        four = _mm_or_si128(_mm_and_si128(none, unset), four);
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), four);
-}
-
-// The block's pixels dst.l .. dst.r x dst.t .. dst.b, pixel (x, y) at
-// columns[(x - x0) * stride + y - y0], turned into the picture's rows four by four columns and
-// rows at a time: the columns of a tile are short runs of memory, its rows one store each.
-template <bool Keep>
-void Put_Column_Block(Surface& t, const Box& dst, const std::uint32_t* columns, int x0, int y0,
-                      std::ptrdiff_t stride, QRgb unsetPixel) {
-    const __m128i unset = _mm_set1_epi32(static_cast<int>(unsetPixel));
-    const auto column = [&](int x, int y) {
-        return columns + static_cast<std::ptrdiff_t>(x - x0) * stride + (y - y0);
-    };
-    const auto put_one = [&](int x, int y) {
-        const std::uint32_t p = *column(x, y);
-        if (p != 0)
-            t.At(x, y) = p;
-        else if (!Keep)
-            t.At(x, y) = unsetPixel;
-    };
-    const std::ptrdiff_t row = t.stride;
-    const int tiles = (dst.r - dst.l) / 4;
-    int ty = dst.t;
-    for (; ty + 4 <= dst.b; ty += 4) {
-        const std::uint32_t* from = column(dst.l, ty);
-        QRgb* to = &t.At(dst.l, ty);
-        for (int i = 0; i < tiles; ++i, from += 4 * stride, to += 4) {
-            const auto load = [&](std::ptrdiff_t c) {
-                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + c * stride));
-            };
-            const __m128i c0 = load(0), c1 = load(1), c2 = load(2), c3 = load(3);
-            const __m128i a = _mm_unpacklo_epi32(c0, c1), b = _mm_unpacklo_epi32(c2, c3);
-            const __m128i c = _mm_unpackhi_epi32(c0, c1), d = _mm_unpackhi_epi32(c2, c3);
-            Put_Four<Keep>(to, _mm_unpacklo_epi64(a, b), unset);
-            Put_Four<Keep>(to + row, _mm_unpackhi_epi64(a, b), unset);
-            Put_Four<Keep>(to + 2 * row, _mm_unpacklo_epi64(c, d), unset);
-            Put_Four<Keep>(to + 3 * row, _mm_unpackhi_epi64(c, d), unset);
-        }
-        for (int x = dst.l + 4 * tiles; x < dst.r; ++x)
-            for (int j = 0; j < 4; ++j) put_one(x, ty + j);
-    }
-    for (; ty < dst.b; ++ty)
-        for (int x = dst.l; x < dst.r; ++x) put_one(x, ty);
-}
-
-}  // namespace
-
 void Canvas::PutColumns(int x, int y, int width, int height, const std::uint32_t* columns,
                         std::ptrdiff_t stride, Color unset) {
     if (!columns || width <= 0 || height <= 0) return;
@@ -1521,10 +1460,10 @@ void Canvas::PutColumns(int x, int y, int width, int height, const std::uint32_t
     if (!t.Ok()) return;
     const Box dst = Box{x, y, Sat(std::int64_t{x} + width), Sat(std::int64_t{y} + height)}.Intersect(t.clip);
     if (dst.Empty()) return;
-    if (unset == colors::None)
-        Put_Column_Block<true>(t, dst, columns, x, y, stride, 0);
-    else
-        Put_Column_Block<false>(t, dst, columns, x, y, stride, Image_Pixel(unset));
+    const column_block::Unset rule =
+        unset == colors::None ? column_block::Unset{} : column_block::Unset{false, Image_Pixel(unset)};
+    column_block::Put(column_block::Best(), {t.bits, t.stride, dst.l, dst.t, dst.r, dst.b},
+                      {columns, x, y, stride}, rule);
 }
 
 void Canvas::CopyFrom(int x, int y, const Canvas& source, const Rect& sourceRect) {
