@@ -241,12 +241,12 @@ bool Report(const std::string& path, const std::string& root) {
     std::printf("  the axes and legend labels:  %8.2f ms\n", axes * 1e3);
     std::printf("  the rest (checks, panels):   %8.2f ms  (the picture less its field and axes)\n",
                 (picture - field - axes) * 1e3);
-    // The slices write the pixels they work out, each in its range of columns: the bands of a
-    // column are worked out together, so a split by rows would need every column kept first.
-    const double bandless = afterPicture + axes + (picture - field - axes) + fillInSlices;
+    // Any drawing writes each of the field's pixels at least once: the quickest of the three fills.
+    const double fillLeast = std::min({fill, fillInSlices, fillInRows});
+    const double bandless = afterPicture + axes + (picture - field - axes) + fillLeast;
     std::printf(
-        "  these and the pixels filled as the slices split them: %5.2f ms  (%.2f x the read alone; %.2f ms "
-        "left for the bands within the goal)\n",
+        "  these and the quickest of the fills: %5.2f ms  (%.2f x the read alone; %.2f ms left for the "
+        "bands within the goal)\n",
         bandless * 1e3, bandless / read, std::max(0.0, 2 * read - bandless) * 1e3);
     std::printf("  the field less its read:     %8.2f ms  (the bands, the extremes, the pixels)\n",
                 (field - afterPicture) * 1e3);
