@@ -29,7 +29,7 @@ int Line_Reach(int x0, int y0, int x1, int y1) {
 
 struct Band_End {
     double End;
-    int Index;
+    int Colour;  // the palette index, clamped
 };
 
 // A pair's values along its positions: v = vs + dv / df x (f - fs), up to the pair's end.
@@ -37,31 +37,34 @@ struct Band_Line {
     double Fs, Vs, Df, Dv, End;
 };
 
-// The band ends of a pair whose values rise (Up) or fall, from position f and colour index i;
-// how many. Made apart for each direction, so that no band asks which one it is.
-template <bool Up>
-__attribute__((always_inline)) inline int Band_Ends(const Colour_Scale& scale, const Band_Line& l, double f,
-                                                    int i, std::array<Band_End, Most_Bands>& ends) {
+// The band ends of a pair whose values rise or fall (the scale's steps of that direction), from
+// its start and step j; how many. Bounded: the scale's steps may stay where they are (else each
+// band's step lies further on and the walk ends within the palette, far from the room for
+// Most_Bands).
+template <bool Bounded>
+__attribute__((always_inline)) inline int Band_Ends(const Colour_Scale::Steps& steps, const Band_Line& l,
+                                                    int j, Band_End* ends) {
     // Every band but the last ends before the pair's end, so only the first can start at or past it.
-    if (!(f < l.End)) return 0;
-    for (int count = 0; count < Most_Bands;) {
-        const bool outward = Up ? i > Palette_Colours - 1 : i < 0;
-        if (outward) {
-            ends[static_cast<std::size_t>(count++)] = {l.End, i};
-            return count;
-        }
-        // Within the palette the step's start lies at most one past its top (rising) and at
-        // least at its bottom (falling): one side of the clamp is all it takes.
-        const auto j = static_cast<std::size_t>(Up ? std::max(i + 1, 0) : std::min(i, Palette_Colours));
-        const double end = (scale.Step_Start[j] - l.Vs) * l.Df / l.Dv + l.Fs;
+    if (!(l.Fs < l.End)) return 0;
+    for (int count = 0;;) {
+        if (Bounded && count == Most_Bands) return count;
+        const auto at = static_cast<std::size_t>(j);
+        // Outside the palette the end is an infinity (or no number): the band goes to the end.
+        const double end = (steps.End[at] - l.Vs) * l.Df / l.Dv + l.Fs;
         if (!(end < l.End)) {
-            ends[static_cast<std::size_t>(count++)] = {l.End, i};
+            ends[count++] = {l.End, steps.Colour[at]};
             return count;
         }
-        ends[static_cast<std::size_t>(count++)] = {end, i};
-        i = Up ? scale.Index_Past_Start[j] : scale.Index_Before_Start[j];
+        ends[count++] = {end, steps.Colour[at]};
+        j = steps.Next[at];
     }
-    return Most_Bands;
+}
+
+template <bool Bounded>
+__attribute__((always_inline)) inline int Band_Ends(const Colour_Scale& scale, const Band_Line& l, int i,
+                                                    Band_End* ends) {
+    if (l.Dv > 0) return Band_Ends<Bounded>(scale.Rising, l, Colour_Scale::Rising_Step(i), ends);
+    return Band_Ends<Bounded>(scale.Falling, l, Colour_Scale::Falling_Step(i), ends);
 }
 
 }  // namespace
@@ -75,17 +78,27 @@ Colour_Scale Colour_Scale::For(double lo, double hi) {
         s.Index_Past_Start[i] = s.Index(s.Step_Start[i] + Band_Step_Past);
         s.Index_Before_Start[i] = s.Index(s.Step_Start[i] - Band_Step_Past);
     }
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    s.Rising.Onward = s.Falling.Onward = true;
+    for (int j = 0; j <= Palette_Colours; ++j) {
+        const auto at = static_cast<std::size_t>(j);
+        s.Rising.End[at] = s.Falling.End[at] = s.Step_Start[at];
+        // A rising band of step j has index j - 1 (or lies below the palette), a falling one j.
+        s.Rising.Colour[at] = std::max(j - 1, 0);
+        s.Falling.Colour[at] = std::min(j, Palette_Colours - 1);
+        s.Rising.Next[at] = Rising_Step(s.Index_Past_Start[at]);
+        s.Falling.Next[at] = Falling_Step(s.Index_Before_Start[at]);
+        s.Rising.Onward = s.Rising.Onward && s.Rising.Next[at] > j;
+        s.Falling.Onward = s.Falling.Onward && (s.Falling.Next[at] < j || s.Falling.Next[at] == Outside);
+    }
+    const auto outside = [](Steps& steps, double end, int colour) {
+        steps.End[Outside] = end;
+        steps.Colour[Outside] = colour;
+        steps.Next[Outside] = Outside;
+    };
+    outside(s.Rising, Infinity, Palette_Colours - 1);
+    outside(s.Falling, -Infinity, 0);
     return s;
-}
-
-int Colour_Scale::Index(double v) const {
-    // Far-off values (a damaged record) are held to a range an int can take; within it the floor
-    // is the truncation, one less below a negative fraction. Not a number is the lowest index.
-    const double x = (v - Lo) * Factor;
-    if (std::isnan(x)) return std::numeric_limits<int>::min();
-    const double held = std::clamp(x, -1.0e6, 1.0e6);
-    const int i = static_cast<int>(held);
-    return held < i ? i - 1 : i;
 }
 
 plat::Color Palette_Colour(int index) {
@@ -310,10 +323,12 @@ namespace {
 int Row_Of(const Pair_Column::Rows& rows, double at) {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     const double p = (at - rows.Low) * rows.Per_Unit;
-    // Below the infinity (no number is not): the minus infinity is held to 0 with the rest. The
-    // pixel held to 0 .. height first gives the same row, no number and the infinities pixel 0.
-    const double finite = p < Infinity ? p : 0.0;
-    return rows.Bottom - static_cast<int>(std::min(std::max(0.0, finite), rows.Most));
+    // The pixel held to 0 .. height first gives the same row, no number and the infinities
+    // pixel 0: no number and the minus infinity are held to 0 with the rest, the infinity (which
+    // the hold takes to the height) is told apart after it, as it is held.
+    const double low = rows.Least < p ? p : rows.Least;  // std::max(0.0, p)
+    const int pixel = static_cast<int>(std::min(low, rows.Most));
+    return rows.Bottom - (p < Infinity ? pixel : 0);
 }
 
 Pair_Column::Place Place_Of(const Field_Axis& axis, int k, const Pair_Column::Rows& rows) {
@@ -338,11 +353,12 @@ struct Low_Start {
 using Cell_Bands = std::array<Field_Painter::Cell_Band, Most_Bands>;
 
 // The bands of a pair whose values go from vs at its start to tk1 at its end, into cell (room
-// for Most_Bands); how many. last: the palette index of the last band, when there is one.
-__attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::Place& p, double vs,
-                                                             double tk1, const Colour_Scale& scale,
-                                                             const Pair_Column::Rows& rows,
-                                                             Field_Painter::Cell_Band* cell, int& last) {
+// for Most_Bands); where they end. last: the palette index of the last band, when there is one.
+// Bounded: the scale's steps may stay where they are.
+template <bool Bounded>
+__attribute__((always_inline)) inline Field_Painter::Cell_Band* Pair_Bands(
+    const Pair_Column::Place& p, double vs, double tk1, const Colour_Scale& scale,
+    const Pair_Column::Rows& rows, Field_Painter::Cell_Band* cell, int& last) {
     const double dv = tk1 - vs;
     // The next band's value lies just past the step start this one ends at, so its colour index
     // is the scale's for that start: the indices follow from the tables alone, and each band's
@@ -355,26 +371,24 @@ __attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::
     const int i = scale.Index(vs);
     // A level pair (or a slope that is no number) is one band to the end.
     int count = 0;
-    if (dv > 0)
-        count = Band_Ends<true>(scale, line, p.Start, i, ends);
-    else if (dv < 0)
-        count = Band_Ends<false>(scale, line, p.Start, i, ends);
+    if (dv > 0 || dv < 0)
+        count = Band_Ends<Bounded>(scale, line, i, ends.data());
     else if (p.Start < p.End)
-        ends[static_cast<std::size_t>(count++)] = {p.End, i};
-    // A band starts where the furthest band before it ended (or at the pair's start).
-    double f = p.Start;
+        ends[static_cast<std::size_t>(count++)] = {p.End, std::clamp(i, 0, Palette_Colours - 1)};
+    // A band starts where the furthest band before it ended (or at the pair's start). The rows go
+    // up as the ends go on (but for an infinite end, which only the last band can have), so the
+    // furthest end's row is the highest row so far.
     int yStart = p.Start_Row;
-    std::size_t given = 0;
+    Field_Painter::Cell_Band* given = cell;
     for (int b = 0; b < count; ++b) {
         const Band_End& e = ends[static_cast<std::size_t>(b)];
         const int yEnd = Row_Of(rows, e.End);
-        if (yStart > yEnd) cell[given++] = {yEnd, yStart, std::clamp(e.Index, 0, Palette_Colours - 1)};
-        if (!(e.End < f)) {
-            f = e.End;
+        if (yStart > yEnd) {
+            *given++ = {yEnd, yStart, e.Colour};
             yStart = yEnd;
         }
     }
-    if (count > 0) last = std::clamp(ends[static_cast<std::size_t>(count) - 1].Index, 0, Palette_Colours - 1);
+    if (count > 0) last = ends[static_cast<std::size_t>(count) - 1].Colour;
     return given;
 }
 
@@ -382,7 +396,7 @@ __attribute__((always_inline)) inline std::size_t Pair_Bands(const Pair_Column::
 
 Pair_Column::Rows Pair_Column::Rows::For(const Chart_Geometry& g, const Field_Axis& axis) {
     const int bottom = g.Field_Height();
-    return {axis.Low, axis.PixelsPerUnit, static_cast<double>(std::clamp(bottom, 0, 1000000)), bottom};
+    return {axis.Low, axis.PixelsPerUnit, static_cast<double>(std::clamp(bottom, 0, 1000000)), 0.0, bottom};
 }
 
 Pair_Column::Pair_Column(const Chart_Geometry& g, const Field_Axis& axis)
@@ -395,34 +409,76 @@ Pair_Column::Pair_Column(const Chart_Geometry& g, const Field_Axis& axis)
     for (int k = axis.K0; k < axis.K1; ++k) pairs_.push_back(Place_Of(axis, k, rows_));
 }
 
+namespace {
+
+// Bands whose rows were placed on a field higher than the painter's (a placing made for another
+// geometry) held to its rows, those left without a row dropped; how many are left.
+std::size_t Held_To_Field(Field_Painter::Cell_Band* cell, std::size_t n, int rows) {
+    std::size_t kept = 0;
+    for (std::size_t b = 0; b < n; ++b) {
+        const Field_Painter::Cell_Band band{std::min(cell[b].Top, rows), std::min(cell[b].Bottom, rows),
+                                            cell[b].Index};
+        if (band.Top < band.Bottom) cell[kept++] = band;
+    }
+    return kept;
+}
+
+// The bands cell .. end to the painter, held to its field when the rows were placed for a
+// higher one.
+__attribute__((always_inline)) inline void Give_Bands(Field_Painter& out, int x0, int x1,
+                                                      const Pair_Column::Rows& rows,
+                                                      Field_Painter::Cell_Band* cell,
+                                                      const Field_Painter::Cell_Band* end) {
+    auto n = static_cast<std::size_t>(end - cell);
+    if (rows.Bottom > out.Rows()) n = Held_To_Field(cell, n, out.Rows());
+    out.Bands(x0, x1, std::span(cell, n));
+}
+
+}  // namespace
+
 void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float> values,
                        const Colour_Scale& scale, std::span<plat::Color> under) const {
     if (x1 <= x0) return;
+    if (scale.Rising.Onward && scale.Falling.Onward)
+        Fill_Column<false>(out, x0, x1, values, scale, under);
+    else
+        Fill_Column<true>(out, x0, x1, values, scale, under);
+}
+
+template <bool Bounded>
+void Pair_Column::Fill_Column(Field_Painter& out, int x0, int x1, std::span<const float> values,
+                              const Colour_Scale& scale, std::span<plat::Color> under) const {
     const Low_Start low{lowDivisor_, lowFromFirst_};
+    const Rows rows = rows_;
     // The bands of the column's pairs go up it one after the other, given to the painter at once
     // (in parts when they are very many): most lie one on the other all the way up.
     constexpr std::size_t Room = 4 * Most_Bands;
     std::array<Field_Painter::Cell_Band, Room> cell;
-    std::size_t given = 0;
-    const std::size_t pairs = std::min({pairs_.size(), under.size(),
-                                        values.size() > static_cast<std::size_t>(k0_) + 1
-                                            ? values.size() - static_cast<std::size_t>(k0_) - 1
-                                            : std::size_t{0}});
+    Field_Painter::Cell_Band* given = cell.data();
+    const auto k0 = static_cast<std::size_t>(k0_);
+    const std::size_t pairs = std::min(
+        {pairs_.size(), under.size(), values.size() > k0 + 1 ? values.size() - k0 - 1 : std::size_t{0}});
+    if (pairs == 0) return;
+    // Each value is the top of one pair and the bottom of the next.
+    double tk = values[k0];
+    bool tkFinite = std::isfinite(tk);
     for (std::size_t j = 0; j < pairs; ++j) {
-        const double tk = values[static_cast<std::size_t>(k0_) + j];
-        const double tk1 = values[static_cast<std::size_t>(k0_) + j + 1];
-        under[j] = plat::colors::White;
-        if (!std::isfinite(tk) || !std::isfinite(tk1)) continue;
-        if (given + Most_Bands > Room) {
-            out.Bands(x0, x1, std::span(cell.data(), given));
-            given = 0;
-        }
+        const double tk1 = values[k0 + j + 1];
+        const bool tk1Finite = std::isfinite(tk1);
         int last = -1;
-        given += Pair_Bands(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows_,
-                            cell.data() + given, last);
-        if (last >= 0) under[j] = out.Colour(last);
+        if (tkFinite && tk1Finite) {
+            if (given + Most_Bands > cell.data() + Room) {
+                Give_Bands(out, x0, x1, rows, cell.data(), given);
+                given = cell.data();
+            }
+            given = Pair_Bands<Bounded>(pairs_[j], j == 0 ? low.Value(tk, tk1) : tk, tk1, scale, rows, given,
+                                        last);
+        }
+        under[j] = last >= 0 ? out.Colour(last) : plat::colors::White;
+        tk = tk1;
+        tkFinite = tk1Finite;
     }
-    out.Bands(x0, x1, std::span(cell.data(), given));
+    Give_Bands(out, x0, x1, rows, cell.data(), given);
 }
 
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
@@ -432,10 +488,14 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     if (!std::isfinite(tk) || !std::isfinite(tk1)) return plat::colors::White;
     const Pair_Column::Rows rows = Pair_Column::Rows::For(g, axis);
     const double vs = k == axis.K0 ? Low_Start::For(axis).Value(tk, tk1) : tk;
+    const Pair_Column::Place place = Place_Of(axis, k, rows);
     Cell_Bands cell;
     int last = -1;
-    const std::size_t given = Pair_Bands(Place_Of(axis, k, rows), vs, tk1, scale, rows, cell.data(), last);
-    if (x1 > x0) out.Bands(x0, x1, std::span(cell.data(), given));
+    const Field_Painter::Cell_Band* given =
+        scale.Rising.Onward && scale.Falling.Onward
+            ? Pair_Bands<false>(place, vs, tk1, scale, rows, cell.data(), last)
+            : Pair_Bands<true>(place, vs, tk1, scale, rows, cell.data(), last);
+    if (x1 > x0) Give_Bands(out, x0, x1, rows, cell.data(), given);
     return last >= 0 ? out.Colour(last) : plat::colors::White;
 }
 

@@ -35,9 +35,34 @@ struct Colour_Scale {
     // at that start takes the next one up or down (filled by For, which Fill_Pair's scale is
     // made by).
     std::array<int, Palette_Colours + 1> Index_Past_Start{}, Index_Before_Start{};
+    // The bands of a pair whose values rise (or fall) step by step, taken from those tables: where
+    // the band of step j ends (the start of the colour step it reaches), its clamped colour index
+    // and the step of the band after it. Step Outside stands for an index off the palette in the
+    // band's direction: its end is an infinity, so the band it gives goes to the pair's end.
+    static constexpr int Outside = Palette_Colours + 1;
+    struct Steps {
+        std::array<double, Outside + 1> End{};
+        std::array<int, Outside + 1> Colour{}, Next{};
+        // Every step's next one lies further on (or Outside): a pair's walk ends within the
+        // palette's steps, whatever the scale's rounding.
+        bool Onward = false;
+    };
+    Steps Rising{}, Falling{};
     static Colour_Scale For(double lo, double hi);
     // The colour index before clamping: floor((v - lo) x factor).
-    int Index(double v) const;
+    int Index(double v) const {
+        // Far-off values (a damaged record) are held to a range an int can take; within it the
+        // floor is the truncation, one less below a negative fraction. Not a number is the lowest
+        // index.
+        const double x = (v - Lo) * Factor;
+        if (std::isnan(x)) return std::numeric_limits<int>::min();
+        const double held = std::clamp(x, -1.0e6, 1.0e6);
+        const int i = static_cast<int>(held);
+        return held < i ? i - 1 : i;
+    }
+    // The step of a band of index i whose values rise (or fall) from it.
+    static int Rising_Step(int i) { return i > Palette_Colours - 1 ? Outside : std::max(i, -1) + 1; }
+    static int Falling_Step(int i) { return i < 0 ? Outside : std::min(i, Palette_Colours); }
     plat::Color Colour(double v) const;  // the palette colour, index clamped to 0 .. 53
 };
 // The palette colour of a clamped index.
@@ -183,13 +208,16 @@ class Field_Painter {
         }
     }
     // A cell's bands going up its column x0 .. x1, as Band gives them one by one, each in the
-    // palette colour of its index (0 .. 53).
+    // palette colour of its index (0 .. 53). Their rows lie within the field (0 .. Rows()), each
+    // band's top above its bottom.
     struct Cell_Band {
         int Top, Bottom;
         int Index;
     };
     // The palette colour of an index 0 .. 53.
     plat::Color Colour(int index) const { return colours_[static_cast<std::size_t>(index)]; }
+    // The field's rows: none when its height is not positive.
+    int Rows() const { return height_; }
     // Inlined into the cell's drawing, the bands and their rows stay in registers.
     __attribute__((always_inline)) void Bands(int x0, int x1, std::span<const Cell_Band> cell) {
         if (!active_) {
@@ -209,8 +237,7 @@ class Field_Painter {
             // empty, and the band's bottom lies that far down the column.
             int fixedFrom = std::numeric_limits<int>::max();
             for (const Cell_Band& b : cell) {
-                const int top = std::max(b.Top, 0), bottom = std::min(b.Bottom, height_);
-                if (top >= bottom) continue;
+                const int top = b.Top, bottom = b.Bottom;
                 if (bottom != runTop) {
                     if (runTop >= 0) Cover(x, runTop, runBottom);
                     runBottom = bottom;
@@ -335,11 +362,18 @@ class Pair_Column {
     // to the field.
     struct Rows {
         double Low = 0, Per_Unit = 1, Most = 0;
+        // The least pixel, 0: held as a value rather than a constant, the hold below it is one
+        // maximum (a constant 0 is compared and masked).
+        double Least = 0;
         int Bottom = 0;
         static Rows For(const Chart_Geometry& g, const Field_Axis& axis);
     };
 
   private:
+    // Fill, its walks bounded where the scale's steps may stay where they are.
+    template <bool Bounded>
+    void Fill_Column(Field_Painter& out, int x0, int x1, std::span<const float> values,
+                     const Colour_Scale& scale, std::span<plat::Color> under) const;
     Rows rows_;
     int k0_ = 0;
     // The lowest pair's value at the axis's low end is worked out from its own two: the divisor

@@ -112,9 +112,12 @@ Round Random_Round(std::mt19937& random, const double (&sc)[2], int round) {
     return r;
 }
 
-// Scales wide and narrow (a span of 0.01 K makes steps narrower than a step's margin), and one
-// with no span.
-const double Scales[][2] = {{200, 300}, {250, 264}, {271.3, 271.31}, {280, 280}, {-40, 45.5}};
+// Scales wide and narrow (a span of 0.01 K makes steps narrower than a step's margin), one with
+// no span, and one so far from zero that a step's margin is lost in its start's rounding: there
+// the value just past a step start may take the step's own index or the one before, so a pair's
+// walk can stay on one step until its guard ends it.
+const double Scales[][2] = {{200, 300}, {250, 264},  {271.3, 271.31},
+                            {280, 280}, {-40, 45.5}, {1e13, 1e13 + 1e8}};
 
 TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
     testsupport::EnsureProgramWindows();  // the palette
@@ -182,3 +185,42 @@ TEST(PairBands, AColumnsPairsInOneCallGiveThePairsOneByOne) {
 }
 
 }  // namespace
+
+// A column placed for a field higher than the painter's fills only the painter's field: its
+// bands are held to the field's rows, in a strip of the painter's own (the last strip column
+// included) as straight into the picture, and the rows under the field keep their pixels.
+TEST(PairBands, AColumnPlacedForAHigherFieldFillsOnlyThePaintersField) {
+    testsupport::EnsureProgramWindows();         // the palette
+    constexpr int Short_W = 130, Short_H = 130;  // a field of 100 rows
+    const viewer::Chart_Geometry short_geometry{Short_W, Short_H};
+    const int field = short_geometry.Field_Height();
+    std::mt19937 random(5);
+    const Round r = Random_Round(random, Scales[0], 3);
+    ASSERT_TRUE(r.In_View);
+    const viewer::Pair_Column tall(Geometry, r.Axis);  // rows of a 400-row field
+    std::vector<plat::Color> straight, gathered;
+    for (const bool gather : {false, true}) {
+        plat::Bitmap b(Short_W, Short_H);
+        b.Canvas().Brush.Color = plat::colors::Gray;
+        b.Canvas().FillRect({0, 0, Short_W, Short_H});
+        {
+            // A painter of the thread already drawing: the inner one's strip is its own, as long
+            // as the field needs, so a row past it lies past the strip's memory.
+            viewer::Field_Painter outer(b.Canvas(), short_geometry, true);
+            viewer::Field_Painter out(b.Canvas(), short_geometry, gather);
+            std::vector<plat::Color> under(static_cast<std::size_t>(r.K1 - r.K0));
+            out.Begin_Column(50, 50 + viewer::Field_Painter::Strip_Width);
+            tall.Fill(out, 50, 50 + viewer::Field_Painter::Strip_Width, r.Values, r.Scale, under);
+        }
+        std::vector<plat::Color>& px = gather ? gathered : straight;
+        for (int y = 0; y < Short_H; ++y)
+            for (int x = 50; x < 50 + viewer::Field_Painter::Strip_Width; ++x) {
+                if (gather && y >= field) {
+                    EXPECT_EQ(b.Canvas().Pixel(x, y), plat::colors::Gray) << x << ", " << y;
+                }
+                if (y < field) px.push_back(b.Canvas().Pixel(x, y));
+            }
+    }
+    EXPECT_EQ(gathered, straight);
+    EXPECT_NE(std::count(gathered.begin(), gathered.end(), plat::colors::Gray), std::ssize(gathered));
+}
