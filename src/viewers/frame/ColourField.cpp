@@ -439,7 +439,7 @@ __attribute__((always_inline)) inline void Give_Bands(Field_Painter& out, int x0
 void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float> values,
                        const Colour_Scale& scale, std::span<plat::Color> under) const {
     if (x1 <= x0) return;
-    if (scale.Rising.Onward && scale.Falling.Onward)
+    if (scale.Walks_Onward())
         Fill_Column<false>(out, x0, x1, values, scale, under);
     else
         Fill_Column<true>(out, x0, x1, values, scale, under);
@@ -492,7 +492,7 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     Cell_Bands cell;
     int last = -1;
     const Field_Painter::Cell_Band* given =
-        scale.Rising.Onward && scale.Falling.Onward
+        scale.Walks_Onward()
             ? Pair_Bands<false>(place, vs, tk1, scale, rows, cell.data(), last)
             : Pair_Bands<true>(place, vs, tk1, scale, rows, cell.data(), last);
     if (x1 > x0) Give_Bands(out, x0, x1, rows, cell.data(), given);

@@ -48,6 +48,8 @@ struct Colour_Scale {
         bool Onward = false;
     };
     Steps Rising{}, Falling{};
+    // Every walk of this scale, rising or falling, moves on at each step: it needs no bound.
+    bool Walks_Onward() const { return Rising.Onward && Falling.Onward; }
     static Colour_Scale For(double lo, double hi);
     // The colour index before clamping: floor((v - lo) x factor).
     int Index(double v) const {
