@@ -492,9 +492,8 @@ plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x
     Cell_Bands cell;
     int last = -1;
     const Field_Painter::Cell_Band* given =
-        scale.Walks_Onward()
-            ? Pair_Bands<false>(place, vs, tk1, scale, rows, cell.data(), last)
-            : Pair_Bands<true>(place, vs, tk1, scale, rows, cell.data(), last);
+        scale.Walks_Onward() ? Pair_Bands<false>(place, vs, tk1, scale, rows, cell.data(), last)
+                             : Pair_Bands<true>(place, vs, tk1, scale, rows, cell.data(), last);
     if (x1 > x0) Give_Bands(out, x0, x1, rows, cell.data(), given);
     return last >= 0 ? out.Colour(last) : plat::colors::White;
 }
