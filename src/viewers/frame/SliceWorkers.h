@@ -2,9 +2,15 @@
 // would otherwise start (and end) a thread per slice for every picture, which costs about as much
 // as reading a quarter of the day. They are started at the first drawing that asks for them (or
 // when a viewer warms them as its window shows) and wait, asleep, for the next one.
+//
+// A thread woken from its sleep takes a tenth of a millisecond and more to run on a virtual
+// machine, as long as a third of the picture itself: a viewer about to draw rouses the threads
+// first, so that they wake while it checks and opens the file, and they then wait awake (for a few
+// milliseconds at most) for the run. Within a run, the parts that wait for each other (at a
+// meeting, or the caller for the last part) wait awake too, for a bounded time, and then sleep.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -24,6 +30,9 @@ class Slice_Workers {
 
     // Threads enough for parts run side by side (the caller's own among them).
     void Warm(int parts);
+    // Has the threads for parts wake now and wait awake for the next run for a few milliseconds;
+    // a run that comes later wakes them itself.
+    void Rouse(int parts);
     // work(0) .. work(parts - 1) side by side, work(0) on the calling thread; returns once all
     // have returned. One run at a time: a second caller waits for the first to end.
     void Run(int parts, const std::function<void(std::size_t)>& work);
@@ -31,15 +40,32 @@ class Slice_Workers {
 
   private:
     void Serve(std::size_t part);
-    mutable std::mutex m_;
-    std::mutex run_;  // one run at a time
-    std::condition_variable wake_, done_;
+    void Signal();
+    mutable std::mutex m_;              // the threads
+    std::mutex run_;                    // one run at a time
     std::vector<std::thread> threads_;  // thread i runs part i + 1
     const std::function<void(std::size_t)>* work_ = nullptr;
-    std::size_t parts_ = 0;
-    std::uint64_t round_ = 0;
-    std::size_t running_ = 0;
-    bool stop_ = false;
+    // The run's number in the high half, its parts in the low one: a thread left out of a run
+    // reads both at once, while the next run may already be set up.
+    std::atomic<std::uint64_t> task_{0};
+    std::atomic<std::uint32_t> signal_{0};     // changes at every rouse, run and stop
+    std::atomic<std::int64_t> awakeUntil_{0};  // steady-clock nanoseconds; 0 once a run has ended
+    std::atomic<std::size_t> roused_{0};       // the parts the last rouse was for
+    std::atomic<std::uint32_t> running_{0};    // the parts of the run still at work, the caller's aside
+    std::atomic<bool> stop_{false};
+};
+
+// The parts of one run meeting once: each waits until all have come; the last to come runs the
+// meeting's task first.
+class Slice_Meeting {
+  public:
+    Slice_Meeting(int parts, std::function<void()> task) : left_(parts), task_(std::move(task)) {}
+    void Arrive_And_Wait();
+
+  private:
+    std::atomic<int> left_;
+    std::atomic<std::uint32_t> met_{0};
+    std::function<void()> task_;
 };
 
 }  // namespace viewer

@@ -95,6 +95,7 @@ void Spectral_Chart_Viewer::set_BTMon_Ang_axis() {
 
 void Spectral_Chart_Viewer::fill_colorfield() {
     const char* Context_Field = Kind.Context_Field;
+    if (ShowContours != 1) spectral_field::Rouse_Slices(SampleCount);
     if (!FileStore.safe_exists(Context_Field, DisplayFileName)) return;
     const int n = ChannelCount;
     if (n < 1 || n > Most_Channels() || SampleCount < 1) return;

@@ -191,6 +191,8 @@ void Spectral_Chart_Viewer::WVLLoadButClick() {
 
 void Spectral_Chart_Viewer::WVL_DisplayExecute() {
     ++DisplayRuns;
+    // The slices' threads wake while the file is checked and opened.
+    spectral_field::Rouse_Slices();
     if (!Test_File()) {
         viewer::Report_Wrong_Type(Kind.Wrong_Type_Text, Kind.Wrong_Type_Fallback);
         return;

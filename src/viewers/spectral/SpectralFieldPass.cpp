@@ -1,7 +1,6 @@
 #include "viewers/spectral/SpectralFieldPass.h"
 
 #include <algorithm>
-#include <barrier>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -361,7 +360,7 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
     // Each thread reads a run of the records and looks at its times while they are at hand;
     // once all have, one of them parts the records drawn into slices, which they then draw.
     std::size_t drawing = 0;
-    std::barrier meet(parts, [&]() noexcept {
+    viewer::Slice_Meeting meet(parts, [&] {
         if (std::find(readOk.begin(), readOk.end(), 0) != readOk.end()) return;
         std::vector<Slice> parted = Part(plan, block, Drawn_Records(runs, starts, count));
         drawing = parted.size();
@@ -377,7 +376,7 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
         std::uint8_t* into = block + static_cast<std::size_t>(first) * plan.Record_Size;
         readOk[i] = read(first, records, into) ? 1 : 0;
         if (readOk[i]) runs[i] = Scan_Times(plan, into, records);
-        meet.arrive_and_wait();
+        meet.Arrive_And_Wait();
         if (i < drawing) Draw_Slice(plan, block, slices[i]);
     };
     viewer::Slice_Workers::Shared().Run(parts, work);
@@ -407,6 +406,11 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
 
 void Warm_Slices() {
     viewer::Slice_Workers::Shared().Warm(std::min(plat::Usable_Cores(), Most_Slices));
+}
+
+void Rouse_Slices(std::int64_t records) {
+    const int parts = records < 0 ? std::min(plat::Usable_Cores(), Most_Slices) : Parts(records);
+    viewer::Slice_Workers::Shared().Rouse(parts);
 }
 
 void Force_Slices(int slices) {

@@ -106,6 +106,10 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
                     const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max);
 // The threads of the slices started ahead of the first drawing.
 void Warm_Slices();
+// The threads of the slices woken ahead of a drawing of count records that suits them (the file's
+// checks and its opening then hide their waking up); records < 0: a drawing whose count is not
+// known yet.
+void Rouse_Slices(std::int64_t records = -1);
 
 // Tests: the slices of every drawing that suits them (0: as the cores and records allow), and
 // the slices of the last drawing Draw_In_Slices was given (1 when it drew nothing).
