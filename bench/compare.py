@@ -148,6 +148,8 @@ def alone_and_together(name):
 
 MEMORY_GOAL_MB = 60.0
 memory_notes = []
+# The parts of the memory note that are counts, not megabytes.
+COUNTS = {"noted-steps"}
 
 
 def simulator(build):
@@ -164,8 +166,9 @@ def full_memory(b):
     os.sched_setaffinity(0, cores_of(b.cores))  # the program and the simulator inherit it
     os.environ.setdefault("QT_QPA_PLATFORM", "offscreen")
     rss_mb, threads, samples, seconds, parts = start_load.full_histories(programs)
+    shown = (f"{k} {v:.0f}" if k in COUNTS else f"{k} {v:.1f}" for k, v in parts.items())
     memory_notes.append(f"every history full after {samples} samples in {seconds:.0f} s: {rss_mb:.1f} MB, "
-                        f"{threads} threads; " + ", ".join(f"{k} {v:.1f}" for k, v in parts.items()))
+                        f"{threads} threads; " + ", ".join(shown))
     bare = start_load.minimal_window_mb(b.program("bench_MinimalWindow"))
     memory_notes.append(f"a bare window of the same libraries: {bare:.1f} MB; it and the histories leave "
                         f"{MEMORY_GOAL_MB - bare - parts.get('histories', 0):.1f} MB of the goal for the "
