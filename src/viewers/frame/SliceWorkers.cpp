@@ -36,6 +36,17 @@ bool Wait_Awake(Done done, Until until) {
     }
 }
 
+// Waits until done(value) for the atomic's value: awake for a few milliseconds, then asleep on
+// the atomic, which whoever makes it done changes and notifies.
+template <class Done>
+void Await(const std::atomic<std::uint32_t>& a, Done done) {
+    const auto now = [&] { return done(a.load(std::memory_order_acquire)); };
+    const std::int64_t until = Now_Ns() + Waiting_Awake_Ns;
+    if (Wait_Awake(now, [&] { return until; })) return;
+    for (std::uint32_t seen; !done(seen = a.load(std::memory_order_acquire));)
+        a.wait(seen, std::memory_order_acquire);
+}
+
 std::uint64_t Task(std::uint64_t round, std::size_t parts) {
     return round << 32 | static_cast<std::uint32_t>(parts);
 }
@@ -87,11 +98,7 @@ void Slice_Workers::Run(int parts, const std::function<void(std::size_t)>& work)
     task_.store(Task(round, static_cast<std::size_t>(parts)), std::memory_order_release);
     if (parts > 1) Signal();
     work(0);
-    const auto done = [&] { return running_.load(std::memory_order_acquire) == 0; };
-    const std::int64_t until = Now_Ns() + Waiting_Awake_Ns;
-    if (!Wait_Awake(done, [&] { return until; }))
-        for (std::uint32_t left; (left = running_.load(std::memory_order_acquire)) != 0;)
-            running_.wait(left, std::memory_order_acquire);
+    Await(running_, [](std::uint32_t left) { return left == 0; });
     // The threads sleep again until the next rouse or run.
     awakeUntil_.store(0, std::memory_order_relaxed);
     work_ = nullptr;
@@ -130,10 +137,7 @@ void Slice_Meeting::Arrive_And_Wait() {
         met_.notify_all();
         return;
     }
-    const auto met = [&] { return met_.load(std::memory_order_acquire) != 0; };
-    const std::int64_t until = Now_Ns() + Waiting_Awake_Ns;
-    if (!Wait_Awake(met, [&] { return until; }))
-        while (!met()) met_.wait(0, std::memory_order_acquire);
+    Await(met_, [](std::uint32_t met) { return met != 0; });
 }
 
 }  // namespace viewer
