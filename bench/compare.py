@@ -173,6 +173,13 @@ def full_memory(b):
     memory_notes.append(f"a bare window of the same libraries: {bare:.1f} MB; it and the histories leave "
                         f"{MEMORY_GOAL_MB - bare - parts.get('histories', 0):.1f} MB of the goal for the "
                         f"program's own code, windows and the rest")
+    # What no change to the windows' heap can take back: the pages mapped from the program's and
+    # the libraries' files, the histories at the sizes the displays name, and the displays' pictures.
+    mapped = parts.get("program", 0) + parts.get("libraries", 0) + parts.get("fonts", 0)
+    floor = mapped + parts.get("histories", 0) + parts.get("pictures", 0)
+    memory_notes.append(f"the files mapped ({mapped:.1f} MB), the histories ({parts.get('histories', 0):.1f}) and "
+                        f"the pictures ({parts.get('pictures', 0):.1f}) alone: {floor:.1f} MB against the goal's "
+                        f"{MEMORY_GOAL_MB:.0f}")
     return rss_mb, MEMORY_GOAL_MB, rss_mb / MEMORY_GOAL_MB
 
 

@@ -15,13 +15,14 @@
 //   full SAMPLES SECONDS
 // (the brightness-temperature samples taken, the seconds the filling took), then one line of the
 // memory that every history of the live objects and the retrieval sets take at that moment, then
-// the drawing notes waiting for hidden pictures (their count, and the MB of their lists) and the
-// heap's blocks in use (of them those mapped on their own) and free, in MB:
-//   blocks NAME MB NAME MB ... noted-steps N noted-lists MB malloc-in-use MB malloc-mapped MB malloc-free MB
-// and keeps measuring
-// until it is ended (SIGTERM), so that the driver reads its memory from /proc and ends it. The
-// progress and the rings' table go to standard error. With --limit S the probe gives up after S
-// seconds of filling (the line then reads "unfilled ...", and it ends with status 1).
+// the drawing notes waiting for hidden pictures (their count, and the MB of their lists), the MB
+// of pixels the pictures hold, and the heap's blocks in use (of them those mapped on their own)
+// and free, in MB:
+//   blocks NAME MB ... noted-steps N noted-lists MB pictures MB malloc-in-use MB malloc-mapped MB
+//          malloc-free MB
+// and keeps measuring until it is ended (SIGTERM), so that the driver reads its memory from /proc
+// and ends it. The progress and the rings' table go to standard error. With --limit S the probe
+// gives up after S seconds of filling (the line then reads "unfilled ...", and it ends with status 1).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,7 @@
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
+#include "platform/Canvas.h"
 #include "platform/FreshPages.h"
 #include "platform/HeapUpkeep.h"
 #include "platform/Timer.h"
@@ -290,6 +292,9 @@ class Probe {
         const plat::Heap_Figures heap = plat::Heap_Now();
         const Noted_Total noted = Noted_Steps_Total();
         std::printf(" noted-steps %zu noted-lists %.2f", noted.Steps, MB(noted.List_Bytes));
+        // The displays' pictures: the pixels their images hold (the windows' own backing stores
+        // are the window system's and not among them).
+        std::printf(" pictures %.2f", MB(plat::Image32::Pixel_Bytes_Held()));
         std::printf(" malloc-in-use %.2f malloc-mapped %.2f malloc-free %.2f", MB(heap.In_Use),
                     MB(heap.Mapped), MB(heap.Free));
         std::printf("\n");

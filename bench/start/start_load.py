@@ -234,13 +234,14 @@ def full_histories(programs, interval_ms=1, settle=30, limit=3600):
         rss_mb = status_field(program.pid, "VmRSS") / 1024.0
         threads = status_field(program.pid, "Threads")
         parts = memory_parts(program.pid)
-        # The probe's own line: what the live objects' rings and the retrieval sets take.
+        # The probe's own line: what the live objects' rings and the retrieval sets take, then
+        # the pictures' pixels and the heap's figures.
         if blocks[:1] == ["blocks"]:
             given = {name: float(mb) for name, mb in zip(blocks[1::2], blocks[2::2])}
             parts.update(given)
             # The rings and sets listed first, before the heap's own figures.
             parts["histories"] = sum(mb for name, mb in given.items()
-                                     if not name.startswith(("noted-", "malloc-")))
+                                     if not name.startswith(("noted-", "malloc-", "pictures")))
         return rss_mb, threads, int(words[1]), float(words[2]), parts
 
 

@@ -183,6 +183,12 @@ class Image32 {
     // Platform use: the native image object.
     void* Native() const;
 
+    // The bytes of the pixels that the images hold now: what the program's pictures take. An
+    // image not yet drawn or read holds none, and copies sharing pixels hold them once. (Pixels a
+    // copy takes of its own when it is written while shared are not counted: the figure is at
+    // most what the pictures take.)
+    static std::size_t Pixel_Bytes_Held() noexcept;
+
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

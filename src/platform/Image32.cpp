@@ -1,5 +1,9 @@
 #include <QImage>
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <new>
 
 #include "platform/Canvas.h"
 
@@ -15,11 +19,44 @@ Color FromQRgb(QRgb p) {
     return Rgb(qRed(p), qGreen(p), qBlue(p));
 }
 
+std::atomic<std::size_t> Held_Pixel_Bytes{0};
+
+struct Pixel_Block {
+    void* pixels;
+    std::size_t bytes;
+};
+
+// Called by the image library once the last image sharing the pixels is gone.
+void Give_Back_Pixels(void* block) {
+    auto* b = static_cast<Pixel_Block*>(block);
+    Held_Pixel_Bytes.fetch_sub(b->bytes, std::memory_order_relaxed);
+    std::free(b->pixels);
+    delete b;
+}
+
 QImage MakeImage(int width, int height, Color fill) {
     if (width <= 0 || height <= 0) return QImage();
-    QImage img(width, height, QImage::Format_RGB32);
+    // The pixels are the image's own block, as the image library would take it (rows of 32-bit
+    // pixels, no padding), so that what the pictures hold can be counted.
+    const std::size_t line = static_cast<std::size_t>(width) * 4;
+    if (static_cast<std::size_t>(height) > std::numeric_limits<qsizetype>::max() / line) return QImage();
+    const std::size_t bytes = line * static_cast<std::size_t>(height);
+    void* pixels = std::malloc(bytes);
     // A failed allocation gives a null image, which behaves as an empty one.
-    if (!img.isNull()) img.fill(ToQRgb(fill));
+    if (!pixels) return QImage();
+    auto* block = new (std::nothrow) Pixel_Block{pixels, bytes};
+    if (!block) {
+        std::free(pixels);
+        return QImage();
+    }
+    Held_Pixel_Bytes.fetch_add(bytes, std::memory_order_relaxed);
+    QImage img(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(line), QImage::Format_RGB32,
+               Give_Back_Pixels, block);
+    if (img.isNull()) {
+        Give_Back_Pixels(block);
+        return img;
+    }
+    img.fill(ToQRgb(fill));
     return img;
 }
 
@@ -145,6 +182,10 @@ bool Image32::Frame_Whole(Color c) {
     impl_->lazyFramed = true;
     impl_->lazyFrame = c;
     return true;
+}
+
+std::size_t Image32::Pixel_Bytes_Held() noexcept {
+    return Held_Pixel_Bytes.load(std::memory_order_relaxed);
 }
 
 // The QImage behind the image (QImage::Format_RGB32), for the other platform files; made here

@@ -1159,6 +1159,29 @@ TEST(Image32Pixels, AnImageNotYetDrawnBehavesLikeADrawnOne) {
     EXPECT_EQ(none.Height(), 0);
 }
 
+// What the pictures take is the pixels made and still held: none for an image only sized,
+// one block for copies sharing it, and nothing once the last of them is gone.
+TEST(Image32Pixels, PixelBytesHeldFollowTheMadeImages) {
+    const std::size_t before = Image32::Pixel_Bytes_Held();
+    {
+        Image32 sized(40, 30, colors::Red);
+        EXPECT_EQ(Image32::Pixel_Bytes_Held(), before);
+        sized.SetPixel(1, 1, colors::Blue);
+        EXPECT_EQ(Image32::Pixel_Bytes_Held(), before + 40 * 30 * 4);
+        {
+            const Image32 copy = sized;  // shares the pixels
+            EXPECT_EQ(Image32::Pixel_Bytes_Held(), before + 40 * 30 * 4);
+            sized.SetSize(50, 30);  // a new block; the copy keeps the old one
+            EXPECT_EQ(Image32::Pixel_Bytes_Held(), before + (40 + 50) * 30 * 4);
+            EXPECT_EQ(copy.Pixel(1, 1), colors::Blue);
+        }
+        EXPECT_EQ(Image32::Pixel_Bytes_Held(), before + 50 * 30 * 4);
+        EXPECT_EQ(sized.Pixel(1, 1), colors::Blue);
+        EXPECT_EQ(sized.Pixel(45, 1), colors::White);
+    }
+    EXPECT_EQ(Image32::Pixel_Bytes_Held(), before);
+}
+
 }  // namespace
 
 TEST(CanvasWholeFill, FillOfAnUndrawnImageReadsAndDrawsAsAPaintedOne) {
