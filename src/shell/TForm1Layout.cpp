@@ -796,7 +796,10 @@ void TForm1::Redraw_All_Displays() {
     METWin.draw_chart(kReset);
     HKDWin.draw_chart(kReset);
     STAWin.draw_chart(kReset);
-    Profiles24Win.Draw_24h_Charts();
+    if (hidden_pages::History_Shown())
+        Profiles24Win.Draw_24h_Charts();
+    else
+        Profiles24Win.Defer_24h_Charts();
     TBLinesWin.Init_ATN_Spectrum_Chart(kReset);
     for (int w = 0; w < 3; ++w) BRTWin.rescale_spectrum(w);
 }

@@ -41,9 +41,12 @@ std::array<plat::Image*, 11> Time_Series_Pictures(TForm1& f) {
             &f.SENSHiddenA, &f.SENSHiddenB, &f.SENSHiddenC, &f.WSHidden,    &f.WDHidden};
 }
 
-std::array<plat::Image*, 9> History_Pictures(TForm1& f) {
-    return {&f.IWVMonHidden,   &f.IWVMonRFHidden, &f.LWPMonHidden, &f.LWPMonRFHidden, &f.SENSMonHiddenA,
-            &f.SENSMonHiddenB, &f.SENSMonHiddenC, &f.WSMonHidden,  &f.WDMonHidden};
+// With the 24-hour panels' pictures and legends, which a start on another page leaves waiting.
+std::array<plat::Image*, 16> History_Pictures(TForm1& f) {
+    return {&f.IWVMonHidden,   &f.IWVMonRFHidden, &f.LWPMonHidden,   &f.LWPMonRFHidden,
+            &f.SENSMonHiddenA, &f.SENSMonHiddenB, &f.SENSMonHiddenC, &f.WSMonHidden,
+            &f.WDMonHidden,    &f.AHHidden,       &f.RHHidden,       &f.TPHidden,
+            &f.LPRHidden,      &f.HiddenHLegend,  &f.HiddenTLegend,  &f.HiddenLLegend};
 }
 
 void Draw_Profiles() {

@@ -14,7 +14,9 @@
 // of the diagram's page (its frames and each step of its display thread, noted on its chart's
 // picture for all three of its pictures) and the attenuation spectrum window (its start's wipe and
 // axes, and its samples' curves, of which only the newest waits). The 24-hour contour panels take no drawing
-// step from a sample: their histories are only filled, and their pictures are cleared by a layout.
+// step from a sample: their histories are only filled, and their pictures are cleared by a layout; the
+// start's (and a full redraw's) frames, axes and legends of those panels wait for a hidden "24 Hour
+// History" page in the same way, drawn when it is shown or one of their pictures is read or drawn on.
 // The Hovmoeller diagrams of the "2D-Maps" page take each scan as it comes (their plot threads
 // draw it); the new pictures a layout gives them wait, on a hidden page, until it is shown or read,
 // and are drawn then on the main thread.

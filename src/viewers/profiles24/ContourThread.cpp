@@ -185,6 +185,7 @@ void Profiles24::Show_Contour_Run(const p24::Contour_Result& r) {
             history_page::Show_Automatic_Range(*Form1, static_cast<int>(picture), r.Settings.Colour_Min,
                                                r.Settings.Colour_Max);
     }
+    Draw_Deferred(*image);  // the frame and axes a hidden page's start left waiting come first
     plat::Canvas& c = image->Canvas();
     c.Lock();
     c.CopyFrom(51, 1, source, {51, 1, source.Width() - 1, source.Height() - 31});

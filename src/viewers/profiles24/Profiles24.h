@@ -51,6 +51,10 @@ class Profiles24 {
     // Draws the four panel pictures empty at their current size, with their frames, height axes
     // and time axes over the panels' ranges, and their legends.
     void Draw_24h_Charts();
+    // The same for a "24 Hour History" page not shown: the ranges are made usable and the lists'
+    // first levels chosen now, as Draw_24h_Charts does, and the pictures are drawn once one of
+    // them is wanted (the page is shown, a picture is read, drawn on or resized).
+    void Defer_24h_Charts();
     // The height strip of a panel (0 humidity, both pictures; 1 temperature; 2 liquid water)
     // over its height range; a range narrower than 50 m or wider than 10000 m is drawn and kept
     // as 0 .. 10000 m.
@@ -158,6 +162,8 @@ class Profiles24 {
     // Kinds as the contour threads number them.
     enum Kind { AH = 1, RH = 2, TP = 4, LPR = 8 };
     p24::Panel_History& History_Of(Kind k);
+    void Keep_Usable_Height_Range(std::size_t panel);
+    void Keep_Usable_Time_Range(std::size_t panel);
     void Draw_Newest_Column(Kind k);
     void Run_Contour_Thread(int kind);
     void Finish_Contour_Run(const p24::Contour_Result& r);

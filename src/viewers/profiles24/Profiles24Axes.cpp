@@ -4,8 +4,11 @@
 // The time axis maps the panel's time range over the plot width exactly as the vertical cut and
 // the pointer read-out do, so that a press under a tick picks that tick's time.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include "base/TextFormat.h"
 #include "commands/HistoryPage.h"
@@ -35,6 +38,14 @@ plat::PaintBox* Panel_Box(int picture) {
     if (!Form1) return nullptr;
     plat::PaintBox* const boxes[] = {&Form1->AHPB, &Form1->AHPB, &Form1->TPPB, &Form1->LPRPB};
     return picture >= 0 && picture < 4 ? boxes[picture] : nullptr;
+}
+
+constexpr std::int64_t Least_Time_Span = 100;  // seconds
+
+// The end of the shortest time range from start a panel draws (within the 32-bit seconds).
+std::int32_t Least_Time_End(std::int32_t start) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{start} + Least_Time_Span,
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 // The panel index (0 humidity, 1 temperature, 2 liquid water) a picture belongs to.
@@ -99,12 +110,42 @@ void Profiles24::Draw_24h_Charts() {
     history_page::Select_First_Levels(*Form1);
 }
 
+void Profiles24::Defer_24h_Charts() {
+    if (!Form1) return;
+    // What the drawing keeps beside its pictures is kept now: the other parts read the ranges.
+    for (std::size_t p = 0; p < 3; ++p) {
+        Keep_Usable_Height_Range(p);
+        Keep_Usable_Time_Range(p);
+    }
+    history_page::Select_First_Levels(*Form1);
+    // One drawing of all seven pictures, for whichever of them is wanted first (its own drawing
+    // takes the others' waiting steps, which then find it done).
+    auto drawn = std::make_shared<std::atomic<bool>>(false);
+    const std::function<void()> painter = [this, drawn] {
+        if (!drawn->exchange(true)) Draw_24h_Charts();
+    };
+    TForm1& f = *Form1;
+    for (plat::Image* image : {&f.AHHidden, &f.RHHidden, &f.TPHidden, &f.LPRHidden, &f.HiddenHLegend,
+                               &f.HiddenTLegend, &f.HiddenLLegend})
+        Defer_Drawing(*image, painter);
+}
+
+// An unusable height range is drawn, and kept, as 0 .. 10000 m.
+void Profiles24::Keep_Usable_Height_Range(std::size_t p) {
+    const std::int64_t span = static_cast<std::int64_t>(HeightMax[p]) - HeightMin[p];
+    if (span < 50 || span > 10000) HeightMin[p] = 0, HeightMax[p] = 10000;
+}
+
+// A time range shorter than 100 s is drawn, and kept, as the 100 s from its start.
+void Profiles24::Keep_Usable_Time_Range(std::size_t p) {
+    if (static_cast<std::int64_t>(TimeEnd[p]) - TimeStart[p] < Least_Time_Span)
+        TimeEnd[p] = Least_Time_End(TimeStart[p]);
+}
+
 void Profiles24::Draw_Height_Axis(int panel) {
     if (!Form1 || panel < 0 || panel > 2) return;
     const auto p = static_cast<std::size_t>(panel);
-    // An unusable range is drawn, and kept, as 0 .. 10000 m.
-    const std::int64_t span = static_cast<std::int64_t>(HeightMax[p]) - HeightMin[p];
-    if (span < 50 || span > 10000) HeightMin[p] = 0, HeightMax[p] = 10000;
+    Keep_Usable_Height_Range(p);
     const int pictures[3][2] = {{0, 1}, {2, -1}, {3, -1}};
     for (int picture : pictures[panel])
         if (picture >= 0) Draw_Height_Ticks(*Panel_Image(picture), HeightMin[p], HeightMax[p]);
@@ -116,11 +157,9 @@ void Profiles24::Draw_Time_Axis(int picture, std::int32_t start, std::int32_t en
     if (!image) return;
     const std::size_t p = Panel_Of_Picture(picture);
     std::int64_t span = static_cast<std::int64_t>(end) - start;
-    if (span < 100) {
-        span = 100;
-        end = static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(start) + span,
-                                                               std::numeric_limits<std::int32_t>::max()));
-        TimeEnd[p] = end;
+    if (span < Least_Time_Span) {
+        span = Least_Time_Span;
+        TimeEnd[p] = end = Least_Time_End(start);
     }
     plat::Canvas* c = Try_Canvas(*image);
     if (!c) return;

@@ -23,6 +23,7 @@
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/maps2d/Map2D.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 
@@ -252,6 +253,67 @@ TEST_F(HiddenPageDrawingTest, AHiddenProfilesPageShowsThePicturesOfAPageShownAll
     EXPECT_FLOAT_EQ(hidden.freezing, shown.freezing);
     EXPECT_EQ(hidden.readouts, shown.readouts);
     EXPECT_GT(shown.readouts, 0U);
+}
+
+// The start with the "24 Hour History" page hidden leaves the 24-hour panels' pictures and
+// legends waiting, and keeps at once the ranges their drawing keeps; shown, read by a quicklook or
+// drawn on, they are pixel for pixel those of a page shown all along.
+TEST_F(HiddenPageDrawingTest, AHidden24HourPageShowsThePanelsOfAPageShownAllAlong) {
+    TForm1& f = *Form1;
+    Profiles24& p = Profiles24Win;
+    constexpr int kTPQuicklook = 16;
+    const std::array<plat::Image*, 7> pictures{&f.AHHidden,     &f.RHHidden,      &f.TPHidden,
+                                               &f.LPRHidden,    &f.HiddenHLegend, &f.HiddenTLegend,
+                                               &f.HiddenLLegend};
+    auto grab = [&pictures] {
+        std::vector<plat::Image32> taken;
+        for (plat::Image* i : pictures) taken.push_back(Copy(*i));
+        return taken;
+    };
+    auto start = [&](plat::TabSheet* page) {
+        f.MainRegister.SetActivePage(page);
+        testsupport::Pump(5);
+        p.TimeStart[1] = 5000, p.TimeEnd[1] = 5010;  // too short: drawn and kept as 100 s
+        p.HeightMin[2] = 0, p.HeightMax[2] = 20;     // too narrow: drawn and kept as 0 .. 10000 m
+        f.Layout_Panels(1276, 956, true);
+        for (plat::Image* i : pictures) {
+            plat::Canvas& c = i->Canvas();
+            c.Lock();
+            c.Brush.Color = plat::colors::Black;
+            c.FillRect({0, 0, c.Width(), c.Height()});
+            c.Unlock();
+        }
+        f.Redraw_All_Displays();
+    };
+    start(&f.TabSheet3);
+    const std::vector<plat::Image32> shown = grab();
+    ASSERT_NE(shown[2].Pixel(1, 1), plat::colors::Black);
+
+    enum class Wanted { By_The_Page, By_A_Quicklook, By_A_Drawing };
+    for (const Wanted wanted : {Wanted::By_The_Page, Wanted::By_A_Quicklook, Wanted::By_A_Drawing}) {
+        SCOPED_TRACE(static_cast<int>(wanted));
+        start(&f.TabSheet2);
+        EXPECT_EQ(p.TimeEnd[1], 5100);
+        EXPECT_EQ(p.HeightMax[2], 10000);
+        for (const plat::Image32& waiting : grab()) EXPECT_EQ(waiting.Pixel(1, 1), plat::colors::Black);
+        switch (wanted) {
+            case Wanted::By_The_Page:
+                f.MainRegister.SetActivePage(&f.TabSheet3);
+                testsupport::Pump(20);
+                break;
+            case Wanted::By_A_Quicklook:
+                ASSERT_TRUE(f.Quicklook_Picture(kTPQuicklook));
+                break;
+            case Wanted::By_A_Drawing:
+                p.Draw_Height_Axis(1);
+                break;
+        }
+        const std::vector<plat::Image32> drawn = grab();
+        for (std::size_t n = 0; n < pictures.size(); ++n)
+            EXPECT_TRUE(Same(drawn[n], shown[n])) << "picture " << n;
+    }
+    p.TimeStart = {0, 0, 0}, p.TimeEnd = {1000, 1000, 1000};
+    p.HeightMin = {0, 0, 0}, p.HeightMax = {10000, 10000, 10000};
 }
 
 }  // namespace
