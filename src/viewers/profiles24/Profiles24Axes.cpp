@@ -124,10 +124,9 @@ void Profiles24::Defer_24h_Charts() {
     const std::function<void()> painter = [this, drawn] {
         if (!drawn->exchange(true)) Draw_24h_Charts();
     };
-    TForm1& f = *Form1;
-    for (plat::Image* image : {&f.AHHidden, &f.RHHidden, &f.TPHidden, &f.LPRHidden, &f.HiddenHLegend,
-                               &f.HiddenTLegend, &f.HiddenLLegend})
-        Defer_Drawing(*image, painter);
+    for (int picture = 0; picture < 4; ++picture) Defer_Drawing(*Panel_Image(picture), painter);
+    for (plat::Image* legend : {&Form1->HiddenHLegend, &Form1->HiddenTLegend, &Form1->HiddenLLegend})
+        Defer_Drawing(*legend, painter);
 }
 
 // An unusable height range is drawn, and kept, as 0 .. 10000 m.
