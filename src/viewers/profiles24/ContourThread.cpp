@@ -14,6 +14,7 @@
 #include "live/charts/ChartFrame.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
+#include "viewers/profiles24/PanelPictures.h"
 #include "viewers/profiles24/Profiles24.h"
 
 namespace p24 {
@@ -67,18 +68,6 @@ void Contour_Thread::Execute() {
 
 namespace {
 
-plat::Image* Picture_Image(int picture) {
-    if (!Form1) return nullptr;
-    plat::Image* const images[] = {&Form1->AHHidden, &Form1->RHHidden, &Form1->TPHidden, &Form1->LPRHidden};
-    return picture >= 0 && picture < 4 ? images[picture] : nullptr;
-}
-
-plat::PaintBox* Picture_Box(int picture) {
-    if (!Form1) return nullptr;
-    plat::PaintBox* const boxes[] = {&Form1->AHPB, &Form1->AHPB, &Form1->TPPB, &Form1->LPRPB};
-    return picture >= 0 && picture < 4 ? boxes[picture] : nullptr;
-}
-
 plat::ComboBox* Level_List(int picture) {
     if (!Form1) return nullptr;
     plat::ComboBox* const lists[] = {&Form1->AHContours, &Form1->RHContours, &Form1->TPContours,
@@ -102,7 +91,7 @@ p24::Panel_Settings Profiles24::Settings_Of(int kind) {
     const std::size_t picture = Picture_Index(kind), panel = p24::Panel_Of_Picture[picture];
     p24::Panel_Settings s;
     s.Kind = kind;
-    if (plat::Image* image = Picture_Image(static_cast<int>(picture)); image && image->Picture()) {
+    if (plat::Image* image = p24::Panel_Image(static_cast<int>(picture)); image && image->Picture()) {
         s.Width = image->Picture()->Image().Width();
         s.Height = image->Picture()->Image().Height();
     }
@@ -169,7 +158,7 @@ void Profiles24::Finish_Contour_Run(const p24::Contour_Result& r) {
 void Profiles24::Show_Contour_Run(const p24::Contour_Result& r) {
     const std::size_t picture = Picture_Index(r.Kind), panel = p24::Panel_Of_Picture[picture];
     Contour_Run& run = Runs[picture];
-    plat::Image* image = Picture_Image(static_cast<int>(picture));
+    plat::Image* image = p24::Panel_Image(static_cast<int>(picture));
     // A reset since the start: the run's picture shows the history before it.
     if (r.Generation != run.Generation || !r.Picture || !image || !image->Picture()) return;
     const plat::Image32& source = *r.Picture;
@@ -236,19 +225,19 @@ void Profiles24::Reset_Panel(int panel) {
         Contour_Run& run = Runs[static_cast<std::size_t>(picture)];
         ++run.Generation;
         run.Pending = false;
-        if (plat::Image* image = Picture_Image(picture))
+        if (plat::Image* image = p24::Panel_Image(picture))
             if (plat::Canvas* c = Try_Canvas(*image)) {
                 Fill_Area(*c, plat::colors::White, {51, 1, c->Width() - 1, c->Height() - 31});
                 c->Unlock();
             }
-        if (plat::PaintBox* box = Picture_Box(picture)) box->Invalidate();
+        if (plat::PaintBox* box = p24::Panel_Box(picture)) box->Invalidate();
     }
 }
 
 void Profiles24::Draw_Newest_Column(Kind k) {
     const p24::Panel_History& h = History_Of(k);
     const std::size_t picture = Picture_Index(k);
-    plat::Image* image = Picture_Image(static_cast<int>(picture));
+    plat::Image* image = p24::Panel_Image(static_cast<int>(picture));
     if (h.Head() <= h.Tail() || !image) return;
     const p24::Panel_Settings s = Settings_Of(k);
     if (s.Width <= p24::Axis_Lead / 2 || s.Height <= 40) return;
@@ -257,5 +246,5 @@ void Profiles24::Draw_Newest_Column(Kind k) {
     const p24::Panel_Snapshot last = p24::Panel_Snapshot::Of(h, h.Head() - 2);
     p24::Draw_Newest_Column(*c, last, s, TimeStart[static_cast<std::size_t>(Panel_Of(k))]);
     c->Unlock();
-    if (plat::PaintBox* box = Picture_Box(static_cast<int>(picture))) box->Invalidate();
+    if (plat::PaintBox* box = p24::Panel_Box(static_cast<int>(picture))) box->Invalidate();
 }

@@ -15,7 +15,24 @@
 #include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
+#include "viewers/profiles24/PanelPictures.h"
 #include "viewers/profiles24/Profiles24.h"
+
+namespace p24 {
+
+plat::Image* Panel_Image(int picture) {
+    if (!Form1 || picture < 0 || picture >= 4) return nullptr;
+    plat::Image* const images[] = {&Form1->AHHidden, &Form1->RHHidden, &Form1->TPHidden, &Form1->LPRHidden};
+    return images[picture];
+}
+
+plat::PaintBox* Panel_Box(int picture) {
+    if (!Form1 || picture < 0 || picture >= 4) return nullptr;
+    plat::PaintBox* const boxes[] = {&Form1->AHPB, &Form1->AHPB, &Form1->TPPB, &Form1->LPRPB};
+    return boxes[picture];
+}
+
+}  // namespace p24
 
 namespace {
 
@@ -25,20 +42,6 @@ constexpr int Text_Ti = 704, Text_Da = 705;
 constexpr int Height_Steps[] = {10, 20, 50, 100, 200, 500, 1000, 2000, 3000, 4000, 5000};
 constexpr int Time_Steps[] = {1,    2,    5,    10,   20,    30,    60,    120,    300,    600,
                               1200, 1800, 3600, 7200, 18000, 36000, 86400, 172800, 432000, 864000};
-
-// The pictures of the four panels as the time axis numbers them: 0 absolute and 1 relative
-// humidity (both shown by the humidity panel), 2 temperature, 3 liquid water.
-plat::Image* Panel_Image(int picture) {
-    if (!Form1) return nullptr;
-    plat::Image* const images[] = {&Form1->AHHidden, &Form1->RHHidden, &Form1->TPHidden, &Form1->LPRHidden};
-    return picture >= 0 && picture < 4 ? images[picture] : nullptr;
-}
-
-plat::PaintBox* Panel_Box(int picture) {
-    if (!Form1) return nullptr;
-    plat::PaintBox* const boxes[] = {&Form1->AHPB, &Form1->AHPB, &Form1->TPPB, &Form1->LPRPB};
-    return picture >= 0 && picture < 4 ? boxes[picture] : nullptr;
-}
 
 constexpr std::int64_t Least_Time_Span = 100;  // seconds
 
@@ -100,7 +103,7 @@ void Draw_Height_Ticks(plat::Image& image, std::int32_t min, std::int32_t max) {
 
 void Profiles24::Draw_24h_Charts() {
     if (!Form1) return;
-    for (int picture = 0; picture < 4; ++picture) Draw_Frame(*Panel_Image(picture));
+    for (int picture = 0; picture < 4; ++picture) Draw_Frame(*p24::Panel_Image(picture));
     for (int panel = 0; panel < 3; ++panel) Draw_Height_Axis(panel);
     for (int picture = 0; picture < 4; ++picture) {
         const std::size_t p = Panel_Of_Picture(picture);
@@ -124,7 +127,7 @@ void Profiles24::Defer_24h_Charts() {
     const std::function<void()> painter = [this, drawn] {
         if (!drawn->exchange(true)) Draw_24h_Charts();
     };
-    for (int picture = 0; picture < 4; ++picture) Defer_Drawing(*Panel_Image(picture), painter);
+    for (int picture = 0; picture < 4; ++picture) Defer_Drawing(*p24::Panel_Image(picture), painter);
     for (plat::Image* legend : {&Form1->HiddenHLegend, &Form1->HiddenTLegend, &Form1->HiddenLLegend})
         Defer_Drawing(*legend, painter);
 }
@@ -147,12 +150,12 @@ void Profiles24::Draw_Height_Axis(int panel) {
     Keep_Usable_Height_Range(p);
     const int pictures[3][2] = {{0, 1}, {2, -1}, {3, -1}};
     for (int picture : pictures[panel])
-        if (picture >= 0) Draw_Height_Ticks(*Panel_Image(picture), HeightMin[p], HeightMax[p]);
-    Panel_Box(pictures[panel][0])->Invalidate();
+        if (picture >= 0) Draw_Height_Ticks(*p24::Panel_Image(picture), HeightMin[p], HeightMax[p]);
+    p24::Panel_Box(pictures[panel][0])->Invalidate();
 }
 
 void Profiles24::Draw_Time_Axis(int picture, std::int32_t start, std::int32_t end) {
-    plat::Image* image = Panel_Image(picture);
+    plat::Image* image = p24::Panel_Image(picture);
     if (!image) return;
     const std::size_t p = Panel_Of_Picture(picture);
     std::int64_t span = static_cast<std::int64_t>(end) - start;
@@ -188,5 +191,5 @@ void Profiles24::Draw_Time_Axis(int picture, std::int32_t start, std::int32_t en
     }
     Frame_Whole(*c);
     c->Unlock();
-    Panel_Box(picture)->Invalidate();
+    p24::Panel_Box(picture)->Invalidate();
 }
