@@ -6,17 +6,21 @@
 // difference is the share of reading and writing.
 //
 // Then a tree of eight such days is transformed by the automatic transformation with 1, 2, 4 and
-// 8 worker threads (one retrieval set each). Run from a directory that may take ~100 MB of
+// 8 worker threads (one retrieval set each), and the tree's eight files alone are written and made
+// durable with nothing computed (the disk's own time for them). Run from a directory that may take ~100 MB of
 // files (it makes "BENCH_L2/" and the program's "TEMP/" in the current directory).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "OneDay.h"
 #include "level2/Level1Transformation.h"
+#include "level2/ProfileFile.h"
 #include "level2/TAutoTrans.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
@@ -256,6 +260,37 @@ void BM_TreeOfEightDays(benchmark::State& state) {
         static_cast<double>(state.iterations()) * Days * SamplesPerDay, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TreeOfEightDays)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The tree's eight files alone, of the size a day's TPC file takes, written in the blocks the
+// transformation appends and made durable as it publishes them, by n threads each taking the
+// next file: the disk's own time for what the tree stores, the least the tree can take however
+// many workers compute.
+void BM_TreeFilesAlone(benchmark::State& state) {
+    const std::string tree = Dir + "TREE_FILES/";
+    plat::fs::ForceDirectories(tree);
+    constexpr std::size_t Header = 28 + 4 * Levels, Record = 5 + 4 * Levels;
+    constexpr std::size_t Block = ((std::size_t{1} << 20) + Record - 1) / Record;  // about 1 MB, as streamed
+    const std::string header(Header, 'h'), block(Block * Record, 'r');
+    const int writers = static_cast<int>(state.range(0));
+    std::atomic<bool> failed{false};
+    for (auto _ : state) {
+        std::atomic<int> next{0};
+        std::vector<std::thread> threads;
+        for (int w = 0; w < writers; ++w)
+            threads.emplace_back([&] {
+                for (int d = next++; d < Days; d = next++) {
+                    profile_file::Streamed_File file("bench", tree + "D" + std::to_string(d) + ".TPC", header);
+                    for (std::size_t k = 0; k < SamplesPerDay; k += Block)
+                        file.Append(k + Block <= SamplesPerDay ? block
+                                                               : block.substr(0, (SamplesPerDay - k) * Record));
+                    if (!file.Publish(header)) failed = true;
+                }
+            });
+        for (std::thread& t : threads) t.join();
+        if (failed) return state.SkipWithError("a file was not stored");
+    }
+}
+BENCHMARK(BM_TreeFilesAlone)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

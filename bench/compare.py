@@ -10,6 +10,9 @@ minimum, median and maximum of its ratio, with the goal and whether the median m
   tree of 8 days on 4 workers      speed-up per worker: one worker's time / (4 x four workers' time)
   the same tree in memory          the same, its files in a RAM directory (/dev/shm): no disk, so the
                                    difference to the row above is the disk's share (no goal)
+  the tree's files alone           the eight files the tree stores, written and made durable by
+                                   four threads with nothing computed / the tree on 4 workers: how
+                                   much of the tree's time the disk alone takes (no goal)
   a day alone / on every core      one core's time of a day's evaluation (and of a day's
                                    transformation, in /dev/shm) alone / while a process of the same
                                    runs on each core at once: what the machine leaves of a core when
@@ -130,6 +133,15 @@ def tree_in_memory(b):
     return tree_of_days(b, "/dev/shm")
 
 
+def tree_files_alone(b):
+    """The disk's share of the tree on 4 workers: the tree's eight files alone, written and made
+    durable by four threads as the workers store them, against the whole tree on 4 workers."""
+    times = b.google_ms("bench_TransformationBench", "^BM_TreeFilesAlone/4/|^BM_TreeOfEightDays/4/")
+    files = next(v for k, v in times.items() if k.startswith("BM_TreeFilesAlone/4/"))
+    four = next(v for k, v in times.items() if k.startswith("BM_TreeOfEightDays/4/"))
+    return files, four, files / four
+
+
 def alone_and_together(name):
     """The machine's own share of the tree's row: one day's benchmark on one core alone, then one
     process of it on each core at once (nothing shared but the machine and its kernel), one core's
@@ -195,6 +207,8 @@ ROWS = [
      lambda r: r >= 0.75),
     ("Tree of 8 days on 4 workers, in memory (no disk)", "4 workers ms", "1 worker ms", tree_in_memory,
      "the disk's share", None),
+    ("Tree: its 8 files alone, written on 4 threads / the tree on 4 workers", "files ms", "tree ms",
+     tree_files_alone, "the disk's floor", None),
     ("Tree: a day's evaluation alone / on every core at once", "together ms", "alone ms",
      alone_and_together("BM_EvaluateDayQuadraticBatched/1"), "the machine's share", None),
     ("Tree: a day's transformation alone / on every core at once", "together ms", "alone ms",
