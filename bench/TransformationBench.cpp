@@ -7,8 +7,8 @@
 //
 // Then a tree of eight such days is transformed by the automatic transformation with 1, 2, 4 and
 // 8 worker threads (one retrieval set each), and the tree's eight files alone are written and made
-// durable with nothing computed (the disk's own time for them). Run from a directory that may take ~100 MB of
-// files (it makes "BENCH_L2/" and the program's "TEMP/" in the current directory).
+// durable with nothing computed (the disk's own time for them). Run from a directory that may take
+// ~100 MB of files (it makes "BENCH_L2/" and the program's "TEMP/" in the current directory).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -279,10 +279,12 @@ void BM_TreeFilesAlone(benchmark::State& state) {
         for (int w = 0; w < writers; ++w)
             threads.emplace_back([&] {
                 for (int d = next++; d < Days; d = next++) {
-                    profile_file::Streamed_File file("bench", tree + "D" + std::to_string(d) + ".TPC", header);
+                    profile_file::Streamed_File file("bench", tree + "D" + std::to_string(d) + ".TPC",
+                                                     header);
                     for (std::size_t k = 0; k < SamplesPerDay; k += Block)
-                        file.Append(k + Block <= SamplesPerDay ? block
-                                                               : block.substr(0, (SamplesPerDay - k) * Record));
+                        file.Append(k + Block <= SamplesPerDay
+                                        ? block
+                                        : block.substr(0, (SamplesPerDay - k) * Record));
                     if (!file.Publish(header)) failed = true;
                 }
             });
