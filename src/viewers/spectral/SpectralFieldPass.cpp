@@ -1,6 +1,7 @@
 #include "viewers/spectral/SpectralFieldPass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -18,6 +19,10 @@ namespace {
 // Fewer records than this a slice are drawn faster by one pass than a thread starts.
 constexpr std::int64_t Least_Slice_Records = 4096;
 constexpr int Most_Slices = 8;
+// Each thread's run of records is drawn in this many slices: a thread that has drawn its own
+// takes what is left of the others' (the cores of a virtual machine are not all as fast, and a
+// picture waits for its slowest slice).
+constexpr int Slices_Per_Run = 3;
 int forcedSlices = 0, lastSlices = 1;
 
 // The extremes widened by a record's values (read from its bytes, where they lie unaligned),
@@ -105,10 +110,9 @@ struct Slice {
     std::array<float, Places> Min{}, Max{};
 };
 
-// The slices' records and columns: each slice after the first starts on the column the last
+// The n slices' records and columns: each slice after the first starts on the column the last
 // record of the one before it ends at. Empty when the columns do not part the records.
-std::vector<Slice> Part(const Field_Plan& plan, const std::uint8_t* records, std::int64_t drawn) {
-    const int n = Parts(drawn);
+std::vector<Slice> Part(const Field_Plan& plan, const std::uint8_t* records, std::int64_t drawn, int n) {
     if (n < 2) return {};
     const viewer::Column_Walk walk(plan.G, plan.Window);
     std::vector<Slice> slices(static_cast<std::size_t>(n));
@@ -349,20 +353,31 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
     std::uint8_t* const block = room.Reserve(static_cast<std::size_t>(count) * plan.Record_Size);
     std::vector<std::int64_t> starts;
     for (int i = 0; i <= parts; ++i) starts.push_back(count * i / parts);
-    std::vector<Run_Times> runs(static_cast<std::size_t>(parts));
-    std::vector<char> readOk(static_cast<std::size_t>(parts), 0);
+    const auto threads = static_cast<std::size_t>(parts);
+    std::vector<Run_Times> runs(threads);
+    std::vector<char> readOk(threads, 0);
     // The canvases take the pictures' pixels here, on the pictures' thread.
-    std::vector<Slice> slices(static_cast<std::size_t>(parts));
+    std::vector<Slice> slices(threads * Slices_Per_Run);
     for (Slice& s : slices) {
         s.Field = std::make_unique<plat::Canvas>(field, plat::Canvas::Pixels_Held{});
         if (rain) s.Rain = std::make_unique<plat::Canvas>(*rain, plat::Canvas::Pixels_Held{});
     }
     // Each thread reads a run of the records and looks at its times while they are at hand;
     // once all have, one of them parts the records drawn into slices, which they then draw.
+    // Thread i's own slices are those of its run, owned[i] .. owned[i + 1] - 1; next[i] is the
+    // next of them not yet taken.
     std::size_t drawing = 0;
+    int drawingThreads = 0;
+    std::vector<std::size_t> owned(threads + 1, 0);
+    std::vector<std::atomic<std::size_t>> next(threads);
     viewer::Slice_Meeting meet(parts, [&] {
         if (std::find(readOk.begin(), readOk.end(), 0) != readOk.end()) return;
-        std::vector<Slice> parted = Part(plan, block, Drawn_Records(runs, starts, count));
+        const std::int64_t drawn = Drawn_Records(runs, starts, count);
+        drawingThreads = Parts(drawn);
+        // Slices_Per_Run slices a run where the columns part the records so finely, else one.
+        std::vector<Slice> parted;
+        if (drawingThreads >= 2) parted = Part(plan, block, drawn, drawingThreads * Slices_Per_Run);
+        if (parted.empty()) parted = Part(plan, block, drawn, drawingThreads);
         drawing = parted.size();
         for (std::size_t i = 0; i < drawing; ++i) {
             parted[i].Field = std::move(slices[i].Field);
@@ -370,6 +385,8 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
             parted[i].Field->SetClipRect({parted[i].Left, 0, parted[i].Right, field.Height()});
             slices[i] = std::move(parted[i]);
         }
+        for (std::size_t i = 0; i <= threads; ++i) owned[i] = drawing * i / threads;
+        for (std::size_t i = 0; i < threads; ++i) next[i].store(owned[i], std::memory_order_relaxed);
     });
     const auto work = [&](std::size_t i) {
         const std::int64_t first = starts[i], records = starts[i + 1] - first;
@@ -377,11 +394,17 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
         readOk[i] = read(first, records, into) ? 1 : 0;
         if (readOk[i]) runs[i] = Scan_Times(plan, into, records);
         meet.Arrive_And_Wait();
-        if (i < drawing) Draw_Slice(plan, block, slices[i]);
+        // Its own run's slices first (the records it read are in its core's cache), then what
+        // the others have left.
+        for (std::size_t k = 0; k < threads; ++k) {
+            const std::size_t r = (i + k) % threads;
+            for (std::size_t j; (j = next[r].fetch_add(1, std::memory_order_relaxed)) < owned[r + 1];)
+                Draw_Slice(plan, block, slices[j]);
+        }
     };
     viewer::Slice_Workers::Shared().Run(parts, work);
     const bool allRead = std::find(readOk.begin(), readOk.end(), 0) == readOk.end();
-    lastSlices = std::max<int>(1, static_cast<int>(drawing));
+    lastSlices = drawing > 0 ? std::max(1, drawingThreads) : 1;
     if (!allRead) return false;
     if (drawing == 0) {
         // Times that go back, or records too few for the columns: one pass over what was read.

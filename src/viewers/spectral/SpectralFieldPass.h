@@ -1,7 +1,8 @@
 // The spectral chart viewers' pass over the records of a drawing: each record's column of the
 // colour field, its channel extremes, its rain-strip column and its segment of the elevation
-// line. A day of records is drawn in slices side by side, one thread a slice, each on the pixel
-// columns of its own records; the picture is the one a single pass draws.
+// line. A day of records is drawn in slices side by side, each on the pixel columns of its own
+// records: each thread reads a run of the records, draws the slices of its run and then helps
+// with the slices the others have not reached; the picture is the one a single pass draws.
 #pragma once
 
 #include <array>
@@ -111,8 +112,8 @@ void Warm_Slices();
 // known yet.
 void Rouse_Slices(std::int64_t records = -1);
 
-// Tests: the slices of every drawing that suits them (0: as the cores and records allow), and
-// the slices of the last drawing Draw_In_Slices was given (1 when it drew nothing).
+// Tests: the threads of every drawing that suits them (0: as the cores and records allow), and
+// the threads that drew the last drawing Draw_In_Slices was given (1 when it drew nothing).
 void Force_Slices(int slices);
 int Last_Slices();
 
