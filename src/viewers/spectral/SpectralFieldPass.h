@@ -113,7 +113,9 @@ void Warm_Slices();
 void Rouse_Slices(std::int64_t records = -1);
 
 // Tests: the threads of every drawing that suits them (0: as the cores and records allow), and
-// the threads that drew the last drawing Draw_In_Slices was given (1 when it drew nothing).
+// the runs the slices of the last drawing Draw_In_Slices was given were parted from (three
+// slices a run, or one where the columns do not part the records so finely; 1 when it drew
+// nothing).
 void Force_Slices(int slices);
 int Last_Slices();
 
