@@ -93,7 +93,13 @@ void Spectral_Chart_Viewer::set_BTMon_Ang_axis() {
     AngMonPB.Invalidate();
 }
 
-void Spectral_Chart_Viewer::fill_colorfield() {
+void Spectral_Chart_Viewer::fill_colorfield(const std::function<void()>& beside) {
+    bool besideDrawn = false;
+    Draw_Field(beside, besideDrawn);
+    if (beside && !besideDrawn) beside();
+}
+
+void Spectral_Chart_Viewer::Draw_Field(const std::function<void()>& beside, bool& besideDrawn) {
     const char* Context_Field = Kind.Context_Field;
     if (ShowContours != 1) spectral_field::Rouse_Slices(SampleCount);
     if (!FileStore.safe_exists(Context_Field, DisplayFileName)) return;
@@ -128,6 +134,7 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     plan.Window = Window();
     plan.Elevation_Line = BlankAngle == 0;
     plan.Elevation_Scale = bottom * 0.01;
+    plan.Framed = true;
 
     // The contour levels, in the order of the list.
     std::vector<double> levels;
@@ -163,7 +170,8 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     };
     const bool sliced = contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
                         spectral_field::Draw_In_Slices(plan, c, &rain, records, read, FieldRecords,
-                                                       channelMin.data(), channelMax.data());
+                                                       channelMin.data(), channelMax.data(), beside,
+                                                       &besideDrawn);
     if (!sliced) {
         spectral_field::Field_Columns pass(plan, c, &rain, &contours, 51, W);
         viewer::Record_Blocks blocks(FileStore, Context_Field, handle, geometry, first, SampleCount);
@@ -176,14 +184,18 @@ void Spectral_Chart_Viewer::fill_colorfield() {
     FileStore.safe_close(handle);
     ChannelMin = channelMin;
     ChannelMax = channelMax;
-    c.Brush.Color = plat::colors::Black;
-    c.FrameRect({50, 0, W, bottom});
+    // The slices framed the field on canvases of their own: the picture's is left as a frame
+    // drawn on it leaves it (unless what follows the field has been drawn on it since).
+    if (sliced && !besideDrawn) c.Brush.Color = plat::colors::Black;
     WVLDispRFPB.Invalidate();
     PBWVL.Invalidate();
 }
 
 void Spectral_Chart_Viewer::Redraw_Field_And_Axes() {
-    fill_colorfield();
+    fill_colorfield([this] { Draw_Axes(); });
+}
+
+void Spectral_Chart_Viewer::Draw_Axes() {
     draw_Frequency_Axis(FreqLow, FreqHigh);
     draw_Time_Axis(WindowStartTime, WindowEndTime);
 }

@@ -105,14 +105,12 @@ void Spectral_Chart_Viewer::DelAngButClick() {
 }
 
 void Spectral_Chart_Viewer::Button2Click() {
-    fill_colorfield();
-    draw_Time_Axis(WindowStartTime, WindowEndTime);
+    fill_colorfield([this] { draw_Time_Axis(WindowStartTime, WindowEndTime); });
 }
 
 void Spectral_Chart_Viewer::Button3Click() {
     viewer::Toggle_Contours(ShowContours, Button3);
-    fill_colorfield();
-    draw_Time_Axis(WindowStartTime, WindowEndTime);
+    fill_colorfield([this] { draw_Time_Axis(WindowStartTime, WindowEndTime); });
 }
 
 void Spectral_Chart_Viewer::BlankShowClick() {
@@ -120,6 +118,5 @@ void Spectral_Chart_Viewer::BlankShowClick() {
     BlankShow.SetCaption(BlankAngle == 0 ? Chart_Text(Text_Blank, "Blank Angle")
                                          : Chart_Text(Text_Show, "Show Angle"));
     if (ChartShown != 1) return;
-    fill_colorfield();
-    draw_Time_Axis(WindowStartTime, WindowEndTime);
+    fill_colorfield([this] { draw_Time_Axis(WindowStartTime, WindowEndTime); });
 }

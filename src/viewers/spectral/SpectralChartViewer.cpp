@@ -252,8 +252,10 @@ void Spectral_Chart_Viewer::WVL_DisplayExecute() {
     FileFreqLow = FreqLow;
     FileFreqHigh = FreqHigh;
     ChartShown = 1;
-    Redraw_Field_And_Axes();
-    draw_Color_Scale(Legend_Low(), Legend_High());
+    fill_colorfield([this] {
+        Draw_Axes();
+        draw_Color_Scale(Legend_Low(), Legend_High());
+    });
     Enable_Tools(true);
 }
 

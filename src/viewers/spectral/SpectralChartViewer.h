@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -149,7 +150,9 @@ class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, publ
     void draw_Time_Axis(std::int32_t start, std::int32_t end);
     void draw_Color_Scale(float lo, float hi);
     void set_BTMon_Ang_axis();
-    void fill_colorfield();
+    // The colour field drawn from the file; beside (when given) is what is drawn after it, the
+    // value and time strips afresh among it: drawn while the field's slices are.
+    void fill_colorfield(const std::function<void()>& beside = {});
     int get_Color_Index(float v) const;
 
     // ---- Tools (the mouse, the zoom and the picks are the frame's tool set)
@@ -195,6 +198,10 @@ class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, publ
 
   private:
     void Build_Layout();
+    // fill_colorfield's drawing; besideDrawn: beside was drawn with the field's slices.
+    void Draw_Field(const std::function<void()>& beside, bool& besideDrawn);
+    // The frequency and time axes of the window.
+    void Draw_Axes();
     void Bind_Events();
     // The records of the last drawing's window, kept while the window is open: a redraw (a zoom,
     // a new colour scale) reads into pages already mapped.

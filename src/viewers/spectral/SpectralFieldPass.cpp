@@ -166,6 +166,7 @@ int Field_Plan::Angle_Y(float angle) const {
 Field_Columns::Field_Columns(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain,
                              viewer::Contour_Field* contours, int left, int right)
     : plan_(plan),
+      field_(field),
       contours_(contours),
       // A file of one channel widens the extremes of its three entries.
       keepRows_((contours && !contours->Empty()) || plan.Single_Channel),
@@ -343,10 +344,15 @@ void Field_Columns::Take_Run(const std::uint8_t* records, std::int64_t count) {
 void Field_Columns::Finish() {
     rain_.Flush();
     out_.Flush();
+    if (!plan_.Framed) return;
+    field_.Brush.Color = plat::colors::Black;
+    field_.FrameRect({viewer::Chart_Geometry::Value_Strip, 0, plan_.G.W, plan_.G.Field_Height()});
 }
 
 bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain, std::int64_t count,
-                    const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max) {
+                    const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max,
+                    const std::function<void()>& beside, bool* beside_drawn) {
+    if (beside_drawn) *beside_drawn = false;
     lastSlices = 1;
     const int parts = Parts(count);
     if (parts < 2) return false;
@@ -379,10 +385,13 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
         if (drawingThreads >= 2) parted = Part(plan, block, drawn, drawingThreads * Slices_Per_Run);
         if (parted.empty()) parted = Part(plan, block, drawn, drawingThreads);
         drawing = parted.size();
+        // With a drawing beside, the slices keep to the field's rows right of the value strip.
+        const int left = beside ? viewer::Chart_Geometry::Value_Strip : 0;
+        const int bottom = beside ? std::min(plan.G.Field_Height(), field.Height()) : field.Height();
         for (std::size_t i = 0; i < drawing; ++i) {
             parted[i].Field = std::move(slices[i].Field);
             parted[i].Rain = std::move(slices[i].Rain);
-            parted[i].Field->SetClipRect({parted[i].Left, 0, parted[i].Right, field.Height()});
+            parted[i].Field->SetClipRect({std::max(parted[i].Left, left), 0, parted[i].Right, bottom});
             slices[i] = std::move(parted[i]);
         }
         for (std::size_t i = 0; i <= threads; ++i) owned[i] = drawing * i / threads;
@@ -394,6 +403,11 @@ bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* r
         readOk[i] = read(first, records, into) ? 1 : 0;
         if (readOk[i]) runs[i] = Scan_Times(plan, into, records);
         meet.Arrive_And_Wait();
+        // The calling thread draws beside first; the others take its slices meanwhile.
+        if (i == 0 && beside && drawing > 0) {
+            beside();
+            if (beside_drawn) *beside_drawn = true;
+        }
         // Its own run's slices first (the records it read are in its core's cache), then what
         // the others have left.
         for (std::size_t k = 0; k < threads; ++k) {

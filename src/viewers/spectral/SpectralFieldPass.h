@@ -32,6 +32,9 @@ struct Field_Plan {
     bool In_View = false;
     int K0 = 0, K1 = 0;
     bool Elevation_Line = true;
+    // The field's black frame (its left column on the value strip's edge), drawn over it as each
+    // pass ends: a slice draws the part of it in its columns, whose pixels are still in its cache.
+    bool Framed = false;
     double Elevation_Scale = 0;
     std::span<const int> Channel_Y;  // the rows of the channels, for the contour lines
     std::size_t Record_Size = 0;
@@ -61,7 +64,7 @@ class Field_Columns {
     void Take_Run(const std::uint8_t* records, std::int64_t count);
     // An elevation segment of a record before the pass (its end on this pass's first column).
     void Earlier_Segment(int x0, int y0, int x1, int y1);
-    // Everything into the pictures.
+    // Everything into the pictures, the frame last.
     void Finish();
 
     // The extremes of the drawn pairs' channels.
@@ -76,6 +79,7 @@ class Field_Columns {
     template <int Groups>
     std::int64_t Quiet_Records(const std::uint8_t* r, std::int64_t count);
     const Field_Plan& plan_;
+    plat::Canvas& field_;
     viewer::Contour_Field* contours_;
     // Every record's values kept in the rows (the contours join a record's to the one before
     // it); else only a record that draws a column is.
@@ -103,8 +107,15 @@ using Record_Reader = std::function<bool(std::int64_t first, std::int64_t count,
 // when their times go back; widens min and max by their extremes. False when they are too few
 // for slices or do not all read: nothing is drawn then. The caller keeps room between drawings,
 // so that a redraw reads into pages already mapped.
+//
+// beside (when given) is the drawing that follows the field's: the value strip and the time strip
+// drawn afresh, and pictures of their own. It is drawn on the calling thread while the slices are,
+// once the records are read, and the slices then leave those strips to it (the elevation line
+// reaches into the time strip's top row, which the time strip covers). It is drawn only when
+// slices are; the caller draws it after the field otherwise. beside_drawn tells which.
 bool Draw_In_Slices(const Field_Plan& plan, plat::Canvas& field, plat::Canvas* rain, std::int64_t count,
-                    const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max);
+                    const Record_Reader& read, plat::ReadBuffer& room, float* min, float* max,
+                    const std::function<void()>& beside = {}, bool* beside_drawn = nullptr);
 // The threads of the slices started ahead of the first drawing.
 void Warm_Slices();
 // The threads of the slices woken ahead of a drawing of count records that suits them (the file's

@@ -487,4 +487,77 @@ TEST_F(BRTViewer, SlicesSideBySideDrawThePictureOfOnePass) {
     }
 }
 
+// What is drawn after the field (the value and time strips afresh, the legend) is drawn by the
+// calling thread while the slices draw the field, and the picture is the one of the two drawn one
+// after the other: also where the elevation line runs along the field's bottom edge, in the time
+// strip's top row, which the time strip covers. It is drawn once, after the field where the field
+// is drawn in one pass. Every pixel of the field's frame is black.
+TEST_F(BRTViewer, WhatFollowsTheFieldIsDrawnBesideItsSlicesAsAfterIt) {
+    const std::vector<float> freq = {22.0f, 23.5f, 25.0f, 27.0f, 30.0f};
+    struct Case {
+        const char* Name;
+        int Back_At;  // a record whose time goes back (-1: none)
+        bool Sliced;
+    };
+    const Case cases[] = {{"beside", -1, true}, {"after", 1700, false}};
+    for (const Case& c : cases) {
+        std::vector<Sample> s;
+        for (int k = 0; k < 3000; ++k) {
+            // Level at the horizon, below it and at the zenith by turns: the line runs along the
+            // bottom edge for a third of the records.
+            const float angle = (k / 200) % 3 == 0 ? 0.0f : ((k / 200) % 3 == 1 ? -5.0f : 90.0f);
+            Sample x{T0 + (k == c.Back_At ? 100 : k), 0, {}, angle};
+            for (int j = 0; j < 5; ++j)
+                x.tb.push_back(210.0f + 80.0f * static_cast<float>(std::sin(k / 150.0 + j)));
+            s.push_back(x);
+        }
+        Load(Write_File(std::string(c.Name) + ".BRT", freq, s));
+        ASSERT_EQ(v->ChartShown, 1) << c.Name;
+        const std::int32_t start = v->WindowStartTime, end = v->WindowEndTime;
+        int drawn = 0;
+        const auto after = [&] {
+            ++drawn;
+            v->draw_Frequency_Axis(v->FreqLow, v->FreqHigh);
+            v->draw_Time_Axis(v->WindowStartTime, v->WindowEndTime);
+            v->draw_Color_Scale(200.0f, 300.0f);
+        };
+        auto draw = [&](int slices, bool beside) {
+            spectral_field::Force_Slices(slices);
+            v->WindowStartTime = start;
+            v->WindowEndTime = end;
+            drawn = 0;
+            if (beside) {
+                v->fill_colorfield(after);
+            } else {
+                v->fill_colorfield();
+                after();
+            }
+            EXPECT_EQ(drawn, 1) << c.Name << ", " << slices << " slices";
+        };
+        draw(1, false);
+        const plat::Image32 field = v->HiddenWVL.Picture()->Image();
+        const plat::Image32 legend = v->WVLHiddenLegend.Picture()->Image();
+        for (int slices : {1, 3, 7}) {
+            draw(slices, true);
+            EXPECT_EQ(spectral_field::Last_Slices(), c.Sliced ? slices : 1) << c.Name;
+            EXPECT_EQ(testsupport::First_Difference(field, v->HiddenWVL.Picture()->Image()), "")
+                << c.Name << ", " << slices << " slices";
+            EXPECT_EQ(testsupport::First_Difference(legend, v->WVLHiddenLegend.Picture()->Image()), "")
+                << c.Name << ", " << slices << " slices";
+            for (int x = 50; x < W; ++x)
+                ASSERT_TRUE(Pixel(x, 0) == plat::colors::Black && Pixel(x, Bottom - 1) == plat::colors::Black)
+                    << c.Name << ", " << slices << " slices, column " << x;
+            for (int y = 0; y < Bottom; ++y)
+                ASSERT_TRUE(Pixel(50, y) == plat::colors::Black && Pixel(W - 1, y) == plat::colors::Black)
+                    << c.Name << ", " << slices << " slices, row " << y;
+        }
+        // The field alone draws the line along the bottom edge, where the time strip then lies.
+        spectral_field::Force_Slices(1);
+        v->fill_colorfield();
+        int alongTheEdge = 0;
+        for (int x = 51; x < W - 1; ++x) alongTheEdge += Pixel(x, Bottom) == plat::colors::Black ? 1 : 0;
+        EXPECT_GT(alongTheEdge, W / 5) << c.Name;
+    }
+}
+
 }  // namespace
