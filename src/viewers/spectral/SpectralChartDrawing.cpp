@@ -168,10 +168,10 @@ void Spectral_Chart_Viewer::Draw_Field(const std::function<void()>& beside, bool
     const auto read = [&](std::int64_t from, std::int64_t count, std::uint8_t* into) {
         return viewer::Read_Records_At(handle, geometry, first + from, count, into);
     };
-    const bool sliced = contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
-                        spectral_field::Draw_In_Slices(plan, c, &rain, records, read, FieldRecords,
-                                                       channelMin.data(), channelMax.data(), beside,
-                                                       &besideDrawn);
+    const bool sliced =
+        contours.Empty() && records <= Most_Block_Bytes / geometry.RecordSize &&
+        spectral_field::Draw_In_Slices(plan, c, &rain, records, read, FieldRecords, channelMin.data(),
+                                       channelMax.data(), beside, &besideDrawn);
     if (!sliced) {
         spectral_field::Field_Columns pass(plan, c, &rain, &contours, 51, W);
         viewer::Record_Blocks blocks(FileStore, Context_Field, handle, geometry, first, SampleCount);
