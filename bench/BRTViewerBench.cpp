@@ -14,7 +14,7 @@
 //   - numpy.fromfile and matplotlib (Agg) drawing the same 14 curves at 1920 x 1080 into a PNG,
 //     timed by the python script itself; without numpy or matplotlib it says so and is left out.
 // Run by hand from a Release build; it is no test. Given a number N, it only draws the picture N
-// times and prints nothing (a run to profile).
+// times and prints the median time of one (a run to profile, or builds compared side by side).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -257,6 +257,22 @@ bool Report(const std::string& path, const std::string& root) {
     return read > 0 && picture > 0;
 }
 
+// The picture drawn n times; the median of its times printed (builds compared picture by picture,
+// or a run to profile).
+bool Median_Picture(const std::string& path, int n) {
+    std::vector<double> times;
+    bool ok = true;
+    for (int i = 0; i < n; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        ok = Viewer_Picture(path) && ok;
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (times.empty()) return ok;
+    std::nth_element(times.begin(), times.begin() + n / 2, times.end());
+    std::printf("median picture of %d: %.1f us\n", n, times[static_cast<std::size_t>(n / 2)] * 1e6);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,7 +287,7 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     if (argc > 1)
-        for (int i = std::atoi(argv[1]); i > 0; --i) ok = Viewer_Picture(path) && ok;
+        ok = Median_Picture(path, std::atoi(argv[1]));
     else
         ok = Report(path, root);
     plat::Application::Instance().DestroyForms();

@@ -1142,7 +1142,11 @@ void ComboBox::SetItems(const std::vector<std::string>& items) {
     auto* c = As<QComboBox>(this);
     const QSignalBlocker block(c);
     c->clear();
-    for (const auto& i : items) c->addItem(ToQ(i));
+    // Given at once, the list takes them in one insertion rather than one (and a new size) each.
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& i : items) list.append(ToQ(i));
+    c->addItems(list);
     c->setCurrentIndex(-1);
 }
 

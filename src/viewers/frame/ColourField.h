@@ -229,6 +229,10 @@ class Field_Painter {
         const int from = std::max(x0, first_) - first_, to = std::min(x1, first_ + Strip_Width) - first_;
         for (int x = from; x < to; ++x) {
             std::uint32_t* column = Strip_Column(x);
+            if (x + 1 < Strip_Width) {
+                const std::uint32_t* nextColumn = column + height_;
+                for (int r = 0; r < height_; r += 16) __builtin_prefetch(nextColumn + r, 1, 3);
+            }
             // The rows of the bands that lie one on the other, taken into the column's cover at once;
             // a band apart from them has them taken first, before it is filled.
             int runTop = -1, runBottom = -1;

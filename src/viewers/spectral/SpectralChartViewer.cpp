@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
@@ -226,14 +228,15 @@ void Spectral_Chart_Viewer::WVL_DisplayExecute() {
     }
     FreqLow = 1000000.0f;
     FreqHigh = 0.0f;
-    WVLFreqList.ClearItems();
+    std::vector<std::string> channels;
     for (int i = 0; i < info.ChannelCount; ++i) {
         const float fi = info.Frequencies[static_cast<std::size_t>(i)];
         FreqLow = std::min(FreqLow, fi);
         FreqHigh = std::max(FreqHigh, fi);
         Frequencies[static_cast<std::size_t>(i)] = fi;
-        WVLFreqList.AddItem(Sprintf("%7.3f GHz", static_cast<double>(fi)));
+        channels.push_back(Sprintf("%7.3f GHz", static_cast<double>(fi)));
     }
+    WVLFreqList.SetItems(channels);
     SingleChannel = 0;
     Channels_Loaded(info);
     WVLFreqList.SetItemIndex(0);
