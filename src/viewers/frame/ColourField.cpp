@@ -1,6 +1,7 @@
 #include "viewers/frame/ColourField.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -436,9 +437,51 @@ __attribute__((always_inline)) inline void Give_Bands(Field_Painter& out, int x0
 
 }  // namespace
 
+namespace {
+
+// A path a test chose, or -1.
+std::atomic<int> chosenFillPath{-1};
+
+Fill_Path Widest_Fill_Path() {
+    static const Fill_Path widest = Fill_Path_Available(Fill_Path::AVX2) ? Fill_Path::AVX2 : Fill_Path::Plain;
+    return widest;
+}
+
+}  // namespace
+
+bool Fill_Path_Available(Fill_Path path) {
+    if (path == Fill_Path::Plain) return true;
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+void Choose_Fill_Path(std::optional<Fill_Path> path) {
+    chosenFillPath.store(path ? static_cast<int>(*path) : -1, std::memory_order_relaxed);
+}
+
 void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float> values,
                        const Colour_Scale& scale, std::span<plat::Color> under) const {
     if (x1 <= x0) return;
+    const int chosen = chosenFillPath.load(std::memory_order_relaxed);
+    const Fill_Path path = chosen < 0 ? Widest_Fill_Path() : static_cast<Fill_Path>(chosen);
+    if (path == Fill_Path::AVX2)
+        Fill_AVX2(out, x0, x1, values, scale, under);
+    else
+        Fill_Plain(out, x0, x1, values, scale, under);
+}
+
+void Pair_Column::Fill_Plain(Field_Painter& out, int x0, int x1, std::span<const float> values,
+                             const Colour_Scale& scale, std::span<plat::Color> under) const {
+    if (scale.Walks_Onward())
+        Fill_Column<false>(out, x0, x1, values, scale, under);
+    else
+        Fill_Column<true>(out, x0, x1, values, scale, under);
+}
+
+__attribute__((target("avx2"))) void Pair_Column::Fill_AVX2(Field_Painter& out, int x0, int x1,
+                                                            std::span<const float> values,
+                                                            const Colour_Scale& scale,
+                                                            std::span<plat::Color> under) const {
     if (scale.Walks_Onward())
         Fill_Column<false>(out, x0, x1, values, scale, under);
     else
@@ -446,8 +489,8 @@ void Pair_Column::Fill(Field_Painter& out, int x0, int x1, std::span<const float
 }
 
 template <bool Bounded>
-void Pair_Column::Fill_Column(Field_Painter& out, int x0, int x1, std::span<const float> values,
-                              const Colour_Scale& scale, std::span<plat::Color> under) const {
+inline void Pair_Column::Fill_Column(Field_Painter& out, int x0, int x1, std::span<const float> values,
+                                     const Colour_Scale& scale, std::span<plat::Color> under) const {
     const Low_Start low{lowDivisor_, lowFromFirst_};
     const Rows rows = rows_;
     // The bands of the column's pairs go up it one after the other, given to the painter at once

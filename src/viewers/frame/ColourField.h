@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -292,11 +293,12 @@ class Field_Painter {
     }
     // Fixed_Pixels pixels from p on in one colour, in vector stores.
     static constexpr int Fixed_Pixels = 32;
+    // (Eight at a time: one store where the fill is built for AVX2, two elsewhere.)
     static void Fill_Fixed(std::uint32_t* p, std::uint32_t pixel) {
-        using Four = std::uint32_t __attribute__((vector_size(16)));
-        const Four four = {pixel, pixel, pixel, pixel};
-#pragma GCC unroll 8
-        for (int i = 0; i < Fixed_Pixels; i += 4) std::memcpy(p + i, &four, sizeof four);
+        using Eight = std::uint32_t __attribute__((vector_size(32)));
+        const Eight eight = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+#pragma GCC unroll 4
+        for (int i = 0; i < Fixed_Pixels; i += 8) std::memcpy(p + i, &eight, sizeof eight);
     }
     struct Gathered_Line {
         int X0, Y0, X1, Y1;
@@ -347,6 +349,16 @@ class Field_Painter {
 plat::Color Fill_Pair(Field_Painter& out, const Chart_Geometry& g, int x0, int x1, const Field_Axis& axis,
                       int k, std::span<const float> values, const Colour_Scale& scale);
 
+// The ways a column's pairs are filled: one code, built for any x86-64 processor and built for
+// AVX2, whose wider stores and three-operand instructions fill a day's field about a tenth
+// faster. Both give the same bands: AVX2 alone brings no fused multiply-add, which would round
+// the band ends otherwise. The tests hold each to the same picture.
+enum class Fill_Path { Plain, AVX2 };
+bool Fill_Path_Available(Fill_Path path);
+// The path every fill takes: the widest this processor runs, unless a test has chosen one (none:
+// the widest again).
+void Choose_Fill_Path(std::optional<Fill_Path> path);
+
 // The pairs of one drawing's columns, placed once: what a column's values do not change (each
 // pair's positions, where the lowest pair starts on the axis's low end, the row each pair starts
 // at, the rows' constants). A column's pairs are filled in one call, each as Fill_Pair fills it.
@@ -376,10 +388,17 @@ class Pair_Column {
     };
 
   private:
-    // Fill, its walks bounded where the scale's steps may stay where they are.
+    // Fill, its walks bounded where the scale's steps may stay where they are; built into each
+    // path's own copy.
     template <bool Bounded>
-    void Fill_Column(Field_Painter& out, int x0, int x1, std::span<const float> values,
-                     const Colour_Scale& scale, std::span<plat::Color> under) const;
+    [[gnu::always_inline]] inline void Fill_Column(Field_Painter& out, int x0, int x1,
+                                                   std::span<const float> values, const Colour_Scale& scale,
+                                                   std::span<plat::Color> under) const;
+    void Fill_Plain(Field_Painter& out, int x0, int x1, std::span<const float> values,
+                    const Colour_Scale& scale, std::span<plat::Color> under) const;
+    __attribute__((target("avx2"))) void Fill_AVX2(Field_Painter& out, int x0, int x1,
+                                                   std::span<const float> values, const Colour_Scale& scale,
+                                                   std::span<plat::Color> under) const;
     Rows rows_;
     int k0_ = 0;
     // The lowest pair's value at the axis's low end is worked out from its own two: the divisor

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -149,39 +150,49 @@ TEST(PairBands, EachStepWorkedOutOnItsOwnGivesTheWalksBandsAndLastColour) {
 
 // A column's pairs filled in one call, from what the drawing placed once, give the pixels and
 // the last colours of the pairs filled one by one straight into the picture: gathered into a
-// strip (where a band may be filled past its top) and straight too.
+// strip (where a band may be filled past its top) and straight too, by every path the
+// processor runs.
 TEST(PairBands, AColumnsPairsInOneCallGiveThePairsOneByOne) {
     testsupport::EnsureProgramWindows();  // the palette
-    std::mt19937 random(11);
-    for (const bool gather : {true, false})
-        for (const auto& sc : Scales)
-            for (int round = 0; round < 30; ++round) {
-                SCOPED_TRACE(testing::Message() << "gather " << gather << " scale " << sc[0] << " .. "
-                                                << sc[1] << " round " << round);
-                const Round r = Random_Round(random, sc, round);
-                ASSERT_TRUE(r.In_View);
-                // The pairs one by one, straight into the picture ...
-                plat::Bitmap single(W, H);
-                std::vector<plat::Color> singleLast;
-                {
-                    viewer::Field_Painter out(single.Canvas(), Geometry, false);
-                    out.Begin_Column(50, 52);
-                    for (int k = r.K0; k < r.K1; ++k)
-                        singleLast.push_back(
-                            viewer::Fill_Pair(out, Geometry, 50, 52, r.Axis, k, r.Values, r.Scale));
+    struct Chosen_Path {
+        ~Chosen_Path() { viewer::Choose_Fill_Path(std::nullopt); }
+    } reset;
+    for (const viewer::Fill_Path path : {viewer::Fill_Path::Plain, viewer::Fill_Path::AVX2}) {
+        if (!viewer::Fill_Path_Available(path)) continue;
+        viewer::Choose_Fill_Path(path);
+        std::mt19937 random(11);
+        for (const bool gather : {true, false})
+            for (const auto& sc : Scales)
+                for (int round = 0; round < 30; ++round) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "path " << static_cast<int>(path) << " gather " << gather << " scale "
+                                 << sc[0] << " .. " << sc[1] << " round " << round);
+                    const Round r = Random_Round(random, sc, round);
+                    ASSERT_TRUE(r.In_View);
+                    // The pairs one by one, straight into the picture ...
+                    plat::Bitmap single(W, H);
+                    std::vector<plat::Color> singleLast;
+                    {
+                        viewer::Field_Painter out(single.Canvas(), Geometry, false);
+                        out.Begin_Column(50, 52);
+                        for (int k = r.K0; k < r.K1; ++k)
+                            singleLast.push_back(
+                                viewer::Fill_Pair(out, Geometry, 50, 52, r.Axis, k, r.Values, r.Scale));
+                    }
+                    // ... and the column in one call.
+                    plat::Bitmap column(W, H);
+                    std::vector<plat::Color> columnLast(static_cast<std::size_t>(r.K1 - r.K0),
+                                                        plat::colors::Gray);
+                    {
+                        viewer::Field_Painter out(column.Canvas(), Geometry, gather);
+                        out.Begin_Column(50, 52);
+                        viewer::Pair_Column(Geometry, r.Axis)
+                            .Fill(out, 50, 52, r.Values, r.Scale, columnLast);
+                    }
+                    ASSERT_EQ(columnLast, singleLast);
+                    ASSERT_EQ(Pixels(column), Pixels(single));
                 }
-                // ... and the column in one call.
-                plat::Bitmap column(W, H);
-                std::vector<plat::Color> columnLast(static_cast<std::size_t>(r.K1 - r.K0),
-                                                    plat::colors::Gray);
-                {
-                    viewer::Field_Painter out(column.Canvas(), Geometry, gather);
-                    out.Begin_Column(50, 52);
-                    viewer::Pair_Column(Geometry, r.Axis).Fill(out, 50, 52, r.Values, r.Scale, columnLast);
-                }
-                ASSERT_EQ(columnLast, singleLast);
-                ASSERT_EQ(Pixels(column), Pixels(single));
-            }
+    }
 }
 
 }  // namespace

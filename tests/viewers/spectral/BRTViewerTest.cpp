@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ class BRTViewer : public ::testing::Test {
     }
     void TearDown() override {
         spectral_field::Force_Slices(0);
+        viewer::Choose_Fill_Path(std::nullopt);
         v->Close();
     }
 
@@ -420,10 +422,10 @@ TEST_F(BRTViewer, ElevationLineBeginsOnTheFirstRecordsRow) {
 }
 
 // A drawing in slices side by side gives the picture (field, elevation line, rain strip) and the
-// channel extremes of one pass, wherever the slices' edges fall: inside elevation scans (lines
-// that end on the next slice's first column), rain changes, records that are not numbers, and a
-// window that starts and ends inside the file. Times that go back, and a file cut short since
-// it was loaded, are drawn in one pass.
+// channel extremes of one pass (filled by the plain path), wherever the slices' edges fall:
+// inside elevation scans (lines that end on the next slice's first column), rain changes, records
+// that are not numbers, and a window that starts and ends inside the file. Times that go back,
+// and a file cut short since it was loaded, are drawn in one pass.
 TEST_F(BRTViewer, SlicesSideBySideDrawThePictureOfOnePass) {
     const std::vector<float> freq = {22.0f, 23.5f, 25.0f, 27.0f, 30.0f};
     struct Case {
@@ -470,7 +472,11 @@ TEST_F(BRTViewer, SlicesSideBySideDrawThePictureOfOnePass) {
             v->FreqHigh = 40.0f;
             v->fill_colorfield();
         };
+        // One pass filled the way any x86-64 processor fills; the slices the widest way this one
+        // runs.
+        viewer::Choose_Fill_Path(viewer::Fill_Path::Plain);
         draw(1);
+        viewer::Choose_Fill_Path(std::nullopt);
         const plat::Image32 field = v->HiddenWVL.Picture()->Image();
         const plat::Image32 rain = v->WVLDispRFHidden.Picture()->Image();
         const auto lo = v->ChannelMin, hi = v->ChannelMax;
