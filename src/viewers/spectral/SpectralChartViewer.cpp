@@ -218,28 +218,16 @@ void Spectral_Chart_Viewer::WVL_DisplayExecute() {
     FileStartTime = info.FirstTime;
     FileEndTime = info.LastTime;
     SelectedTime = static_cast<std::int32_t>((static_cast<std::int64_t>(FileStartTime) + FileEndTime) / 2);
-    const std::string name = viewer::Short_File_Name(DisplayFileName);
-    SetCaption(viewer::Caption_With(Caption_Format(Kind), name));
-    WVLFileName.SetCaption(name);
-    {
-        viewer::Busy_Cursor busy;
-        Fill_Info(info, FileStartTime, FileEndTime);
-        WVLLayers.SetCaption(Sprintf("%d", info.ChannelCount));
-    }
     FreqLow = 1000000.0f;
     FreqHigh = 0.0f;
-    std::vector<std::string> channels;
     for (int i = 0; i < info.ChannelCount; ++i) {
         const float fi = info.Frequencies[static_cast<std::size_t>(i)];
         FreqLow = std::min(FreqLow, fi);
         FreqHigh = std::max(FreqHigh, fi);
         Frequencies[static_cast<std::size_t>(i)] = fi;
-        channels.push_back(Sprintf("%7.3f GHz", static_cast<double>(fi)));
     }
-    WVLFreqList.SetItems(channels);
     SingleChannel = 0;
     Channels_Loaded(info);
-    WVLFreqList.SetItemIndex(0);
     SampleCount = info.SampleCount;
     FileMinValue = info.Minimum;
     FileMaxValue = info.Maximum;
@@ -255,11 +243,32 @@ void Spectral_Chart_Viewer::WVL_DisplayExecute() {
     FileFreqLow = FreqLow;
     FileFreqHigh = FreqHigh;
     ChartShown = 1;
-    fill_colorfield([this] {
+    // The window's texts go in while the field's slices are drawn, with the axes and the legend.
+    fill_colorfield([&] {
+        Show_File(info);
         Draw_Axes();
         draw_Color_Scale(Legend_Low(), Legend_High());
     });
     Enable_Tools(true);
+}
+
+void Spectral_Chart_Viewer::Show_File(const BRT_File_Info& info) {
+    const std::string name = viewer::Short_File_Name(DisplayFileName);
+    SetCaption(viewer::Caption_With(Caption_Format(Kind), name));
+    WVLFileName.SetCaption(name);
+    {
+        viewer::Busy_Cursor busy;
+        Fill_Info(info, FileStartTime, FileEndTime);
+        WVLLayers.SetCaption(Sprintf("%d", info.ChannelCount));
+    }
+    // The entries drawn: the channels, or the three a file of one channel is drawn as.
+    const int entries = SingleChannel ? 3 : info.ChannelCount;
+    std::vector<std::string> channels;
+    for (int i = 0; i < entries; ++i)
+        channels.push_back(
+            Sprintf("%7.3f GHz", static_cast<double>(Frequencies[static_cast<std::size_t>(i)])));
+    WVLFreqList.SetItems(channels);
+    WVLFreqList.SetItemIndex(0);
 }
 
 void Spectral_Chart_Viewer::Show_Window(const viewer::View& v) {

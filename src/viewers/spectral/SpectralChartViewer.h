@@ -169,7 +169,7 @@ class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, publ
     // ---- Hooks of the members
     virtual bool Test_File() = 0;
     virtual bool Open_File(BRT_File_Info& info) = 0;
-    // After the file's channels are in Frequencies and the frequency list.
+    // After the file's channels are in Frequencies (the frequency list is made from them after).
     virtual void Channels_Loaded(const BRT_File_Info&) {}
     // A sample taken at t, by the mouse or by the date-and-time entry.
     virtual void Take_Sample(std::int32_t t);
@@ -202,6 +202,8 @@ class Spectral_Chart_Viewer : public plat::Form, public viewer::Info_Block, publ
     void Draw_Field(const std::function<void()>& beside, bool& besideDrawn);
     // The frequency and time axes of the window.
     void Draw_Axes();
+    // The file's name, its info panels and the list of its channels (as drawn) in the window.
+    void Show_File(const BRT_File_Info& info);
     void Bind_Events();
     // The records of the last drawing's window, kept while the window is open: a redraw (a zoom,
     // a new colour scale) reads into pages already mapped.

@@ -78,10 +78,6 @@ void TBRTDisp::Channels_Loaded(const BRT_File_Info& info) {
     Frequencies[0] = f0 - 1.0f;
     Frequencies[1] = f0;
     Frequencies[2] = f0 + 1.0f;
-    WVLFreqList.ClearItems();
-    for (int i = 0; i < 3; ++i)
-        WVLFreqList.AddItem(
-            Sprintf("%7.3f GHz", static_cast<double>(Frequencies[static_cast<std::size_t>(i)])));
 }
 
 void TBRTDisp::Take_Sample(std::int32_t t) {

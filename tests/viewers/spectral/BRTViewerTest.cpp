@@ -406,6 +406,25 @@ TEST_F(BRTViewer, TwoHoursOfFourteenChannelsAreDrawnWhole) {
     }
 }
 
+// The frequency list names the entries the field draws, the first chosen: a file's channels, or
+// the three a file of one channel is drawn as, a gigahertz to either side of it.
+TEST_F(BRTViewer, TheFrequencyListNamesTheEntriesDrawn) {
+    Load(Write_File("LIST3.BRT", Freq3, Ramp(6)));
+    ASSERT_EQ(v->ChartShown, 1);
+    EXPECT_EQ(v->WVLFreqList.Items(),
+              (std::vector<std::string>{" 22.000 GHz", " 24.000 GHz", " 26.000 GHz"}));
+    EXPECT_EQ(v->WVLFreqList.ItemIndex(), 0);
+    EXPECT_EQ(v->WVLLayers.Caption(), "3");
+    std::vector<Sample> one;
+    for (int k = 0; k < 6; ++k) one.push_back({T0 + 60 * k, 0, {250.0f + k}, 90.0f});
+    Load(Write_File("LIST1.BRT", {23.5f}, one));
+    ASSERT_EQ(v->ChartShown, 1);
+    EXPECT_EQ(v->WVLFreqList.Items(),
+              (std::vector<std::string>{" 22.500 GHz", " 23.500 GHz", " 24.500 GHz"}));
+    EXPECT_EQ(v->WVLFreqList.ItemIndex(), 0);
+    EXPECT_EQ(v->WVLLayers.Caption(), "1");
+}
+
 // A window that begins before the file's first record starts the elevation line at that record's
 // row: the line runs level over the first columns as over the later ones.
 TEST_F(BRTViewer, ElevationLineBeginsOnTheFirstRecordsRow) {
