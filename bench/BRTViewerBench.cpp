@@ -5,7 +5,8 @@
 //   - the viewer's load of the file and its first complete picture (field, axes, legend), the
 //     colour field alone (drawn in slices side by side, and in one pass on one thread), and the
 //     field's rectangle filled (its pixels written once: what any drawing of the field costs at the
-//     least), on one thread and in slices side by side;
+//     least), on one thread and in slices side by side (each slice's range filled row after row,
+//     or strip by strip as the slices write it), and in ranges of rows;
 //   - the parts of the picture that draw no band: the records read as the picture reads them (in
 //     as many runs side by side as it draws slices; once round after round, and once right after a
 //     picture, whose pixels have put the file and the room out of the caches, as in the picture
@@ -32,6 +33,7 @@
 #include "platform/Files.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "viewers/frame/ColourField.h"
 #include "viewers/frame/SliceWorkers.h"
 #include "viewers/frame/ViewerFrame.h"
 #include "viewers/spectral/SpectralFieldPass.h"
@@ -85,9 +87,12 @@ bool Read_In_Runs(const std::string& path, int parts, std::vector<std::uint8_t>&
 }
 
 // The field's rectangle filled white, in parts side by side (a canvas each on the picture's pixels,
-// as the slices of a picture draw): ranges of columns, as the slices of a picture split it, or
-// ranges of rows.
-bool Fill_Field(int parts, bool rows = false) {
+// as the slices of a picture draw): ranges of columns filled whole, row after row; the same ranges
+// filled strip by strip, as wide as the strips a slice writes (all the rows of one strip, then the
+// next: the slices' own order); or ranges of rows.
+enum class Fill_Split { Columns, Strips, Rows };
+
+bool Fill_Field(int parts, Fill_Split split = Fill_Split::Columns) {
     const viewer::Chart_Geometry g{BRTDisp->PBWVL.Width(), BRTDisp->PBWVL.Height()};
     const plat::Canvas& c = BRTDisp->HiddenWVL.Canvas();
     std::vector<std::unique_ptr<plat::Canvas>> canvases;
@@ -98,10 +103,19 @@ bool Fill_Field(int parts, bool rows = false) {
         const int part = static_cast<int>(i);
         plat::Canvas& own = *canvases[i];
         own.Brush.Color = plat::colors::White;
-        if (rows)
-            own.FillRect({left, height * part / parts, g.W, height * (part + 1) / parts});
-        else
-            own.FillRect({left + width * part / parts, 0, left + width * (part + 1) / parts, height});
+        const int x0 = left + width * part / parts, x1 = left + width * (part + 1) / parts;
+        switch (split) {
+            case Fill_Split::Rows:
+                own.FillRect({left, height * part / parts, g.W, height * (part + 1) / parts});
+                break;
+            case Fill_Split::Columns:
+                own.FillRect({x0, 0, x1, height});
+                break;
+            case Fill_Split::Strips:
+                for (int x = x0; x < x1; x += viewer::Field_Painter::Strip_Width)
+                    own.FillRect({x, 0, std::min(x + viewer::Field_Painter::Strip_Width, x1), height});
+                break;
+        }
     });
     return true;
 }
@@ -200,7 +214,8 @@ bool Report(const std::string& path, const std::string& root) {
     // on one thread and in as many slices side by side as the picture draws.
     const double fill = Best_Seconds([&] { return Fill_Field(1); });
     const double fillInSlices = Best_Seconds([&] { return Fill_Field(slices); });
-    const double fillInRows = Best_Seconds([&] { return Fill_Field(slices, true); });
+    const double fillInStrips = Best_Seconds([&] { return Fill_Field(slices, Fill_Split::Strips); });
+    const double fillInRows = Best_Seconds([&] { return Fill_Field(slices, Fill_Split::Rows); });
     // The parts that draw no band.
     std::vector<std::uint8_t> block;
     const double readInRuns = Best_Seconds([&] { return Read_In_Runs(path, slices, block); });
@@ -231,8 +246,9 @@ bool Report(const std::string& path, const std::string& root) {
     std::printf("the field's pixels filled once: %7.2f ms  (the read + this: %.2f x the read)\n", fill * 1e3,
                 (read + fill) / read);
     std::printf(
-        "  in %d ranges of columns side by side (as the slices split it): %.2f ms; of rows: %.2f ms\n",
-        slices, fillInSlices * 1e3, fillInRows * 1e3);
+        "  in %d ranges of columns side by side (as the slices split it), row after row: %.2f ms; strip by "
+        "strip (as the slices write it): %.2f ms; of rows: %.2f ms\n",
+        slices, fillInSlices * 1e3, fillInStrips * 1e3, fillInRows * 1e3);
     std::printf("the picture without its bands:\n");
     std::printf(
         "  the read in %d runs side by side: %5.2f ms  (%.2f x the read alone); right after a picture: %.2f "
@@ -242,7 +258,7 @@ bool Report(const std::string& path, const std::string& root) {
     std::printf("  the rest (checks, panels):   %8.2f ms  (the picture less its field and axes)\n",
                 (picture - field - axes) * 1e3);
     // Any drawing writes each of the field's pixels at least once: the quickest of the three fills.
-    const double fillLeast = std::min({fill, fillInSlices, fillInRows});
+    const double fillLeast = std::min({fill, fillInSlices, fillInStrips, fillInRows});
     const double bandless = afterPicture + axes + (picture - field - axes) + fillLeast;
     std::printf(
         "  these and the quickest of the fills: %5.2f ms  (%.2f x the read alone; %.2f ms left for the "

@@ -218,8 +218,7 @@ std::int32_t Take_Batch(std::int32_t* lastIndex) {
 // ---- Format test and header reader
 
 bool Files::test_for_data_file(const std::string& context, const std::string& fileName, DataFileType type) {
-    if (!safe_exists(context, fileName)) return false;
-    const int handle = safe_open(context, fileName, "rb");
+    const int handle = safe_open_existing(context, fileName);
     if (handle < 0) return false;
     FieldReader reader(*this, context, handle);
     const std::int32_t code = reader.i32();

@@ -102,11 +102,13 @@ void Spectral_Chart_Viewer::fill_colorfield(const std::function<void()>& beside)
 void Spectral_Chart_Viewer::Draw_Field(const std::function<void()>& beside, bool& besideDrawn) {
     const char* Context_Field = Kind.Context_Field;
     if (ShowContours != 1) spectral_field::Rouse_Slices(SampleCount);
-    if (!FileStore.safe_exists(Context_Field, DisplayFileName)) return;
-    const int n = ChannelCount;
-    if (n < 1 || n > Most_Channels() || SampleCount < 1) return;
-    const int handle = FileStore.safe_open(Context_Field, DisplayFileName, "rb");
+    const int handle = FileStore.safe_open_existing(Context_Field, DisplayFileName);
     if (handle < 0) return;
+    const int n = ChannelCount;
+    if (n < 1 || n > Most_Channels() || SampleCount < 1) {
+        FileStore.safe_close(handle);
+        return;
+    }
     const viewer::Chart_Geometry g = Geometry();
     const int W = g.W, bottom = g.Field_Height();
     plat::Canvas& c = HiddenWVL.Canvas();
