@@ -71,13 +71,13 @@ void Draw_Missed_Housekeeping() {
     hkd_charts::Draw_From_Notes(d);
 }
 
-// The sky maps' frames (their maps arrive with the live 2D maps).
+// The sky maps' frames and the maps of the newest scan, whose cells were made when it came.
 void Draw_Missed_Maps() {
     if (!maps_missed) return;
     maps_missed = false;
     for (int n = 1; n <= 3; ++n) {
         Map2DWin.draw_frame_now(n);
-        Map2DWin.draw_map(n);
+        Map2DWin.paint_map(n);
     }
 }
 

@@ -91,7 +91,10 @@ class Map2D {
     // Draws sky map n from the last scan into its hidden image: cells in the 45 colours of its
     // limits, empty cells filled from their neighbours, masked cells white, grid and compass over
     // them. Before the first scan (or while its product is absent) only the frame is there.
+    // The cells, limits and variation are made at once; on a hidden "2D-Maps" page the picture is
+    // drawn once the page is shown or the picture is read (paint_map draws it at once).
     void draw_map(int n);
+    void paint_map(int n);
     // Main thread, called by the level-2 thread while it waits: takes the finished sky-map scan
     // from RAD's map buffer and draws each shown map. Nothing while no scan is ready.
     void new_scan();

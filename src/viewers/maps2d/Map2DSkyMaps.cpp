@@ -95,6 +95,13 @@ void Map2D::draw_map(int n) {
         hidden_pages::Maps_Missed();
         return;
     }
+    paint_map(n);
+}
+
+void Map2D::paint_map(int n) {
+    if (!Form1 || n < 1 || n > 3) return;
+    const std::size_t m = static_cast<std::size_t>(n - 1);
+    if (!Scan_Ready || !Map_Has_Sample[m] || Scan_Positions.empty()) return;
     plat::Image* const images[] = {&Form1->IWV2DHidden, &Form1->LWP2DHidden, &Form1->IRT2DHidden};
     plat::PaintBox* const boxes[] = {&Form1->IWV2DPB, &Form1->LWP2DPB, &Form1->IRT2DPB};
     const plat::BitmapPtr picture = images[m]->Picture();

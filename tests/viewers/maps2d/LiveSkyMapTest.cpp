@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -196,6 +197,49 @@ TEST_F(LiveSkyMapTest, TheReadOutShowsTheNearestCellUnderThePointer) {
     EXPECT_EQ(value_at(1, 45, 90), "NAN");
     Map2DWin.Obst_Grid[5] = 12;
     EXPECT_EQ(value_at(1, 45, 90), " 14.142 kg/m2");  // normalised: 20 x sin 45
+}
+
+// A scan that comes while another page is shown is in the maps' quicklook pictures, as an
+// unattended export reads them, pixel for pixel as on the page shown all along; the page shows
+// the same maps when it comes to be shown.
+TEST_F(LiveSkyMapTest, AScanOnAHiddenPageIsInTheQuicklookPicturesOfTheMaps) {
+    TForm1& f = *Form1;
+    const std::array<plat::Image*, 3> maps{&f.IWV2DHidden, &f.LWP2DHidden, &f.IRT2DHidden};
+    const std::array<int, 3> quicklooks{53, 54, 55};  // "IWV2D", "LWP2D", "IRT2D"
+    auto grab = [&maps] {
+        std::vector<plat::Image32> images;
+        for (plat::Image* m : maps) images.push_back(m->Picture()->Image());
+        return images;
+    };
+    auto same = [](const plat::Image32& a, const plat::Image32& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        return true;
+    };
+    Hand_Over(maps::Sky_Grid{}, {1, 1, 1}, 325, Slant);
+    const std::vector<plat::Image32> shown = grab();
+    ASSERT_NE(Pixel(3, 45, 200), maps::polar_colours::Sky);
+
+    f.MainRegister.SetActivePage(&f.TabSheet2);
+    for (plat::Image* m : maps) {
+        plat::Canvas& c = m->Canvas();
+        c.Lock();
+        c.Brush.Color = plat::colors::Black;
+        c.FillRect({0, 0, c.Width(), c.Height()});
+        c.Unlock();
+    }
+    Hand_Over(maps::Sky_Grid{}, {1, 1, 1}, 325, Slant);
+    for (std::size_t n = 0; n < maps.size(); ++n) {
+        SCOPED_TRACE(n);
+        const plat::BitmapPtr quicklook = f.Quicklook_Picture(quicklooks[n]);
+        ASSERT_TRUE(quicklook);
+        EXPECT_TRUE(same(quicklook->Image(), shown[n]));
+    }
+    f.MainRegister.SetActivePage(&f.TabSheet6);
+    const std::vector<plat::Image32> drawn = grab();
+    for (std::size_t n = 0; n < maps.size(); ++n) EXPECT_TRUE(same(drawn[n], shown[n])) << n;
 }
 
 TEST_F(LiveSkyMapTest, ThePageShowsTheThreeMaps) {
