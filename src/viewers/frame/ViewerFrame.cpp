@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 
 namespace viewer {
 
@@ -479,6 +480,12 @@ void Report_Refused(DataFileStatus status) {
     Show_Message(
         "The selected file has an altitude level outside -500 m to 100 km!|File loading aborted.|File "
         "Inconsistence");
+}
+
+bool Replacing_Allowed(const std::string& path) {
+    if (!plat::fs::FileExists(path)) return true;
+    return YesNoDialog && YesNoDialog->decide(Short_File_Name(path) +
+                                              " exists already.|Replace it with the new file?|File Exists");
 }
 
 // ---- The data pass

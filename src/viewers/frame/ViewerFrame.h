@@ -265,6 +265,10 @@ void Report_Too_Many(const char* what, int count, int limit);
 // A file the file service refused: a level outside the heights an atmosphere has is named, any
 // other damage is reported as an inconsistent file.
 void Report_Refused(DataFileStatus status);
+// Before a viewer's command writes a file of its own under a name the measurement's files use:
+// true when no file of that name exists, or when the user lets it be replaced (asked, and
+// waited for, with the file's name).
+bool Replacing_Allowed(const std::string& path);
 
 // ---- The data pass
 // Index of the first record whose time is not before t (count when none is), read from the

@@ -8,6 +8,7 @@
 #include "live/products/CBHWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "viewers/frame/ViewerFrame.h"
 
 namespace {
 
@@ -184,6 +185,12 @@ CBH_Generation_Result Create_CBH_File(Files& store, std::int32_t fileLoaded,
                    : Finish(r, Outcome::Input_Unreadable, Sprintf(Read_Failure, r.ProfileName.c_str()));
     }
 
+    // Asked last, once the inputs are known to give a file: the answer No leaves everything as
+    // it was and needs no message of its own.
+    if (!viewer::Replacing_Allowed(r.OutputName)) {
+        r.Outcome = Outcome::Kept;
+        return r;
+    }
     CBH_Writer out(store, r.OutputName + ".TMP");
     const std::string writeFailure = Write_Failure;
     if (!out.Open(ir.SampleCount, ir.TimeReference)) return Finish(r, Outcome::Output_Failed, writeFailure);

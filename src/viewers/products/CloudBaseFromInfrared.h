@@ -7,6 +7,8 @@
 // stays), the profile is base + "CMP.TPC" when that exists, else base + "TPC"; the result is
 // base + "CBH". The file grows under base + "CBH.TMP" and takes its final name only when it is
 // complete, so a failure never leaves a half-written or stale-looking CBH file under that name.
+// A CBH file of that name (the measurement's own, written while it measured) is replaced only
+// when the user says so.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +24,8 @@ enum class CBH_Generation_Outcome {
     Profile_Empty,     // the profile file holds no sample
     Input_Damaged,     // an input's length or counts do not match its header
     Input_Unreadable,  // an input could not be read to its end
-    Output_Failed      // the result could not be written or given its name
+    Output_Failed,     // the result could not be written or given its name
+    Kept               // a CBH file of that name exists, and the user keeps it
 };
 
 struct CBH_Generation_Result {

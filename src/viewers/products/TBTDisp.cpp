@@ -12,9 +12,11 @@
 #include "live/charts/ChartFrame.h"
 #include "live/products/STAWindow.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/frame/SeriesViewerParts.h"
+#include "viewers/profiles/TFilter.h"
 
 plat::Lazy_Form<TBTDisp> BTDisp{"BTDisp"};
 
@@ -168,6 +170,17 @@ void TBTDisp::Bind_Events() {
     Button2.OnClick = [this] { Button2Click(); };
     for (int k = 0; k < Slots; ++k) Legend(k).OnClick = [this, k] { Legend_Click(k); };
     STA_Display.OnExecute = [this] { STA_DisplayExecute(); };
+    // The chart comes back with its view when the window opens again; its filtered copy goes
+    // when the window closes and is made again, from the file it was made of, when it opens.
+    OnClose = [](plat::CloseAction&) { TFilter::Viewer_Closed(Filter_Kind); };
+    OnShow = [this] {
+        FormShow();
+        if (FileLoaded == 1 && ::Filter && DisplayFileName == TFilter::Filtered_File_Path(Filter_Kind) &&
+            !plat::fs::FileExists(DisplayFileName)) {
+            ::Filter->Request(Filter_Kind, FileName);
+            ::Filter->ApplyFilter.Execute();
+        }
+    };
 }
 
 // ---- Life cycle, loading and the buttons

@@ -210,6 +210,15 @@ std::string TFilter::Filtered_File_Name(std::int32_t kind) {
     return Filtered_Names[kind >= 1 && kind <= Kind_Count ? kind : 0];
 }
 
+std::string TFilter::Filtered_File_Path(std::int32_t kind) {
+    const std::string name = Filtered_File_Name(kind);
+    return name.empty() || !Form1 ? name : Form1->TempDir + name;
+}
+
+void TFilter::Viewer_Closed(std::int32_t kind) {
+    if (!Filtered_File_Name(kind).empty()) FileStore.safe_delete(Filter_Context, Filtered_File_Path(kind));
+}
+
 void TFilter::Request(std::int32_t kind, const std::string& sourceFile) {
     ViewerKind = kind;
     SourceFile = sourceFile;
@@ -285,8 +294,7 @@ void TFilter::Run(const std::string& source, const std::string& context) {
         Hand_Over(source, false);
         return;
     }
-    const std::string dir = Form1 ? Form1->ProgramDir : std::string();
-    const std::string target = dir + Filtered_File_Name(ViewerKind);
+    const std::string target = Filtered_File_Path(ViewerKind);
     const std::string work = target + ".tmp";
     FileStore.safe_copy(source, work, context, 0);
     if (!FileStore.safe_exists(context, work)) {
@@ -429,6 +437,5 @@ void TFilter::Report_Failure(const std::string& reason) {
 
 void TFilter::SaveFilterFileClick() {
     if (ViewerKind < 1 || ViewerKind > Kind_Count || !SaveDialog1.Execute()) return;
-    const std::string dir = Form1 ? Form1->ProgramDir : std::string();
-    FileStore.safe_copy(dir + Filtered_File_Name(ViewerKind), SaveDialog1.FileName, Save_Context, 0);
+    FileStore.safe_copy(Filtered_File_Path(ViewerKind), SaveDialog1.FileName, Save_Context, 0);
 }

@@ -1,6 +1,6 @@
 // The "Data Filter Functions" window: one window serves every viewer that filters its loaded
 // file. The viewer hands over its kind, its loaded file and (through its requester entry) its
-// settings; "&Apply" copies the file into the program directory, interpolates over the rain
+// settings; "&Apply" copies the file into the temporary folder, interpolates over the rain
 // periods, clips short spikes and averages every series of the copy, rewrites the copy's value
 // range and makes the viewer show the copy. With the filter switched off the viewer shows its
 // loaded file again.
@@ -48,8 +48,12 @@ class TFilter : public plat::Form {
     // it). The table does not belong to the window, so viewers created first may register.
     static void Register(std::int32_t kind, const Filter_Requester& requester);
     static const Filter_Requester& Requester(std::int32_t kind);
-    // The filtered file of a kind in the program directory ("Filtered.TPB" ...), empty for no kind.
+    // The filtered file of a kind ("Filtered.TPB" ...), empty for no kind, and where it lies: in
+    // the temporary folder, from the filter's run until its viewer closes.
     static std::string Filtered_File_Name(std::int32_t kind);
+    static std::string Filtered_File_Path(std::int32_t kind);
+    // The viewer of a kind closed: its filtered file goes.
+    static void Viewer_Closed(std::int32_t kind);
 
     // A viewer hands over: kind, loaded file and its registered settings become the window's.
     void Request(std::int32_t kind, const std::string& sourceFile);

@@ -229,6 +229,7 @@ void THPCDisp::FormClose() {
     if (HPCSingle1) HPCSingle1->Close();
     if (HPCSingle2) HPCSingle2->Close();
     FileLoaded = 0;
+    TFilter::Viewer_Closed(Filter_Kind_AH);  // the relative humidity's filtered file is the same
 }
 
 void THPCDisp::BitBtn1Click() {

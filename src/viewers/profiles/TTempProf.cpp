@@ -147,11 +147,15 @@ void TTempProf::Button4Click() {
     if (k < 1 || k > Time_Height_Max_Levels)
         return viewer::Report_Too_Many("composite levels", k, Time_Height_Max_Levels);
 
+    // The measurement's own composite file of that name is replaced only when the user says so;
+    // the new one grows under a working name and takes the name only when it is whole.
+    const std::string output = Replace_Tail(tpbName, "CMP.TPC"), work = output + ".TMP";
+    if (!viewer::Replacing_Allowed(output)) return;
     const int hC = FileStore.safe_open(context, OpenedFileName, "rb");
     const int hB = FileStore.safe_open(context, tpbName, "rb");
     std::int32_t code = 0;
     const bool opened = hC >= 0 && hB >= 0 && FileStore.safe_read(context, &code, 4, 1, hC);
-    const int hOut = opened ? FileStore.safe_open(context, Replace_Tail(tpbName, "CMP.TPC"), "w+b") : -1;
+    const int hOut = opened ? FileStore.safe_open(context, work, "w+b") : -1;
     if (hOut < 0) {
         for (int h : {hC, hB})
             if (h >= 0) FileStore.safe_close(h);
@@ -199,11 +203,15 @@ void TTempProf::Button4Click() {
         for (std::int32_t m = 0; m < k; ++m) r.f32(merged[static_cast<std::size_t>(m)]);
         ok = FileStore.safe_write(context, r.data().data(), 1, r.size(), hOut);
     }
+    ok = ok && !cRecords.Failed() && !bRecords.Failed() && FileStore.safe_flush(context, hOut);
     for (int h : {hC, hB, hOut}) FileStore.safe_close(h);
-    if (ok && !cRecords.Failed() && !bRecords.Failed())
-        Message(Chart_Text(Text_Composite_Done, "Composite *.CMP.TPC file|successfully created!|Success"));
-    else
-        viewer::Report_Inconsistent();
+    const bool stored = ok && FileStore.safe_move(work, output, context, 0);
+    if (stored)
+        return Message(
+            Chart_Text(Text_Composite_Done, "Composite *.CMP.TPC file|successfully created!|Success"));
+    FileStore.safe_delete(context, work);
+    if (ok) return Message("Composite *.CMP.TPC file|could not be written!|File Storage");
+    viewer::Report_Inconsistent();
 }
 
 float TTempProf::calc_Absolute_Humidity(float kelvin, float rh) {

@@ -236,6 +236,7 @@ void Time_Height_Viewer::FormClose() {
     for (plat::Form* f : Companion_Forms())
         if (f) f->Close();
     ChartLoaded = 0;
+    TFilter::Viewer_Closed(Kind.Filter_Code);
 }
 
 std::vector<plat::Form*> Time_Height_Viewer::Companion_Forms() const {

@@ -164,6 +164,7 @@ void Spectral_Chart_Viewer::FormClose() {
         if (f) f->Close();
     ChartShown = 0;
     FieldRecords = plat::ReadBuffer{};
+    TFilter::Viewer_Closed(Kind.Requester_Filter);
 }
 
 void Spectral_Chart_Viewer::BitBtn1Click() {

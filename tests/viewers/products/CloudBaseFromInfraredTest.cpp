@@ -11,6 +11,8 @@
 
 #include "files/Files.h"
 #include "platform/Files.h"
+#include "platform/MainThread.h"
+#include "shell/TYesNoDialog.h"
 #include "support/TempDir.h"
 #include "viewers/products/CloudBaseFromInfrared.h"
 
@@ -189,6 +191,32 @@ TEST_F(CloudBaseFromInfrared, EverySampleGetsTheHeightOfItsMatchingProfile) {
     EXPECT_FALSE(plat::fs::FileExists(dir + "D1.CBH.TMP"));
 }
 
+// The measurement's own CBH file of that name (written while it measured, by another rule) is
+// replaced only when the user says so: No keeps it byte for byte and leaves no part, Yes replaces
+// it.
+TEST_F(CloudBaseFromInfrared, AnExistingCBHFileIsReplacedOnlyWhenTheUserSaysSo) {
+    Write_IRT("D1.IRT", Day);
+    Write_TPC("D1.TPC", {{1000, Lapse(0)}, {2000, Lapse(4)}});
+    const std::string own = "the measurement's own CBH file";
+    WriteFileBytes(dir + "D1.CBH", own);
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        std::string asked;
+        plat::MainThread::Post([replace, &asked] {
+            if (!YesNoDialog->Modal()) return;
+            asked = YesNoDialog->FirstLine.Caption() + "|" + YesNoDialog->SecondLine.Caption();
+            (replace ? YesNoDialog->Yes : YesNoDialog->No).Click();
+        });
+        const CBH_Generation_Result r = Run();
+        EXPECT_EQ(asked, "D1.CBH exists already.|Replace it with the new file?");
+        EXPECT_EQ(r.Outcome, replace ? Outcome::Created : Outcome::Kept);
+        const std::string bytes = ReadFileBytes(dir + "D1.CBH");
+        EXPECT_EQ(bytes == own, !replace);
+        EXPECT_EQ(bytes.size(), replace ? 20 + 9 * Day.size() : own.size());
+        EXPECT_FALSE(plat::fs::FileExists(dir + "D1.CBH.TMP"));
+    }
+}
+
 TEST_F(CloudBaseFromInfrared, TheOlderVersionAndOneChannelGiveTheSameFile) {
     const auto a = Lapse(0), b = Lapse(4);
     Write_TPC("D1.TPC", {{1000, a}, {2000, b}});
@@ -196,9 +224,11 @@ TEST_F(CloudBaseFromInfrared, TheOlderVersionAndOneChannelGiveTheSameFile) {
     ASSERT_EQ(Run().Outcome, Outcome::Created);
     const std::string current = ReadFileBytes(dir + "D1.CBH");
     Write_Older_IRT("D1.IRT", Day);
+    plat::fs::DeleteFile(dir + "D1.CBH", nullptr);  // no question of replacing it
     ASSERT_EQ(Run().Outcome, Outcome::Created);
     EXPECT_EQ(ReadFileBytes(dir + "D1.CBH"), current);
     Write_IRT("D1.IRT", Day, 1);
+    plat::fs::DeleteFile(dir + "D1.CBH", nullptr);
     ASSERT_EQ(Run().Outcome, Outcome::Created);
     EXPECT_EQ(ReadFileBytes(dir + "D1.CBH"), current);
 }
@@ -342,6 +372,9 @@ TEST_F(CloudBaseFromInfrared, AFileThatCannotBeWrittenIsReportedAndLeavesNoPart)
         CBH_Generation_Result r;
         {
             const testsupport::Refused_Path full(dir + refused, refusal);
+            plat::MainThread::Post([] {
+                if (YesNoDialog->Modal()) YesNoDialog->Yes.Click();
+            });
             r = Run();
         }
         EXPECT_EQ(r.Outcome, Outcome::Output_Failed);

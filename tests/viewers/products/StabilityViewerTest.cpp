@@ -218,7 +218,7 @@ TEST_F(StabilityViewer, TheFiltersCopyIsShownInTheZoomedView) {
     v->BTFilter.Click();
     Filter->EnableFilter.SetChecked(true);
     Filter->ApplyFilter.Execute();
-    EXPECT_EQ(v->DisplayFileName, Form1->ProgramDir + "Filtered.STA");
+    EXPECT_EQ(v->DisplayFileName, Form1->TempDir + "Filtered.STA");
     EXPECT_EQ(v->FilterStatus.Caption(), " ON");
     EXPECT_EQ(v->ZoomCount(), 2);
     EXPECT_EQ(v->TimeStart, zoomed.Start);
@@ -231,8 +231,22 @@ TEST_F(StabilityViewer, TheFiltersCopyIsShownInTheZoomedView) {
     ASSERT_EQ(v->Filter.Enabled, 1);
     Load(path);
     EXPECT_EQ(v->ZoomCount(), 0);
-    EXPECT_EQ(v->DisplayFileName, Form1->ProgramDir + "Filtered.STA");
+    EXPECT_EQ(v->DisplayFileName, Form1->TempDir + "Filtered.STA");
     EXPECT_EQ(v->FileLoaded, 1);
+    // The copy lies in the temporary folder only while the window is open; the chart comes back
+    // with its view and its copy when the window opens again.
+    EXPECT_FALSE(plat::fs::FileExists(Form1->ProgramDir + "Filtered.STA"));
+    Drag(100, 40, 300, 200);
+    const viewer::View before = v->Window();
+    v->Close();
+    EXPECT_FALSE(plat::fs::FileExists(Form1->TempDir + "Filtered.STA"));
+    v->ShowForm();
+    EXPECT_TRUE(plat::fs::FileExists(Form1->TempDir + "Filtered.STA"));
+    EXPECT_EQ(v->FileLoaded, 1);
+    EXPECT_EQ(v->ZoomCount(), 1);
+    EXPECT_EQ(v->TimeStart, before.Start);
+    EXPECT_EQ(v->TimeEnd, before.End);
+    EXPECT_EQ(v->FilterStatus.Caption(), " ON");
 }
 
 // A measurement's first samples come before its first profile and carry no values: the filter's
@@ -245,7 +259,7 @@ TEST_F(StabilityViewer, SamplesWithoutValuesStayOutOfTheFilteredRange) {
     v->BTFilter.Click();
     Filter->EnableFilter.SetChecked(true);
     Filter->ApplyFilter.Execute();
-    const std::string copy = ReadFileBytes(Form1->ProgramDir + "Filtered.STA");
+    const std::string copy = ReadFileBytes(Form1->TempDir + "Filtered.STA");
     ASSERT_GE(copy.size(), 44u);
     EXPECT_LT(ReadAt<float>(copy, 8), -9.0f);   // the Lifted Index's, not the start value
     EXPECT_GT(ReadAt<float>(copy, 12), 50.0f);  // the Total Totals'

@@ -143,9 +143,9 @@ class DataFilter : public ::testing::Test {
         ASSERT_NE(Filter, nullptr);
         temp = testsupport::FreshDir("TEMP");
         dir = testsupport::FreshDir("filter");
-        program = Form1->ProgramDir;
+        copies = Form1->TempDir;
         for (const char* n : {"Filtered.TPC", "Filtered.BRT", "Filtered.STA"})
-            plat::fs::DeleteFile(program + n, nullptr);
+            plat::fs::DeleteFile(copies + n, nullptr);
         if (OKMess) OKMess->Hide();
         for (int kind : {2, 5, 8}) {
             // The program's viewers registered themselves when they were made: put them back after.
@@ -236,7 +236,7 @@ class DataFilter : public ::testing::Test {
 
     const std::vector<std::int32_t> heights = {0, 1000};
     Files store;
-    std::string temp, dir, program;
+    std::string temp, dir, copies;  // copies: where the filtered copies lie
     Fake_Viewer viewers[10];
     Filter_Requester saved[10];
 };
@@ -250,13 +250,13 @@ TEST_F(DataFilter, ProfileFileIsFilteredIntoItsCopyAndShown) {
 
     const Fake_Viewer& v = viewers[2];
     EXPECT_EQ(v.Displays, 1);
-    EXPECT_EQ(v.ShownAtDisplay, program + "Filtered.TPC");
+    EXPECT_EQ(v.ShownAtDisplay, copies + "Filtered.TPC");
     EXPECT_EQ(v.FilterStatus.Caption(), " ON");
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(ReadFileBytes(dir + "D.TPC"), source);  // the loaded file stays as it was
-    EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.TPC.tmp"));
+    EXPECT_FALSE(plat::fs::FileExists(copies + "Filtered.TPC.tmp"));
 
-    const std::string f = ReadFileBytes(program + "Filtered.TPC");
+    const std::string f = ReadFileBytes(copies + "Filtered.TPC");
     ASSERT_EQ(f.size(), source.size());
     const std::size_t header = 28 + 8, record = 5 + 8;
     // Level 0: the rain stretch 4 .. 10 is bridged from 283 to 291, the spike at 13 becomes 293,
@@ -278,7 +278,7 @@ TEST_F(DataFilter, ProfileFileIsFilteredIntoItsCopyAndShown) {
 TEST_F(DataFilter, BrightnessFileGetsOneRangePerChannelAndKeepsItsAngles) {
     Write_BRT("D.BRT");
     Apply(8, dir + "D.BRT", {1, 0, 0, 1, 10, 1, 20.0f});
-    const std::string f = ReadFileBytes(program + "Filtered.BRT");
+    const std::string f = ReadFileBytes(copies + "Filtered.BRT");
     const std::size_t header = 16 + 24, record = 9 + 8;
     ASSERT_EQ(f.size(), header + 8 * record);
     for (int i = 0; i < 8; ++i) {
@@ -292,14 +292,14 @@ TEST_F(DataFilter, BrightnessFileGetsOneRangePerChannelAndKeepsItsAngles) {
     EXPECT_FLOAT_EQ(ReadAt<float>(f, 28), 150.0f);
     EXPECT_FLOAT_EQ(ReadAt<float>(f, 32), 100.0f);
     EXPECT_FLOAT_EQ(ReadAt<float>(f, 36), 157.0f);
-    EXPECT_EQ(viewers[8].ShownAtDisplay, program + "Filtered.BRT");
+    EXPECT_EQ(viewers[8].ShownAtDisplay, copies + "Filtered.BRT");
 }
 
 // A stability file's rain stretch ends at the first dry record, and CAPE stays out of the range.
 TEST_F(DataFilter, StabilityFileBridgesItsRainAndKeepsCapeOutOfTheRange) {
     Write_STA("D.STA");
     Apply(5, dir + "D.STA", {1, 1, 0, 0, 10, 1, 20.0f});
-    const std::string f = ReadFileBytes(program + "Filtered.STA");
+    const std::string f = ReadFileBytes(copies + "Filtered.STA");
     ASSERT_EQ(f.size(), 44u + 10 * 29);
     for (int i = 0; i < 10; ++i)
         for (int x = 0; x < 6; ++x)
@@ -317,7 +317,7 @@ TEST_F(DataFilter, SwitchedOffShowsTheLoadedFileAndWritesNothing) {
     Apply(2, dir + "D.TPC", {0, 1, 1, 1, 3, 2, 5.0f});
     EXPECT_EQ(viewers[2].ShownAtDisplay, dir + "D.TPC");
     EXPECT_EQ(viewers[2].FilterStatus.Caption(), " OFF");
-    EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.TPC"));
+    EXPECT_FALSE(plat::fs::FileExists(copies + "Filtered.TPC"));
     EXPECT_FALSE(Filter->Visible());
 }
 
@@ -330,12 +330,12 @@ TEST_F(DataFilter, RefusalsLeaveTheViewerOnItsLoadedFile) {
     testsupport::WriteFileBytes(dir + "Huge.TPC",
                                 good.substr(0, 4) + std::string("\x41\x42\x0f\x00", 4) + good.substr(8));
     testsupport::WriteFileBytes(dir + "Wrong.STA", good);
-    testsupport::WriteFileBytes(program + "Filtered.TPC", "earlier");
+    testsupport::WriteFileBytes(copies + "Filtered.TPC", "earlier");
     struct Case {
         const char* name;
         int kind;
         std::string source;
-        std::string refused;  // a path of the program directory that refuses changes
+        std::string refused;  // a path of the copies' folder that refuses changes
         plat::fault::Refusal refusal;
         const char* reason;
     };
@@ -359,16 +359,16 @@ TEST_F(DataFilter, RefusalsLeaveTheViewerOnItsLoadedFile) {
         {
             std::unique_ptr<testsupport::Refused_Path> refused;
             if (!c.refused.empty())
-                refused = std::make_unique<testsupport::Refused_Path>(program + c.refused, c.refusal);
+                refused = std::make_unique<testsupport::Refused_Path>(copies + c.refused, c.refusal);
             Apply(c.kind, c.source, {1, 1, 1, 1, 3, 2, 5.0f});
         }
         EXPECT_EQ(Message(), c.reason);
         EXPECT_EQ(v.DisplayFileName, c.source);
         EXPECT_EQ(v.Displays, 0);
         EXPECT_TRUE(Filter->Visible());
-        EXPECT_EQ(ReadFileBytes(program + "Filtered.TPC"), "earlier");
-        EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.TPC.tmp"));
-        EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.STA"));
+        EXPECT_EQ(ReadFileBytes(copies + "Filtered.TPC"), "earlier");
+        EXPECT_FALSE(plat::fs::FileExists(copies + "Filtered.TPC.tmp"));
+        EXPECT_FALSE(plat::fs::FileExists(copies + "Filtered.STA"));
     }
 }
 
@@ -421,8 +421,8 @@ TEST_F(DataFilter, SecondViewerReplacesTheFirst) {
     Filter->Button2.Click();
     EXPECT_EQ(viewers[8].Displays, 1);
     EXPECT_EQ(viewers[2].Displays, 0);
-    EXPECT_TRUE(plat::fs::FileExists(program + "Filtered.BRT"));
-    EXPECT_FALSE(plat::fs::FileExists(program + "Filtered.TPC"));
+    EXPECT_TRUE(plat::fs::FileExists(copies + "Filtered.BRT"));
+    EXPECT_FALSE(plat::fs::FileExists(copies + "Filtered.TPC"));
 }
 
 // Relative humidity: only the block behind the absolute humidity is filtered, and its range goes
@@ -439,7 +439,7 @@ TEST_F(DataFilter, RelativeHumidityBlockIsFilteredWithItsOwnRange) {
                       {&viewers[4].Settings, &viewers[4].DisplayFileName, &viewers[4].FilterStatus, [] {}});
     Apply(4, dir + "D.HPC", {1, 1, 1, 1, 3, 2, 5.0f});
     TFilter::Register(4, {});
-    const std::string f = ReadFileBytes(program + "Filtered.HPC");
+    const std::string f = ReadFileBytes(copies + "Filtered.HPC");
     ASSERT_EQ(f.size(), b.data.size());
     EXPECT_EQ(f.substr(0, header + N * record), b.data.substr(0, header + N * record));
     const std::size_t block = header + N * record + 8;
@@ -447,8 +447,8 @@ TEST_F(DataFilter, RelativeHumidityBlockIsFilteredWithItsOwnRange) {
     EXPECT_FLOAT_EQ(ReadAt<float>(f, block - 4), 294.5f);
     EXPECT_NEAR(ReadAt<float>(f, block + 5 * record + 5), 285.0f, 1e-4f);   // bridged over the rain
     EXPECT_NEAR(ReadAt<float>(f, block + 13 * record + 9), 250.0f, 1e-4f);  // the spike clipped
-    EXPECT_EQ(viewers[4].DisplayFileName, program + "Filtered.HPC");
-    plat::fs::DeleteFile(program + "Filtered.HPC", nullptr);
+    EXPECT_EQ(viewers[4].DisplayFileName, copies + "Filtered.HPC");
+    plat::fs::DeleteFile(copies + "Filtered.HPC", nullptr);
 }
 
 // What a person sees: the fixed client size, every text whole, every control inside its group

@@ -395,7 +395,7 @@ TEST_F(HumidityViewer, WithTheFilterOnTheViewerShowsTheFiltersCopyInTheSameView)
     HPCDisp->AHFilter = {1, 1, 0, 0, 1, 1, 1.0f};
     Load(File());
     ASSERT_EQ(HPCDisp->FileLoaded, 1) << Message();
-    EXPECT_EQ(HPCDisp->DisplayFileName, Form1->ProgramDir + "Filtered.HPC");
+    EXPECT_EQ(HPCDisp->DisplayFileName, Form1->TempDir + "Filtered.HPC");
     EXPECT_EQ(HPCDisp->Caption(), "Absolute Humidity Profiles  <FILTERED.HPC>");
     EXPECT_EQ(HPCDisp->HPCFileName.Caption(), "FILTERED.HPC");
     EXPECT_NE(HPCDisp->FilterStatus.Caption().find("ON"), std::string::npos);

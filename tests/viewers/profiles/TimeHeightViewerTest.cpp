@@ -14,9 +14,11 @@
 #include "files/Files.h"
 #include "live/profiles/TPCWindow.h"
 #include "platform/Files.h"
+#include "platform/MainThread.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/ProfileViewerFixtures.h"
@@ -522,6 +524,52 @@ TEST_F(TimeHeightViewer, CompositeWithLateOrMissingPartner) {
             28 + 4 * static_cast<std::size_t>(k) + static_cast<std::size_t>(i) * (5 + 4 * k);
         EXPECT_EQ(ReadAt<float>(out, at + 5), merged[0]) << i;
     }
+}
+
+// The measurement's own composite file of that name is replaced only when the user says so: No
+// keeps it byte for byte (and says nothing), Yes replaces it; no working file is left.
+TEST_F(TimeHeightViewer, CompositeReplacesAnExistingFileOnlyWhenTheUserSaysSo) {
+    const std::string path = Write(TMP_TPC, "C3.TPC", Day(3));
+    Write(TMP_TPB, "C3.TPB", Day(4));
+    const std::string composite = testsupport::ProgramDir() + "thv/C3.CMP.TPC";
+    const std::string own = "the measurement's own composite profiles";
+    testsupport::WriteFileBytes(composite, own);
+    TTempProf& v = *TempProf;
+    Load(v, path);
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        OKMess->Label1.SetCaption("");
+        std::string asked;
+        plat::MainThread::Post([replace, &asked] {
+            if (!YesNoDialog->Modal()) return;
+            asked = YesNoDialog->FirstLine.Caption();
+            (replace ? YesNoDialog->Yes : YesNoDialog->No).Click();
+        });
+        v.Button4Click();
+        EXPECT_EQ(asked, "C3.CMP.TPC exists already.");
+        const std::string bytes = ReadFileBytes(composite);
+        EXPECT_EQ(bytes == own, !replace);
+        EXPECT_EQ(ReadAt<std::int32_t>(bytes, 4) == 3, replace);
+        EXPECT_EQ(OKMess->Label1.Caption(), replace ? "Composite *.CMP.TPC file" : "");
+        EXPECT_FALSE(plat::fs::FileExists(composite + ".TMP"));
+    }
+}
+
+// With the filter on, a loaded file is shown through its filtered copy, which lies in the
+// temporary folder (never in the program directory) and goes when the viewer closes.
+TEST_F(TimeHeightViewer, TheFilteredCopyLiesInTheTemporaryFolderWhileTheViewerIsOpen) {
+    const std::string path = Write(TMP_TPC, "F1.TPC", Day());
+    const std::string copy = Form1->TempDir + "Filtered.TPC";
+    TTempProf& v = *TempProf;
+    v.Filter.Enabled = 1;
+    Load(v, path);
+    EXPECT_EQ(v.DisplayFileName, copy);
+    EXPECT_EQ(v.ChartLoaded, 1);
+    EXPECT_TRUE(plat::fs::FileExists(copy));
+    EXPECT_FALSE(plat::fs::FileExists(Form1->ProgramDir + "Filtered.TPC"));
+    v.Close();
+    EXPECT_FALSE(plat::fs::FileExists(copy));
+    EXPECT_TRUE(plat::fs::FileExists(path));
 }
 
 // ---- Files the viewers must refuse or handle with care

@@ -355,14 +355,18 @@ TEST_F(BRTViewer, ContoursTheElevationLineAndTheFilterHandOver) {
     // Applied, the filter's copy becomes the viewer's picture.
     Filter->ApplyFilter.Execute();
     EXPECT_FALSE(Filter->Visible());
-    EXPECT_EQ(v->DisplayFileName, Form1->ProgramDir + "Filtered.BRT");
+    EXPECT_EQ(v->DisplayFileName, Form1->TempDir + "Filtered.BRT");
     EXPECT_EQ(v->FilterStatus.Caption(), " ON");
     EXPECT_EQ(v->ChartShown, 1);
+    EXPECT_FALSE(plat::fs::FileExists(Form1->ProgramDir + "Filtered.BRT"));
 
     if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
         plat::Bitmap shot;
         if (plat::GrabToBitmap(*v, shot)) shot.SaveToPNG(std::string(dir) + "/brt-viewer.png");
     }
+    // The copy goes with the window.
+    v->Close();
+    EXPECT_FALSE(plat::fs::FileExists(Form1->TempDir + "Filtered.BRT"));
 }
 
 // Two hours of 1-s samples of 14 channels, as a measurement writes them: a slow swing, a rain
