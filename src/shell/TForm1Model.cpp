@@ -380,7 +380,8 @@ void TForm1::Fill_Frequency_Lists() {
     };
     plat::Control* freqList = SendMDB ? &SendMDB->FreqList : nullptr;
     plat::Control* rec = AzimuthAdjustment ? &AzimuthAdjustment->Rec : nullptr;
-    plat::Control* allan = Allan ? &Allan->AllanFreqs : nullptr;
+    // The stability window's box lists the channels of the file it shows, once it shows one.
+    plat::Control* allan = Allan && !Allan->Shows_File() ? &Allan->AllanFreqs : nullptr;
     plat::Control* diag[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     plat::Control* absCal[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     if (Diag) {

@@ -119,7 +119,11 @@ void Spectra(const Aln_Data& d, const std::vector<float>& t, Evaluation& e) {
         const std::size_t j2 = std::min(j + 1, n - 1);  // an odd last channel pairs with itself
         a.assign(static_cast<std::size_t>(L), 0.0f);
         b.assign(static_cast<std::size_t>(L), 0.0f);
-        for (std::size_t i = 0; i < N; ++i) a[i] = t[i * n + j], b[i] = t[i * n + j2];
+        double meanA = 0, meanB = 0;
+        for (std::size_t i = 0; i < N; ++i) meanA += t[i * n + j], meanB += t[i * n + j2];
+        meanA /= static_cast<double>(N), meanB /= static_cast<double>(N);
+        for (std::size_t i = 0; i < N; ++i)
+            a[i] = static_cast<float>(t[i * n + j] - meanA), b[i] = static_cast<float>(t[i * n + j2] - meanB);
         Two_Real_Spectra(a, b);
         for (const auto& [channel, x] : {std::pair{j, &a}, std::pair{j2, &b}}) {
             std::vector<float>& p = e.PSD[channel];
@@ -261,14 +265,20 @@ Evaluation Evaluate(const Aln_Data& d) {
     const std::size_t n = static_cast<std::size_t>(d.Channels()), N = static_cast<std::size_t>(d.Records());
     if (N < static_cast<std::size_t>(Least_Records) || n == 0) return e;
     std::vector<float> t = d.Brightness;
+    if (d.Target == 0)
+        e.Records_Without_Load = static_cast<std::int32_t>(std::count_if(
+            d.Load.begin(), d.Load.end(), [](float load) { return !(load > 0.0f) || !std::isfinite(load); }));
+    // A load temperature missing in any record would put a step of the load's size into the
+    // channel: the channel is then taken about its mean, as for the external target.
+    const bool aboutMean = d.Target != 0 || e.Records_Without_Load > 0;
     if (N >= static_cast<std::size_t>(Normalise_From)) {
         for (std::size_t j = 0; j < n; ++j) {
             float mean = 0;
-            if (d.Target != 0) {
+            if (aboutMean) {
                 for (std::size_t i = 0; i < N; ++i) mean += t[i * n + j];
                 mean /= static_cast<float>(N);
             }
-            for (std::size_t i = 0; i < N; ++i) t[i * n + j] -= d.Target != 0 ? mean : d.Load[i];
+            for (std::size_t i = 0; i < N; ++i) t[i * n + j] -= aboutMean ? mean : d.Load[i];
         }
     }
     // The time of one record: the median spacing, which a halt or a refused sample does not move.

@@ -56,13 +56,18 @@ struct Evaluation {
     std::vector<std::vector<float>> ADEV, STD;  // per channel, per length
     std::vector<float> Group_Frequency;         // Hz, per group
     std::vector<std::vector<float>> PSD;        // per channel, per group
+    // Internal target: the records that carry no load temperature (0 K or none: the run had no
+    // housekeeping). With any of them the channels are taken about their means, not as TB - load.
+    std::int32_t Records_Without_Load = 0;
     // The averaging time of length q (s).
     double Tau(std::size_t q) const { return Lengths[q] * Spacing; }
 };
 
 // Evaluates the records: the brightness temperatures are taken relative to the load's temperature
-// (internal target) or to their mean (external target) when there are 100 records or more, the
-// block sums are kept in single precision.
+// (internal target, when every record carries one) or to their mean (external target, or an
+// internal one without load temperatures) when there are 100 records or more, the block sums are
+// kept in single precision. The spectrum is taken of each channel less its mean, so that the
+// mean's leak through the window does not hide the noise.
 Evaluation Evaluate(const Aln_Data& d);
 
 }  // namespace allan

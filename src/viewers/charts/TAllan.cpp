@@ -30,6 +30,12 @@ void Empty_Plot(plat::Image& image, bool deviation, double x) {
 
 }  // namespace
 
+std::vector<std::string> allan::Channel_Items(const std::vector<float>& frequencies) {
+    std::vector<std::string> items;
+    for (float f : frequencies) items.push_back(Sprintf("%-.2f GHz", static_cast<double>(f)));
+    return items;
+}
+
 TAllan::TAllan() {
     SetCaption("Allan Deviation & Power Spectrum");
     SetClientSize(931, 525);
@@ -117,9 +123,7 @@ bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {
     Data = std::move(d);
     Result = allan::Evaluate(Data);
     AllenTotSamp.SetCaption(Sprintf("%d", Data.Records()));
-    std::vector<std::string> channels;
-    for (float f : Data.Frequencies) channels.push_back(Sprintf("%-.2f GHz", static_cast<double>(f)));
-    AllanFreqs.SetItems(channels);
+    AllanFreqs.SetItems(allan::Channel_Items(Data.Frequencies));
     AllanFreqs.SetItemIndex(0);
     for (plat::Control* c : {static_cast<plat::Control*>(&AllanFreqs), static_cast<plat::Control*>(&AllDev),
                              static_cast<plat::Control*>(&StdDev)})
@@ -132,8 +136,23 @@ bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {
     if (Result.Spacing_Varies)
         AllenStatus.SetCaption(
             Sprintf("Records %g s apart, with gaps: averaging times are approximate", Result.Spacing));
+    // Said last: a deviation of TB - load that is none matters more than approximate times.
+    if (Result.Records_Without_Load > 0)
+        AllenStatus.SetCaption(
+            Sprintf("%d of %d records carry no load temperature (no housekeeping): the "
+                    "deviations are taken about each channel's mean, not of TB - load!",
+                    static_cast<int>(Result.Records_Without_Load), Data.Records()));
     Draw_Diagrams();
     return true;
+}
+
+void TAllan::Show_Plotted_Channel() {
+    if (!Shows_File()) return;
+    const std::vector<std::string> channels = allan::Channel_Items(Data.Frequencies);
+    if (AllanFreqs.Items() != channels) AllanFreqs.SetItems(channels);
+    if (plotted_channel_ >= 0 && plotted_channel_ < static_cast<int>(channels.size()) &&
+        AllanFreqs.ItemIndex() != plotted_channel_)
+        AllanFreqs.SetItemIndex(plotted_channel_);
 }
 
 void TAllan::Show_File_Name(const std::string& name) {
@@ -149,6 +168,7 @@ void TAllan::Draw_Diagrams() {
     // The list may hold more entries than the file has channels (before a file is loaded).
     if (c < 0 || c >= static_cast<int>(Result.ADEV.size())) return;
     const auto j = static_cast<std::size_t>(c);
+    plotted_channel_ = c;
     if (!Plots_Made()) Draw_Empty_Plots();
     std::vector<double> tau;
     for (std::size_t q = 0; q < Result.Lengths.size(); ++q) tau.push_back(Result.Tau(q));
@@ -176,5 +196,6 @@ void TAllan::AllenLoadButClick() {
     const std::string name = (slash == std::string::npos ? path : path.substr(slash + 1)).substr(0, 300);
     if (!Display_Allan_Variance_From_File(path)) return;
     Show_File_Name(name);
-    if (!Result.Spacing_Varies) AllenStatus.SetCaption("Allan data file loaded!");
+    if (!Result.Spacing_Varies && Result.Records_Without_Load == 0)
+        AllenStatus.SetCaption("Allan data file loaded!");
 }

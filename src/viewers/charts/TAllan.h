@@ -77,6 +77,9 @@ class TAllan : public plat::Form {
     bool Display_Allan_Variance_From_File(const std::string& path);
     // Both plots of the selected channel.
     void Draw_Diagrams();
+    // Whether the channel box lists the channels of a file shown (the instrument's channels then
+    // do not replace them).
+    bool Shows_File() const { return Data.Channels() > 0; }
     void AllenLoadButClick();
 
     std::string Allan_File_Name = "ALLAN.ALN";  // the name part of the file shown or recorded
@@ -100,9 +103,17 @@ class TAllan : public plat::Form {
     void Record_Staged(std::int32_t last);
     bool Radiometer_Ready() const;
     void Show_File_Name(const std::string& name);
+    // The channel box as the plots show it: the file's channels, the plotted one selected.
+    void Show_Plotted_Channel();
     std::vector<std::string> files_before_;  // the data folder's "ALLAN_" files at the start
     bool seen_measuring_ = false;            // the radiometer has reported the run's measurement
     std::int32_t staged_before_ = 0;         // samples the display had staged at the launch
+    int plotted_channel_ = -1;               // the channel the plots show
 };
 
 extern TAllan* Allan;
+
+namespace allan {
+// The channel box's entries for these frequencies (GHz).
+std::vector<std::string> Channel_Items(const std::vector<float>& frequencies);
+}  // namespace allan

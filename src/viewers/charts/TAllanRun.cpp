@@ -134,6 +134,7 @@ bool TAllan::Radiometer_Ready() const {
 
 void TAllan::FormShow() {
     if (!Plots_Made()) Draw_Empty_Plots();
+    Show_Plotted_Channel();
     SetCaption("Allan Deviation & Power Spectrum   <" + Allan_File_Name + ">");
     DefineFilename.InitialDir = Data_Dir();
     if (!Allan_Running && Radiometer_Ready()) AllanStartBut.SetEnabled(true);
@@ -176,9 +177,7 @@ void TAllan::AllanStartButClick() {
     const std::uint8_t target = AllanTarget.ItemIndex() > 0 ? 1 : 0;
     const allan::Aln_Data header = Run_Header(target);
     if (header.Channels() == 0) return Abandon_Start("the radiometer reports no channels");
-    std::vector<std::string> channels;
-    for (float f : header.Frequencies) channels.push_back(Sprintf("%-.2f GHz", static_cast<double>(f)));
-    AllanFreqs.SetItems(channels);
+    AllanFreqs.SetItems(allan::Channel_Items(header.Frequencies));
     AllanFreqs.SetItemIndex(0);
     // The count as the edit bounds it when it is left: 0, negative or huge counts make no run.
     AllanMDurExit();

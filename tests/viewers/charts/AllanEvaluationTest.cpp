@@ -4,6 +4,7 @@
 // more than they hold or more than the tables take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -82,6 +83,76 @@ TEST(AllanEvaluation, WhiteNoiseFallsAsOneOverTheRootOfTheAveragingTime) {
         EXPECT_NEAR(adev * std::sqrt(static_cast<double>(m)), 0.25, 0.25 * (0.03 + 0.02 * std::sqrt(m))) << m;
     }
     EXPECT_DOUBLE_EQ(e.Tau(9), 2.0 * e.Lengths[9]);  // seconds from the records' spacing
+}
+
+// The mean power of the spectrum's groups whose frequencies lie in [from, to) Hz.
+double Mean_Power(const allan::Evaluation& e, double from, double to) {
+    double sum = 0;
+    int count = 0;
+    for (std::size_t k = 0; k < e.Group_Frequency.size(); ++k)
+        if (e.Group_Frequency[k] >= from && e.Group_Frequency[k] < to) sum += e.PSD[0][k], ++count;
+    EXPECT_GT(count, 0) << from << " .. " << to;
+    return count > 0 ? sum / count : 0;
+}
+
+// White noise has the same power at every frequency: the spectrum of a white channel is flat from
+// its lowest decade to its highest, whatever mean the channel keeps (the internal load's offset
+// from its physical temperature, or a short run's whole brightness temperature), and whatever
+// length the run has.
+TEST(AllanEvaluation, TheSpectrumOfAWhiteChannelIsFlat) {
+    struct Case {
+        const char* Name;
+        int Records;
+        float Brightness, Load;
+    };
+    for (const Case& c : {Case{"internal load 7 K above its sensor", 20000, 300.0f, 293.0f},
+                          Case{"a run of a power of two", 8192, 300.0f, 293.0f},
+                          Case{"too short to be normalised", 90, 80.0f, 293.0f}}) {
+        SCOPED_TRACE(c.Name);
+        std::mt19937 rng(5);
+        std::normal_distribution<float> noise(0.0f, 0.25f);
+        std::vector<float> x;
+        for (int i = 0; i < c.Records; ++i) x.push_back(c.Brightness + noise(rng));
+        allan::Aln_Data d = One_Channel(x, 0);
+        std::fill(d.Load.begin(), d.Load.end(), c.Load);
+        const allan::Evaluation e = allan::Evaluate(d);
+        const double low = Mean_Power(e, 0.0, 10 * e.Group_Frequency.front()),
+                     high = Mean_Power(e, 0.05, 0.5);
+        EXPECT_LT(low / high, 3.0);
+        EXPECT_GT(low / high, 1 / 3.0);
+    }
+}
+
+// An internal-target run without housekeeping records no load temperature (0 K): there is no
+// TB - load to take, and the evaluation says so and takes each channel about its mean, as a run
+// on the external target is taken; records with and without one give no step in between.
+TEST(AllanEvaluation, AnInternalRunWithoutLoadTemperaturesIsTakenAboutItsMeanAndSaysSo) {
+    std::mt19937 rng(9);
+    std::normal_distribution<float> noise(0.0f, 0.25f);
+    std::vector<float> x;
+    for (int i = 0; i < 6000; ++i) x.push_back(300.0f + noise(rng));
+    const allan::Evaluation external = allan::Evaluate(One_Channel(x, 1));
+    EXPECT_EQ(external.Records_Without_Load, 0);
+    struct Case {
+        const char* Name;
+        int Without;  // the first records that have no load temperature
+    };
+    for (const Case& c : {Case{"none has one", 6000}, Case{"the first half has none", 3000}}) {
+        SCOPED_TRACE(c.Name);
+        allan::Aln_Data d = One_Channel(x, 0);
+        for (std::size_t i = static_cast<std::size_t>(c.Without); i < d.Load.size(); ++i) d.Load[i] = 293.0f;
+        const allan::Evaluation e = allan::Evaluate(d);
+        EXPECT_EQ(e.Records_Without_Load, c.Without);
+        ASSERT_EQ(e.Lengths, external.Lengths);
+        for (std::size_t q = 0; q < e.Lengths.size(); ++q) {
+            EXPECT_NEAR(e.ADEV[0][q], external.ADEV[0][q], 1e-4) << e.Lengths[q];
+            EXPECT_NEAR(e.STD[0][q], external.STD[0][q], 1e-4) << e.Lengths[q];
+        }
+    }
+    // With the load in every record the run is TB - load, as before.
+    allan::Aln_Data d = One_Channel(x, 0);
+    std::fill(d.Load.begin(), d.Load.end(), 293.0f);
+    EXPECT_EQ(allan::Evaluate(d).Records_Without_Load, 0);
 }
 
 TEST(AllanEvaluation, AveragingLengthsAndFrequencyGroups) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "files/Files.h"
+#include "link/Radiometer.h"
+#include "shell/TForm1.h"
 #include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
@@ -17,9 +19,10 @@
 
 namespace {
 
-std::string Write_Aln(const std::string& name, int channels, bool stuck) {
+std::string Write_Aln(const std::string& name, int channels, bool stuck, std::uint8_t target = 1,
+                      float load = 293.0f) {
     allan::Aln_Data d;
-    d.Target = 1;
+    d.Target = target;
     d.Name = "TEST-PROFILER";
     std::mt19937 rng(11);
     std::normal_distribution<float> noise(0.0f, 0.3f);
@@ -28,7 +31,7 @@ std::string Write_Aln(const std::string& name, int channels, bool stuck) {
         d.Times.push_back(394727400 + i);
         for (int j = 0; j < channels; ++j)
             d.Brightness.push_back(stuck && j == 1 ? 42.0f : 100.0f + noise(rng));
-        d.Load.push_back(293.0f);
+        d.Load.push_back(load);
     }
     const std::vector<std::uint8_t> bytes = allan::Aln_Bytes(d);
     const std::string path = testsupport::FreshDir("allan") + name;
@@ -101,6 +104,38 @@ TEST(AllanWindow, LoadedFileIsShownAndPlottedOnLogLogAxes) {
     EXPECT_FALSE(a.Display_Allan_Variance_From_File(bad));
     EXPECT_EQ(a.AllenTotSamp.Caption(), "3000");
     EXPECT_EQ(a.AllanFreqs.ItemCount(), 2);
+}
+
+// A run on the internal load without housekeeping recorded no load temperature: the window says
+// so. The channel box shows the channel the plots show, also after the instrument's channels were
+// listed anew (as at a connection) and after the window was closed and opened again.
+TEST(AllanWindow, ItNamesMissingLoadTemperaturesAndItsChannelBoxShowsThePlottedChannel) {
+    testsupport::EnsureProgramWindows();
+    ASSERT_NE(Allan, nullptr);
+    TAllan& a = *Allan;
+    a.Show();
+    ASSERT_TRUE(a.Display_Allan_Variance_From_File(Write_Aln("NOLOAD.ALN", 3, false, 0, 0.0f)));
+    EXPECT_EQ(a.AllenStatus.Caption(),
+              "3000 of 3000 records carry no load temperature (no housekeeping): the deviations are taken "
+              "about each channel's mean, not of TB - load!");
+    a.AllanFreqs.SetItemIndex(1);
+    a.Draw_Diagrams();
+    const plat::Image32 plotted = a.PwSpHidden.Picture()->Image();
+    const std::vector<std::string> channels = a.AllanFreqs.Items();
+    const std::int32_t saved = RAD.BRT_Channel_Count;
+    const float savedFrequencies[2] = {RAD.BRT_Frequencies[0], RAD.BRT_Frequencies[1]};
+    RAD.BRT_Channel_Count = 2;
+    RAD.BRT_Frequencies[0] = 51.26f, RAD.BRT_Frequencies[1] = 52.28f;
+    Form1->Fill_Frequency_Lists();
+    RAD.BRT_Channel_Count = saved;
+    RAD.BRT_Frequencies[0] = savedFrequencies[0], RAD.BRT_Frequencies[1] = savedFrequencies[1];
+    a.Hide();
+    a.AllanFreqs.SetItemIndex(0);  // whatever a hidden window's box went through
+    a.Show();
+    EXPECT_EQ(a.AllanFreqs.Items(), channels);
+    EXPECT_EQ(a.AllanFreqs.ItemIndex(), 1);
+    EXPECT_EQ(testsupport::First_Difference(plotted, a.PwSpHidden.Picture()->Image()), "");
+    a.Hide();
 }
 
 TEST(AllanWindow, DecadeLimitsOfTheAxes) {
