@@ -25,7 +25,6 @@ constexpr int Partner_Seconds = 3;
 constexpr float Least_Path = 40.0f;     // g/m2
 constexpr float Least_Content = 0.02f;  // g/m3
 constexpr float Largest_Jump = 100.0f;  // m of cloud base between samples
-constexpr float Shape_Depth = 1000.0f;  // m of the unstretched shape
 constexpr float Below_Base = 20.0f;     // m the shape starts below the cloud base
 constexpr float Input_Match = 0.01f;
 
@@ -262,17 +261,16 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const LPR_Names& names, bool met
             const float below = std::trunc(start);
             if (below < 0) start -= below;
             Liquid_Water_Profile(content, lwp, start, Levels, heights.data(), values.data());
-            // The extremes follow the levels inside the stretched shape.
-            const float top = start + Shape_Depth * lwp / (613.75f * content);
-            for (int l = 0; l < Levels; ++l)
-                if (static_cast<float>(grid[static_cast<std::size_t>(l)]) >= start &&
-                    static_cast<float>(grid[static_cast<std::size_t>(l)]) < top) {
-                    lo = std::min(lo, values[static_cast<std::size_t>(l)]);
-                    hi = std::max(hi, values[static_cast<std::size_t>(l)]);
-                }
         }
         body.i32(t).u8(flag);
-        for (int l = 0; l < Levels; ++l) body.f32(values[static_cast<std::size_t>(l)]);
+        // The header's bounds are those of the values the file holds, the zeros below and above
+        // a cloud and of a sample without one included: a period without a cloud says 0 .. 0.
+        for (int l = 0; l < Levels; ++l) {
+            const float v = values[static_cast<std::size_t>(l)];
+            body.f32(v);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
         ++count;
     }
     result.File = base + ".LPR";

@@ -576,10 +576,25 @@ TEST_F(FileTransformation, LiquidWaterProfilesFromCloudBaseLiquidWaterPathAndBri
             cloud ? Expected_LPR(path, v, bases[i], grid) : std::vector<float>(78, 0.0f);
         for (int l = 0; l < 78; ++l) {
             EXPECT_NEAR(p.Record(r0)[l], e[l], 1e-4) << "sample " << i << " level " << l;
-            if (cloud && e[l] > 0) lo = std::min(lo, e[l]), hi = std::max(hi, e[l]);
+            lo = std::min(lo, e[l]), hi = std::max(hi, e[l]);
         }
     }
+    // The header's bounds are those of the values the file holds.
+    EXPECT_EQ(p.Min, 0.0f);
+    EXPECT_EQ(lo, 0.0f);
     EXPECT_NEAR(p.Max, hi, 1e-4);
+
+    // A period without a cloud: every profile empty, and the bounds say so.
+    for (Channel_Sample& s : lwp) s.Values[0] = 10.0f;
+    ascii_fixture::Write_Column(FileStore, DataFileType::LWP, Base() + ".LWP", lwp);
+    {
+        plat::Lock lock(interface.set.SetLock);
+        r = lpr::Generate_LPR(interface.copy, Base() + ".BRT", false);
+    }
+    ASSERT_TRUE(r.Stored) << r.Message;
+    ASSERT_TRUE(profile_file::Read("test", Base() + ".LPR", p, &bytes));
+    EXPECT_EQ(p.Min, 0.0f);
+    EXPECT_EQ(p.Max, 0.0f);
 }
 
 TEST_F(FileTransformation, ALiquidWaterProfileRunWithoutItsFilesSaysWhichIsMissing) {

@@ -166,4 +166,18 @@ TEST(SimulatedSky, RetrievalsFittedToTheModelGiveBackTheScene) {
     EXPECT_DOUBLE_EQ(sim::Temperature_Profile_Retrieval(rec1).Weight, 0.5);
 }
 
+// The infrared sees the base of a cloud thick enough for a liquid-water profile (40 g/m2 and
+// more), a few kelvin below the air, not a temperature between it and the clear sky's: such a
+// cloud's base stays where the cloud is while its water varies.
+TEST(SimulatedSky, TheInfraredSeesTheBaseOfACloudOfEnoughWater) {
+    int cloudy = 0;
+    for (std::int32_t t = 760000000; t < 760000000 + 86400; t += 60) {
+        const sim::Sensor_Scene s = sim::Scene_At(t);
+        if (s.LiquidWater < 40.0) continue;
+        ++cloudy;
+        EXPECT_NEAR(s.SkyTemp, s.AirTemp - 273.15 - 8.0, 0.5) << t << ": " << s.LiquidWater << " g/m2";
+    }
+    EXPECT_GT(cloudy, 100);
+}
+
 }  // namespace

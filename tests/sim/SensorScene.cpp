@@ -40,8 +40,11 @@ Sensor_Scene Scene_At(std::int32_t t) {
     // A cloudy column is a moister one.
     s.WaterVapour += 0.03 * s.LiquidWater;
     // The infrared sees a cloud's base, a few kelvin below the air, instead of the cold clear sky.
+    // A liquid cloud is black in the infrared window from a few tens of g/m2 on (emissivity
+    // 1 - exp(-0.13 LWP)): only a thin one lets some of the clear sky through, so a cloud thick
+    // enough for a liquid-water profile shows its own base, not a height between it and space.
     const double clear = -30.0 + Wave(t, 7200, 15.0) + Wave(t, 240, 3.0);
-    const double cover = std::min(1.0, s.LiquidWater / 80.0);
+    const double cover = 1.0 - std::exp(-0.13 * s.LiquidWater);
     s.SkyTemp = clear + cover * ((celsius - 8.0) - clear);
     return s;
 }

@@ -45,10 +45,10 @@ constexpr std::array<float, Model_Levels> Model_B = {
     -0.000610073f, -0.000439231f, -0.000314694f, -0.00021934f,  -0.000158002f, -0.000108829f, -7.38691e-05f,
     -4.96501e-05f, -3.47448e-05f, -2.38099e-05f, -1.59845e-05f, -1.08042e-05f, -7.60909e-06f};
 
-// A liquid-water profile is made only from infrared and LWP samples this close in time (s), a
-// path of at least this much (g/m2), a content of at least this much (g/m3, raised to the least
-// one used), a cloud base that moved less than this since the previous interval (m) and lies
-// below the highest one (m).
+// A liquid-water profile is made only from an infrared interval and an LWP sample of that interval
+// (its time within this many seconds of the interval's samples), a path of at least this much
+// (g/m2), a content of at least this much (g/m3, raised to the least one used), a cloud base that
+// moved less than this since the previous interval (m) and lies below the highest one (m).
 constexpr std::int32_t Same_Sample_Seconds = 3;
 constexpr float Least_Path = 40.0f;
 constexpr float Least_Content = 0.02f, Least_Used_Content = 0.3f;
@@ -132,12 +132,17 @@ float TLevel2Process::Sample_Cloud_Base(float irt, int n) const {
     return Calc_Cloud_Base_Height(irt, w.ProfileTemps.data(), w.ProfileHeights.data(), n);
 }
 
-void TLevel2Process::Hand_Over_Liquid_Profile(float cloudBase, std::int32_t time) {
+void TLevel2Process::Hand_Over_Liquid_Profile(float cloudBase, std::int32_t start, std::int32_t time) {
     LPRWindow& l = LPRWin;
     const float jump = std::fabs(Previous_CBH - cloudBase);
     Previous_CBH = cloudBase;
-    // An infrared and an LWP sample that do not belong together leave the previous profile.
-    if (std::llabs(static_cast<long long>(time) - LWPWin.CurrentTime) < Same_Sample_Seconds) {
+    // The LWP of the interval is the newest one averaged while its infrared samples were taken:
+    // with samples more than a second apart and other averaging counts than the infrared's, the
+    // LWP's times fall between the infrared's ends. An LWP sample from before the interval does
+    // not belong to it and leaves the previous profile.
+    const long long lwpTime = LWPWin.CurrentTime;
+    if (lwpTime > static_cast<long long>(start) - Same_Sample_Seconds &&
+        lwpTime < static_cast<long long>(time) + Same_Sample_Seconds) {
         plat::Lock lock(l.Profile_Lock);
         if (RAD.LWP_Value >= Least_Path && LWM_Average >= Least_Content && jump < Largest_Base_Jump &&
             cloudBase < Highest_Base) {
@@ -167,6 +172,7 @@ void TLevel2Process::Process_IRT() {
         ++Count_CBH;
     }
     if (w.Rain_Flag & 0x01) Rain_IRT = 1;
+    if (Count_IRT == 0) IRT_Interval_Start = w.Sample_Time;
     ++Count_IRT;
     // A count of 0 from the measurement status averages nothing: every sample is delivered.
     const int count = std::max(1, w.Avg_Samples);
@@ -193,7 +199,7 @@ void TLevel2Process::Process_IRT() {
         if (w.CBH_Valid) {
             LPRWin.CloudBase = w.Latest_CBH;
             liquidProfile = RAD.LWMRetrievalLoaded != 0;
-            if (liquidProfile) Hand_Over_Liquid_Profile(w.Latest_CBH, w.Sample_Time);
+            if (liquidProfile) Hand_Over_Liquid_Profile(w.Latest_CBH, IRT_Interval_Start, w.Sample_Time);
         }
         w.SampleRain = Rain_IRT;
         Rain_IRT = 0;

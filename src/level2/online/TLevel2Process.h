@@ -99,6 +99,7 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
     std::array<float, 2> Sum_IRT{};
     float Sum_CBH = 0;
     std::int32_t Count_IRT = 0, Count_CBH = 0;
+    std::int32_t IRT_Interval_Start = 0;  // time of the interval's first infrared sample
     std::uint8_t Rain_IRT = 0;
     // ---- Cloud base by the infrared cloud model and the liquid-water profile of the infrared
     //      step (Level2Infrared.cpp)
@@ -117,8 +118,9 @@ class TLevel2Process : public plat::Thread, public Level2_Retrievals {
                                      const std::int32_t* heights, float* content);
     // The cloud base of one infrared sample under the profile copied into IRTWin (n levels).
     float Sample_Cloud_Base(float irt, int n) const;
-    // The end of an infrared interval with a cloud base: the liquid-water profile for LPRWin.
-    void Hand_Over_Liquid_Profile(float cloudBase, std::int32_t time);
+    // The end of an infrared interval (its samples from start to time) with a cloud base: the
+    // liquid-water profile for LPRWin.
+    void Hand_Over_Liquid_Profile(float cloudBase, std::int32_t start, std::int32_t time);
     float Previous_CBH = 0;  // cloud base of the previous interval, m
     // Detector voltages: merged into the combined channel order and handed to HKDWin (master).
     void Process_LV0();

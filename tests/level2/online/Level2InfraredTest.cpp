@@ -173,6 +173,42 @@ TEST_F(Level2InfraredTest, AnLwpSampleOfAnotherTimeLeavesThePreviousProfile) {
     EXPECT_TRUE(Has_Content());
 }
 
+// Samples 30 s apart, the infrared averaged over nine and the LWP over two of them: the LWP of an
+// interval is the one averaged while its samples were taken, 30 s before its end or at it, and
+// every interval of a steady cloud gets its profile. An LWP averaged before the interval's first
+// sample still leaves the previous profile.
+TEST_F(Level2InfraredTest, AnIntervalTakesTheLwpAveragedDuringItsSamples) {
+    IRTWin.Avg_Samples = 9;
+    level2.Previous_CBH = 1000.0f;
+    constexpr std::int32_t Spacing = 30;
+    auto interval = [&](std::int32_t end, std::int32_t lwpTime) {
+        LPRWin.LPR_Profile.fill(7.0f);
+        for (std::int32_t k = 8; k >= 0; --k) {
+            RAD.IRT_Temperature[0] = Sky_At(1000.0f);
+            RAD.LWP_Value = 200.0f;
+            level2.LWM_Average = 0.5f;
+            LWPWin.CurrentTime = std::min(lwpTime, end - Spacing * k);
+            LWPWin.CurrentRain = 0;
+            IRTWin.Sample_Time = end - Spacing * k;
+            IRTWin.hSyncDispIRT.Set();
+            RAD.Sample_Contents[0] = 0x40;
+            level2.Process_IRT();
+        }
+    };
+    for (const std::int32_t lwpBefore : {Spacing, 0}) {
+        SCOPED_TRACE(lwpBefore);
+        interval(Time, Time - lwpBefore);
+        EXPECT_EQ(LPRWin.SampleTime, Time);
+        EXPECT_NEAR(LPRWin.CloudBase, 1000.0f, 2.0f);
+        EXPECT_EQ(LPRWin.LPR_Profile[0], 0.0f);
+        EXPECT_TRUE(Has_Content());
+    }
+    interval(Time, Time - 9 * Spacing);
+    EXPECT_TRUE(
+        std::all_of(LPRWin.LPR_Profile.begin(), LPRWin.LPR_Profile.end(), [](float v) { return v == 7.0f; }));
+    IRTWin.Avg_Samples = 1;
+}
+
 // Without a liquid-water retrieval the cloud base still reaches LPRWin and the infrared sample;
 // no liquid-water sample is made.
 TEST_F(Level2InfraredTest, WithoutALiquidWaterRetrievalOnlyTheCloudBaseIsHandedOver) {
