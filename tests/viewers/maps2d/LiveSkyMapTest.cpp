@@ -13,6 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
+#include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
 #include "viewers/maps2d/Map2D.h"
 #include "viewers/maps2d/PolarMap.h"
@@ -211,13 +212,6 @@ TEST_F(LiveSkyMapTest, AScanOnAHiddenPageIsInTheQuicklookPicturesOfTheMaps) {
         for (plat::Image* m : maps) images.push_back(m->Picture()->Image());
         return images;
     };
-    auto same = [](const plat::Image32& a, const plat::Image32& b) {
-        if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-        for (int y = 0; y < a.Height(); ++y)
-            for (int x = 0; x < a.Width(); ++x)
-                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-        return true;
-    };
     Hand_Over(maps::Sky_Grid{}, {1, 1, 1}, 325, Slant);
     const std::vector<plat::Image32> shown = grab();
     ASSERT_NE(Pixel(3, 45, 200), maps::polar_colours::Sky);
@@ -235,11 +229,12 @@ TEST_F(LiveSkyMapTest, AScanOnAHiddenPageIsInTheQuicklookPicturesOfTheMaps) {
         SCOPED_TRACE(n);
         const plat::BitmapPtr quicklook = f.Quicklook_Picture(quicklooks[n]);
         ASSERT_TRUE(quicklook);
-        EXPECT_TRUE(same(quicklook->Image(), shown[n]));
+        EXPECT_EQ(testsupport::First_Difference(quicklook->Image(), shown[n]), "");
     }
     f.MainRegister.SetActivePage(&f.TabSheet6);
     const std::vector<plat::Image32> drawn = grab();
-    for (std::size_t n = 0; n < maps.size(); ++n) EXPECT_TRUE(same(drawn[n], shown[n])) << n;
+    for (std::size_t n = 0; n < maps.size(); ++n)
+        EXPECT_EQ(testsupport::First_Difference(drawn[n], shown[n]), "") << n;
 }
 
 TEST_F(LiveSkyMapTest, ThePageShowsTheThreeMaps) {
