@@ -49,7 +49,7 @@ void Close_Live_Periods() {
     BLBWin.Close_File_Period();
     HKDWin.Close_File_Period();
     HKDWin.Close_LV0_Period();
-    SlaveHKDWin.Close_File_Period();
+    SlaveHKDWin.Close_Until_Master_Period();
     ATNWin.Close_File_Period();
     IWVWin.Close_Tracking_Period();
     IWVWin.Close_File_Period();

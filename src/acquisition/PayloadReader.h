@@ -2,6 +2,10 @@
 // that never passes the received length. A read past the end yields 0 and marks the reader
 // failed; Into stores a value only while the reader has not failed, so that a reply shorter
 // than its fields announce leaves the members written before the shortfall and nothing else.
+//
+// A walking reader reads the same fields and stores none: a parser run with it first finds out
+// where the reply's layout ends, so that a reply that does not fit can be refused before any of
+// it is written.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +14,13 @@
 
 class PayloadReader {
   public:
-    PayloadReader(const std::uint8_t* data, int length, int position = 0)
-        : data_(data), length_(length), pos_(position) {}
+    enum class Mode { Store, Walk };
+    PayloadReader(const std::uint8_t* data, int length, int position = 0, Mode mode = Mode::Store)
+        : data_(data), length_(length), pos_(position), walking_(mode == Mode::Walk) {}
 
     bool Ok() const { return ok_; }
+    // Whether what was read so far may be stored: the reader has not failed and is not walking.
+    bool Storing() const { return ok_ && !walking_; }
     int Position() const { return pos_; }
     int Remaining() const { return ok_ ? length_ - pos_ : 0; }
     // Marks the reply as unusable (a count beyond its table, for example).
@@ -28,7 +35,7 @@ class PayloadReader {
     // Copies n bytes unchanged (nothing when they are not all there).
     void Raw(void* out, int n) {
         if (!Have(n)) return;
-        std::memcpy(out, data_ + pos_, static_cast<std::size_t>(n));
+        if (!walking_) std::memcpy(out, data_ + pos_, static_cast<std::size_t>(n));
         pos_ += n;
     }
     // A text of 8-bit characters ending with a zero byte; the position passes the zero.
@@ -47,7 +54,7 @@ class PayloadReader {
     // Stores a value read just before, unless the reader has failed.
     template <class T, class V>
     void Into(T& dest, V value) {
-        if (ok_) dest = static_cast<T>(value);
+        if (Storing()) dest = static_cast<T>(value);
     }
 
   private:
@@ -68,5 +75,6 @@ class PayloadReader {
     const std::uint8_t* data_;
     int length_;
     int pos_;
+    bool walking_;
     bool ok_ = true;
 };

@@ -36,10 +36,13 @@ class TGetDataPackage : public plat::Thread {
     void Handle_Tcp_Package(const std::uint8_t* body, int length);
     // Parses the reply in Rx_Payload (length bytes) into RAD and the live objects; for a sample
     // with a nonzero contents mask it waits for the level-2 gate first. Sets Blocks_Parsed.
+    // A status block or a sample whose layout (as its own flags and counts and the slot's
+    // channels and scan angles give it) does not end where the reply ends is refused whole:
+    // nothing of it is stored, it counts in Packages_Refused and fails as a short one does.
     Package_Kind Parse_Package(int length);
-    // Reads the measurement-status block from Rx_Payload at the position; false when the block
-    // is shorter than its fields or a count exceeds its table (what was read stays).
-    bool Parse_Measurement_Status(int position, int length);
+    // Reads the measurement-status block at the reader's position; false when the block is
+    // shorter than its fields or a count exceeds its table.
+    bool Parse_Measurement_Status(PayloadReader& r);
 
     // Results of a calibration that ended with this sample ("C3", "C4", "C5").
     bool Get_Gain_Cal_Data();
@@ -84,6 +87,10 @@ class TGetDataPackage : public plat::Thread {
     std::uint8_t Tracking_Panel_Used = 0;
     // The latest sample had at least one data block (level 2 was woken for it).
     bool Blocks_Parsed = false;
+    // Packages refused because their layout did not fit the bytes received.
+    std::atomic<std::int32_t> Packages_Refused{0};
+    // Whether the package's file information follows its markers, as its walk found.
+    bool File_Info_Follows = false;
     // The last sample handed to the main thread has been shown (and the cycle ended there).
     std::atomic<bool> Sample_Shown{true};
 
@@ -91,12 +98,15 @@ class TGetDataPackage : public plat::Thread {
     void Execute() override;
 
   private:
+    // The package's sections in order; with a walking reader nothing is stored or waited for.
+    Package_Kind Read_Package(PayloadReader& r);
     bool Parse_Request_Word(PayloadReader& r, bool& ends);
     bool Parse_Positions(PayloadReader& r, bool& ends);
     bool Parse_Activity(PayloadReader& r, bool& ends);
-    bool Parse_Sample_Header(PayloadReader& r);
+    // mask: the sample's contents mask as read.
+    bool Parse_Sample_Header(PayloadReader& r, std::int32_t& mask);
     bool Parse_New_Measurement(PayloadReader& r);
-    bool Parse_Blocks(PayloadReader& r);
+    bool Parse_Blocks(PayloadReader& r, std::int32_t mask);
     // One calibration read: sends the letters, parses the reply with the parser under the lock.
     bool Calibration_Request(const char* letters, std::uint8_t tcpCode, bool (TGetDataPackage::*parse)(int));
     bool Parse_Gain_Reply(int length);

@@ -40,9 +40,26 @@ constexpr int kMaxScanValues = 2500;
 }  // namespace
 
 TGetDataPackage::Package_Kind TGetDataPackage::Parse_Package(int length) {
-    PayloadReader r(Rx_Payload, std::clamp(length, 0, static_cast<int>(sizeof Rx_Payload)));
+    const int received = std::clamp(length, 0, static_cast<int>(sizeof Rx_Payload));
     Blocks_Parsed = false;
     New_File_Info = 0;
+    // The layout first, with nothing stored: a status block or a sample must end where the reply
+    // ends. One that is longer or shorter was sent in a layout this slot does not read it in (a
+    // pair-mode status block read without its pair settings, a slave's blocks read with another
+    // model's channels): every field after the first that differs would be stored shifted, and
+    // its files would receive records of garbage. Whatever comes first may carry more.
+    PayloadReader walk(Rx_Payload, received, 0, PayloadReader::Mode::Walk);
+    const Package_Kind kind = Read_Package(walk);
+    const bool whole = kind != Package_Kind::Status_Block && kind != Package_Kind::Sample;
+    if (kind == Package_Kind::Failed || (!whole && walk.Position() != received)) {
+        ++Packages_Refused;
+        return Package_Kind::Failed;
+    }
+    PayloadReader r(Rx_Payload, received);
+    return Read_Package(r);
+}
+
+TGetDataPackage::Package_Kind TGetDataPackage::Read_Package(PayloadReader& r) {
     bool ends = false;
     if (ms == 0) {
         if (!Parse_Request_Word(r, ends)) return Package_Kind::Failed;
@@ -55,38 +72,40 @@ TGetDataPackage::Package_Kind TGetDataPackage::Parse_Package(int length) {
         if (ends) return Package_Kind::Activity;
         const std::uint8_t flag = r.U8();
         if (!r.Ok()) return Package_Kind::Failed;
-        Status_Block_Flag = flag;
-        if (flag)
-            return Parse_Measurement_Status(r.Position(), length) ? Package_Kind::Status_Block
-                                                                  : Package_Kind::Failed;
+        r.Into(Status_Block_Flag, flag);
+        if (flag) return Parse_Measurement_Status(r) ? Package_Kind::Status_Block : Package_Kind::Failed;
     }
-    if (!Parse_Sample_Header(r)) return Package_Kind::Failed;
-    if (Contents_Mask == 0) return Package_Kind::Sample;
+    std::int32_t mask = 0;
+    if (!Parse_Sample_Header(r, mask)) return Package_Kind::Failed;
+    if (mask == 0) return Package_Kind::Sample;
     // The sample's blocks and its new-file and new-measurement marks are written only while the
     // slot's level-2 thread is idle: a mark must not reach the sample the thread still hands on.
+    // The walk waits too, so that both read the marks level 2 leaves.
     RAD.hSyncLevel2[ms].Wait();
     if (ms == 0 && !Parse_New_Measurement(r)) return Package_Kind::Failed;
-    return Parse_Blocks(r) ? Package_Kind::Sample : Package_Kind::Failed;
+    return Parse_Blocks(r, mask) ? Package_Kind::Sample : Package_Kind::Failed;
 }
 
 bool TGetDataPackage::Parse_Request_Word(PayloadReader& r, bool& ends) {
     const std::int32_t word = r.I32();
     if (!r.Ok()) return false;
-    RAD.Host_Request_Word = word;
+    if (r.Storing()) RAD.Host_Request_Word = word;
     if (word == 0) return true;
     if (word & 0x01) {
         const float elevation = static_cast<float>(r.I16()) * 0.02f;
         const float azimuth = static_cast<float>(r.I16()) * 0.02f;
         if (!r.Ok()) return false;
-        RAD.Target_Elevation = elevation;
-        RAD.TargetAzimuth = azimuth;
-        if (RAD.Host_Azimuth_Active && RAD.Slave_Connected == 0) {
-            RAD.HostAzimuthRequest = 4;
-            RAD.hHostAzimuth.Set();
+        if (r.Storing()) {
+            RAD.Target_Elevation = elevation;
+            RAD.TargetAzimuth = azimuth;
+            if (RAD.Host_Azimuth_Active && RAD.Slave_Connected == 0) {
+                RAD.HostAzimuthRequest = 4;
+                RAD.hHostAzimuth.Set();
+            }
         }
     }
     if ((word & 0x02) && RAD.Slave_Connected != 0)
-        RAD.Integration_Request = static_cast<std::uint8_t>((word >> 8) & 0xFF);
+        r.Into(RAD.Integration_Request, static_cast<std::uint8_t>((word >> 8) & 0xFF));
     ends = true;
     return true;
 }
@@ -130,10 +149,10 @@ bool TGetDataPackage::Parse_Activity(PayloadReader& r, bool& ends) {
     return r.Ok();
 }
 
-bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
+bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r, std::int32_t& mask) {
     const std::int32_t time = r.I32();
     r.Into(RAD.Sample_Time[ms], time);
-    if (ms == 0 && r.Ok()) acquisition::Put_Period_Suffix(time, RAD.Sample_Time_Text);
+    if (ms == 0 && r.Storing()) acquisition::Put_Period_Suffix(time, RAD.Sample_Time_Text);
     r.Into(RAD.GPS_Status[ms], r.U8());
     r.Into(RAD.Time_Sync_Time[ms], r.I32());
     const std::int32_t fix = r.I32();
@@ -143,7 +162,7 @@ bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
         r.Into(RAD.GPS_Latitude[ms], r.F32());
     }
     const std::uint8_t sensors = r.U8();
-    if (r.Ok()) {
+    if (r.Storing()) {
         Receiver_Data_Fresh = 0;
         Met_Data_Fresh = 0;
         RAD.Rain_Flag[ms] = (sensors & 0x04) ? 1 : 0;
@@ -174,7 +193,7 @@ bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
     r.Into(RAD.IRR_Elevation[ms], r.I16() * 0.01f);
     r.Into(RAD.Azimuth[ms], r.I16() * 0.02f);
     const std::uint8_t cal = r.U8();
-    if (r.Ok()) {
+    if (r.Storing()) {
         RAD.Gain_Cal_Running[ms] = cal & 0x01;
         RAD.Noise_Cal_Running[ms] = (cal >> 1) & 0x01;
         RAD.SkyTip_State[ms] = ((cal & 0x0C) >> 2) + ((cal & 0x30) << 4);
@@ -200,8 +219,9 @@ bool TGetDataPackage::Parse_Sample_Header(PayloadReader& r) {
     r.Into(RAD.Operation_Mode[ms], r.U8());
     // The termination handshake is the master's; a slave's byte is read and not kept.
     const std::uint8_t termination = r.U8();
-    if (ms == 0 && r.Ok()) RAD.Termination_Code = termination;
-    r.Into(Contents_Mask, r.U16());
+    if (ms == 0 && r.Storing()) RAD.Termination_Code = termination;
+    mask = r.U16();
+    r.Into(Contents_Mask, mask);
     return r.Ok();
 }
 
@@ -209,29 +229,35 @@ bool TGetDataPackage::Parse_New_Measurement(PayloadReader& r) {
     const std::uint16_t measMarker = r.U16();
     const std::uint16_t fileMarker = r.U16();
     if (!r.Ok()) return false;
-    if (measMarker == 0xFFFF) {
-        RAD.New_Meas_Flags = -1;
-        RAD.Level2_Reset_Request = 1;
+    // The file information follows a new-file mark, also one an earlier package left set. The
+    // walk decides it: a display may take the mark meanwhile, and the package is stored in the
+    // layout its length was found to fit.
+    if (!r.Storing()) File_Info_Follows = fileMarker == 0xFFFF || RAD.New_File_Flags == -1;
+    const bool fileInfo = File_Info_Follows;
+    if (r.Storing()) {
+        if (measMarker == 0xFFFF) {
+            RAD.New_Meas_Flags = -1;
+            RAD.Level2_Reset_Request = 1;
+        }
+        if (fileMarker == 0xFFFF) {
+            RAD.Period_Start_Time = RAD.Sample_Time[0];
+            RAD.New_File_Flags = -1;
+        }
     }
-    if (fileMarker == 0xFFFF) {
-        RAD.Period_Start_Time = RAD.Sample_Time[0];
-        RAD.New_File_Flags = -1;
-    }
-    if (RAD.New_File_Flags != -1) return true;
+    if (!fileInfo) return true;
     r.Into(RAD.Meas_Duration, r.I32());
     r.Into(Meas_Start_Time, r.I32());
     r.Into(RAD.Meas_Stop_Time, r.I32());
-    if (!r.Ok()) return false;
+    if (!r.Storing()) return r.Ok();
     RAD.Meas_File_Stamp =
         (Form1 && Form1->AutoViewerActive) ? Period_Base_Name(RAD.Sample_Time[0]) : RAD.Meas_Name_Text;
     New_File_Info = 1;
     return true;
 }
 
-bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
+bool TGetDataPackage::Parse_Blocks(PayloadReader& r, std::int32_t mask) {
     const int n = RAD.Rec1_Channels[ms] + RAD.Rec2_Channels[ms];
     const int m = RAD.Profile_Angle_Count;
-    const int mask = Contents_Mask;
     bool parsed = false;
     if (n < 0 || m < 0) return false;
 
@@ -331,7 +357,7 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
         r.Into(RAD.Map_Scan_Time, r.I32());
         for (float& g : RAD.Map_Grid) r.Into(g, r.I16() * 0.1f);
         const std::uint8_t flags = r.U8();
-        if (r.Ok()) {
+        if (r.Storing()) {
             for (int k = 0; k < 3; ++k)
                 Map2DWin.Map_Has_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
             RAD.Map_Scan_End = (flags >> 3) & 1;
@@ -343,7 +369,7 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
         r.Into(RAD.Hovm_Scan_Time, r.I32());
         for (float& g : RAD.Hovm_Grid) r.Into(g, r.I16() * 0.1f);
         const std::uint8_t flags = r.U8();
-        if (r.Ok())
+        if (r.Storing())
             for (int k = 0; k < 3; ++k)
                 Map2DWin.Azimuth_Diagram_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
         if (flags & 0x07) r.Into(RAD.Hovm_Cell_Index, r.I16());
@@ -358,7 +384,7 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r) {
         }
         parsed = true;
     }
-    if (!r.Ok()) return false;
+    if (!r.Storing()) return r.Ok();
     if (ms == 1 && (mask & kHousekeeping)) Contents_Mask = (mask & ~kHousekeeping) | kSlaveHousekeeping;
     Blocks_Parsed = parsed;
     return true;

@@ -2,6 +2,7 @@
 // measurement and how they are made, the running definition, the calibration settings, the
 // tracking parameters, the retrieval names and the profile angles; and the decision which
 // product files the measurement writes.
+#include <array>
 #include <cstring>
 
 #include "acquisition/MeasurementServices.h"
@@ -157,30 +158,34 @@ void acquisition::Decide_Product_Files() {
         produced(pHPC) && produced(pTPC) && produced(pMET) && Form1->GenASCII != 0 ? 1 : 0;
 }
 
-bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
-    RAD.A4_Request = 0;
-    acquisition::Store_Temporary_Files();
-    PayloadReader r(Rx_Payload, length, position);
-    auto& mode = RAD.ProductMode;
-
-    for (auto& m : mode) r.Into(m, r.U8());
+bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
+    if (r.Storing()) {
+        RAD.A4_Request = 0;
+        acquisition::Store_Temporary_Files();
+    }
+    // The block's own values decide which of its later fields are on the wire: they are kept
+    // here as read, whether or not the reader stores them.
+    std::array<std::uint8_t, 14> mode{};
+    for (auto& m : mode) m = r.U8();
+    for (std::size_t i = 0; i < mode.size(); ++i) r.Into(RAD.ProductMode[i], mode[i]);
     const std::uint8_t naming = r.U8();
-    if (r.Ok() && Form1) Form1->AutoViewerActive = naming;
+    if (r.Storing() && Form1) Form1->AutoViewerActive = naming;
     if (naming == 0) {
         const std::string name = r.Text();
-        if (r.Ok()) RAD.Meas_Name_Text = name;
+        if (r.Storing()) RAD.Meas_Name_Text = name;
     }
     r.Into(RAD.Batch_Repetitions, r.I32());
     r.Into(Repetition_No, r.I32());
     r.Into(RAD.Current_MDF_Index, r.U8());
     const std::uint8_t settings = r.U8();
-    if (r.Ok()) {
+    if (r.Storing()) {
         RAD.Meas_Options = settings & 0x0F;
         RAD.Time_Reference = (settings >> 4) & 1;
         if (Form1) Form1->DetVoltsRecorded = (settings >> 5) & 1;
         RAD.File_Backup = (settings >> 6) & 1;
     }
-    r.Into(RAD.Scan_Mode, r.U8());
+    const std::uint8_t scanMode = r.U8();
+    r.Into(RAD.Scan_Mode, scanMode);
     const int angles = r.U8();
     r.Into(RAD.SkyTip_Angle_Count, angles);
     for (int i = 0; i < angles; ++i) r.Into(RAD.SkyTip_Angles[i], r.F32());
@@ -208,7 +213,7 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
         r.Into(RAD.Slave_Relay_I2, r.I32());
         r.Into(RAD.Slave_Relay_B5, r.U8());
     }
-    if (RAD.Scan_Mode == 2 && r.Ok()) {
+    if (scanMode == 2 && r.Ok()) {
         const std::uint8_t flags = r.U8();
         r.Into(RAD.Track_All_Satellites, (flags >> 1) & 1);
         r.Into(RAD.Track_Use_RINEX, (flags >> 2) & 1);
@@ -219,15 +224,15 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
         r.Into(RAD.Track_Azimuth_Max, r.U16() * 0.01f);
         r.U16();  // a fourth value the host does not use
         r.Into(RAD.Tracking_Mode, 1);
-    } else if (r.Ok()) {
-        RAD.Tracking_Mode = 0;
+    } else {
+        r.Into(RAD.Tracking_Mode, 0);
     }
 
     // The retrieval names: level 2 reloads its retrievals, and a liquid-water profile retrieval
     // among them makes the LPR product.
     const int count = r.U8();
     if (count > static_cast<int>(RAD.MeasRetrievalNames.size())) r.Fail();
-    if (r.Ok()) {
+    if (r.Storing()) {
         RAD.RetrievalReloadRequest = 0;
         RAD.LPR_Active = 0;
         LPRWin.LPRPresent = 0;
@@ -236,7 +241,7 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
     }
     for (int i = 0; i < count && r.Ok(); ++i) {
         const std::string name = r.Text();
-        if (!r.Ok()) break;
+        if (!r.Storing()) continue;
         RAD.MeasRetrievalNames[static_cast<std::size_t>(i)] = name;
         if (name.compare(0, 4, "LWM_") == 0) RAD.LPR_Active = 1;
         RAD.RetrievalReloadRequest = 1;
@@ -249,8 +254,8 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
     r.Into(RAD.Profile_Angle_Count, profileAngles);
     for (int i = 0; i < profileAngles; ++i) r.Into(RAD.Profile_Angles[i], r.F32());
     if (!r.Ok()) return false;
-    RAD.Spectrum_Active =
-        ((mode[pSPC] == 3 && mode[pBRT] == 3) || TBLinesWin.Spectrum_Available != 0) ? 1 : 0;
+    r.Into(RAD.Spectrum_Active,
+           ((mode[pSPC] == 3 && mode[pBRT] == 3) || TBLinesWin.Spectrum_Available != 0) ? 1 : 0);
 
     // Averaging counts, each present only for a product that is produced.
     struct Averaging {
@@ -267,7 +272,7 @@ bool TGetDataPackage::Parse_Measurement_Status(int position, int length) {
     };
     for (const Averaging& a : counts)
         if (Produced(mode, a.product)) r.Into(a.target, a.wide ? r.U16() : r.U8());
-    if (!r.Ok()) return false;
+    if (!r.Storing()) return r.Ok();
 
     if (Form1) acquisition::Decide_Product_Files();
     return true;

@@ -154,6 +154,8 @@ std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
     if (cmd == "T5") {
         Role = static_cast<int>(byteAt(2));
         HasSlave = static_cast<int>(byteAt(3));
+        // The master of a pair reports the settings its slave follows in every status block.
+        Meas.PairMode = Role == 0 && HasSlave != 0;
     }
     if (cmd == "E4") ExternalAzimuth = true;
     if (cmd == "N6") FileDumping = true;

@@ -127,14 +127,15 @@ void TLevel2Process::Execute() {
                 Reset_Processing();
                 Find_Line_Channels();
             }
-        }
-        // New retrieval names of the running measurement: the first level-2 thread to see them
-        // reloads.
-        if (RAD.RetrievalReloadRequest.exchange(0)) {
-            Load_Retrievals();
-            // The products the spectral quality tests grade are the ones retrieved here.
-            Quality_Products = static_cast<std::int32_t>(ActiveProducts);
-            Quality_Base = static_cast<std::int32_t>(ActiveProductDigits);
+            // New retrieval names of the running measurement. The products are retrieved here
+            // alone: a slave's thread that took the request would leave the master's retrievals
+            // unloaded, and a pair without any product.
+            if (RAD.RetrievalReloadRequest.exchange(0)) {
+                Load_Retrievals();
+                // The products the spectral quality tests grade are the ones retrieved here.
+                Quality_Products = static_cast<std::int32_t>(ActiveProducts);
+                Quality_Base = static_cast<std::int32_t>(ActiveProductDigits);
+            }
         }
         auto contents = [this] { return std::atomic_ref<std::int32_t>(RAD.Sample_Contents[Slot]).load(); };
         if (Slot == 0 && (contents() & Contents_Meteorology)) Process_MET();

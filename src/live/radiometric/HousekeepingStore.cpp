@@ -115,10 +115,24 @@ void Housekeeping_Store::Close_File_Period() {
     FileStore.Rename_TMP_Files(tmp_type_);
 }
 
+void Housekeeping_Store::Close_Until_Master_Period() {
+    plat::Lock lock(Period_Lock);
+    Await_Master_Period = 1;
+    Close_File_Period();
+}
+
 int Housekeeping_Store::Stage(const HKD_Values& v) {
     // Records of another length than those already in the period begin a period of their own.
     if (FileSamples >= 0 && v.Columns != Staged_Columns) Close_File_Period();
-    if (FileSamples < 0 && !File_Name_Set) Begin_File_Period(v.Time);
+    if (FileSamples < 0 && !File_Name_Set) {
+        // Before the master has named the measurement's files, a period opened here would be
+        // named after no measurement at all.
+        if (Await_Master_Period) {
+            ++Samples_Before_Period;
+            return -1;
+        }
+        Begin_File_Period(v.Time);
+    }
     Staged_Columns = v.Columns;
     const int t = ++TmpCount;
     ++FileSamples;
@@ -146,6 +160,7 @@ bool Housekeeping_Store::Keep_Sample(const HKD_Values& v, std::uint8_t requests)
     if (requests & hkd::Take_New_File) {
         Close_File_Period();
         Begin_File_Period(v.Time);
+        Await_Master_Period = 0;
     }
     if (requests & hkd::Take_Restart) HistCount = -1;
     if (!v.Valid()) {

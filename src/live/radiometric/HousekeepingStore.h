@@ -119,6 +119,11 @@ class Housekeeping_Store : public Housekeeping_Sample {
     live::Zeroed_Array<float> GPSTmp, TempsTmp, StabTmp;  // [2 x 30], [4 x 30], [2 x 30]
 
     std::atomic<std::int32_t> Samples_Stored{0}, Samples_Rejected{0}, Samples_Dropped{0};
+    // A store whose files follow the master's periods (the slave's) opens no period of its own
+    // until the master's package has marked one: samples before it belong to no file and are
+    // counted here. Set again whenever its periods are closed with Close_Until_Master_Period.
+    std::uint8_t Await_Master_Period = 0;
+    std::atomic<std::int32_t> Samples_Before_Period{0};
 
     // ---- History of the charts (ring slot = HistCount mod 50,000) and the newest valid sample
     std::int32_t HistCount = -1;
@@ -140,6 +145,9 @@ class Housekeeping_Store : public Housekeeping_Sample {
     void Append_Staged();
     // Closes the open period: staged records appended, the temporary file given its final name.
     void Close_File_Period();
+    // The same, after which the next period opens only with the master's new-file mark (a new
+    // measurement's status block, the end of a measurement).
+    void Close_Until_Master_Period();
     // The file-period and staging steps for a valid sample; returns its staging index.
     int Stage(const HKD_Values& v);
     // One delivered sample, with Period_Lock held: the new-file and restart requests taken with

@@ -143,9 +143,11 @@ void METWindows::Store_Sample(std::uint8_t requests) {
         ++Samples_Rejected;
         return;
     }
+    // A file holds records of one sensor set: a sample of another set than the records of the
+    // open period closes it and begins a period of its own, rather than adding a second record
+    // layout to the period's file.
+    if (FileLast >= 0 && SensorConfig != Block_Config) Close_File_Period();
     if (FileLast < 0 && !File_Name_Set) Begin_File_Period();
-    // A change of the sensor set starts a new block: one file holds records of one size.
-    if (TmpLast >= 0 && SensorConfig != Block_Config) Append_Block();
     Block_Config = SensorConfig;
 
     const std::size_t t = static_cast<std::size_t>(++TmpLast);

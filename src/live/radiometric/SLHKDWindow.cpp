@@ -16,6 +16,8 @@ constexpr std::int32_t Span_Choice_From = 5;
 }  // namespace
 
 SLHKDWindow::SLHKDWindow() : Housekeeping_Store(TMP_SLHKD, ".SL.HKD") {
+    // The slave's files follow the master's file periods.
+    Await_Master_Period = 1;
     WinEnd = 1000;
     TempMin = 250.0f;
     TempMax = 320.0f;
