@@ -37,6 +37,19 @@ constexpr int kMaxDetectorChannels = 20;
 constexpr int kMaxBrightness = 100;
 constexpr int kMaxScanValues = 2500;
 
+// The time and rain byte of a scan or brightness block. The master's belong to the live object
+// whose files record them; a slave's block is paired with the master's sample, and its own time
+// written there would date the master's record by the slave's sample (a second early or late,
+// so that the files' times could run backwards).
+template <class Live>
+void Block_Time_And_Rain(PayloadReader& r, int ms, Live& live) {
+    const std::int32_t time = r.I32();
+    const std::uint8_t rain = r.U8();
+    if (ms != 0) return;
+    r.Into(live.Sample_Time, time);
+    r.Into(live.Rain_Flag, rain);
+}
+
 }  // namespace
 
 TGetDataPackage::Package_Kind TGetDataPackage::Parse_Package(int length) {
@@ -287,16 +300,14 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r, std::int32_t mask) {
     }
     if (mask & kBoundaryLayer) {
         if (n * (m + 1) > kMaxScanValues) return false;
-        r.Into(BLBWin.Sample_Time, r.I32());
-        r.Into(BLBWin.Rain_Flag, r.U8());
+        Block_Time_And_Rain(r, ms, BLBWin);
         for (int c = 0; c < n; ++c)
             for (int a = 0; a <= m; ++a) r.Into(RAD.BLB_Sample[ms][c * (m + 1) + a], r.U16() * 0.01f);
         parsed = true;
     }
     if (mask & kBrightness) {
         if (n + 1 > kMaxBrightness) return false;
-        r.Into(BRTWin.Sample_Time, r.I32());
-        r.Into(BRTWin.Rain_Flag, r.U8());
+        Block_Time_And_Rain(r, ms, BRTWin);
         r.Raw(RAD.BRT_Sample[ms], (n + 1) * 4);
         parsed = true;
     }

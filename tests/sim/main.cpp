@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sim/AzimuthDrive.h"
+#include "sim/InstrumentOptions.h"
 #include "sim/PtyIo.h"
 #include "sim/RadiometerSim.h"
 #include "sim/RetrievalWriter.h"
@@ -181,78 +182,64 @@ void Point_Link(const std::string& link, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int model = 3;
-    std::string link, customer, retrievalDir, fileDisk;
-    bool radiometerDerivesAttenuation = false;
-    bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
-    bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
-    bool verbose = false, gps = false, measuring = false, fast = false;
-    long sampleInterval = 1;  // s, of the measurement found running
-    long filePeriod = -1;     // s; -1: the sent definition's, an hour until one is sent
-    int calibrateEvery = 0, endAfter = -1;
-    bool coldLoadFails = false;
-    bool varying = false, noWind = false, noProducts = false, noAveraging = false, slave = false;
-    long contents = -1;
+    sim::Instrument_Options o;
+    std::string link;
+    bool verbose = false;
     double vanishAfter = -1, returnAfter = 10;
-    std::vector<float> scan;
-    std::vector<sim::Scan_Definition> skyScans;
-    sim::Scan_Block_Faults scanFaults;
     sim::TcpOptions tcp;
-    bool azimuthDrive = false, azimuthPositioner = false;
-    float sunAzimuth = -1.0f;
-    sim::Target_Noise noise;
+    bool azimuthDrive = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (sim::Tcp_Option(argc, argv, i, tcp)) {
         } else if (a == "--model" && i + 1 < argc) {
-            model = std::atoi(argv[++i]);
+            o.Model = std::atoi(argv[++i]);
         } else if (a == "--link" && i + 1 < argc) {
             link = argv[++i];
         } else if (a == "--file-disk" && i + 1 < argc) {
-            fileDisk = argv[++i];
+            o.File_Disk = argv[++i];
         } else if (a == "--write-retrievals" && i + 1 < argc) {
-            retrievalDir = argv[++i];
+            o.Retrieval_Dir = argv[++i];
         } else if (a == "--customer" && i + 1 < argc) {
-            customer = argv[++i];
+            o.Customer = argv[++i];
         } else if (a == "--gps") {
-            gps = true;
+            o.Gps = true;
         } else if (a == "--measuring") {
-            measuring = true;
+            o.Measuring = true;
         } else if (a == "--slave") {
-            slave = true;
+            o.Slave = true;
         } else if (a == "--calibrate" && i + 1 < argc) {
-            calibrateEvery = std::atoi(argv[++i]);
+            o.Calibrate_Every = std::atoi(argv[++i]);
         } else if (a == "--cold-load-fails") {
-            coldLoadFails = true;
+            o.Cold_Load_Fails = true;
         } else if (a == "--fast") {
-            fast = true;
+            o.Fast = true;
         } else if (a == "--sample-interval" && i + 1 < argc) {
-            if (!Parse_Seconds(argv[++i], 1, 3600, sampleInterval)) {
+            if (!Parse_Seconds(argv[++i], 1, 3600, o.Sample_Interval)) {
                 std::fprintf(stderr, "radiometer-sim: --sample-interval wants seconds from 1 to 3600\n");
                 return 2;
             }
         } else if (a == "--file-period" && i + 1 < argc) {
-            if (!Parse_Seconds(argv[++i], 0, 366L * 86400, filePeriod)) {
+            if (!Parse_Seconds(argv[++i], 0, 366L * 86400, o.File_Period)) {
                 std::fprintf(stderr, "radiometer-sim: --file-period wants seconds from 0 to 31622400\n");
                 return 2;
             }
         } else if (a == "--end-after" && i + 1 < argc) {
-            endAfter = std::atoi(argv[++i]);
+            o.End_After = std::atoi(argv[++i]);
         } else if (a == "--sensors") {
-            contents = 0x9868;
-            varying = true;
+            o.Contents = 0x9868;
+            o.Varying = true;
         } else if (a == "--contents" && i + 1 < argc) {
-            contents = std::strtol(argv[++i], nullptr, 16);
+            o.Contents = std::strtol(argv[++i], nullptr, 16);
         } else if (a == "--varying") {
-            varying = true;
+            o.Varying = true;
         } else if (a == "--no-wind") {
-            noWind = true;
+            o.No_Wind = true;
         } else if (a == "--no-products") {
-            noProducts = true;
+            o.No_Products = true;
         } else if (a == "--no-averaging") {
-            noAveraging = true;
+            o.No_Averaging = true;
         } else if (a == "--scan" && i + 1 < argc) {
-            if (!Parse_Elevations(argv[++i], scan)) {
+            if (!Parse_Elevations(argv[++i], o.Scan)) {
                 std::fprintf(stderr,
                              "radiometer-sim: --scan wants elevations from -90 to 90, e.g. 90,30,19.2\n");
                 return 2;
@@ -262,14 +249,14 @@ int main(int argc, char** argv) {
         } else if (a == "--return-after" && i + 1 < argc) {
             returnAfter = std::atof(argv[++i]);
         } else if (a == "--white-noise" && i + 1 < argc) {
-            if (!sim::Parse_Noise(argv[++i], noise.Sigma)) {
+            if (!sim::Parse_Noise(argv[++i], o.Noise.Sigma)) {
                 std::fprintf(stderr, "radiometer-sim: --white-noise wants K from 0 to 100, e.g. 0.2,0.1\n");
                 return 2;
             }
         } else if (a == "--noise-seed" && i + 1 < argc) {
-            noise.Seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+            o.Noise.Seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (a == "--nist-channel" && i + 1 < argc) {
-            noise.Nist_Channel = std::atoi(argv[++i]) - 1;
+            o.Noise.Nist_Channel = std::atoi(argv[++i]) - 1;
         } else if (a == "--verbose") {
             verbose = true;
         } else if ((a == "--sky-scan" || a == "--azimuth-scan") && i + 1 < argc) {
@@ -281,15 +268,15 @@ int main(int argc, char** argv) {
                              a == "--sky-scan" ? "9,90,9,0,350,10" : "30,0,350,10");
                 return 2;
             }
-            skyScans.push_back(*d);
+            o.Sky_Scans.push_back(*d);
         } else if (a == "--scan-count" && i + 1 < argc) {
-            scanFaults.Count = std::atoi(argv[++i]);
+            o.Scan_Faults.Count = std::atoi(argv[++i]);
         } else if (a == "--scan-products" && i + 1 < argc) {
-            scanFaults.Products = static_cast<std::uint8_t>(std::strtol(argv[++i], nullptr, 16) & 0x07);
+            o.Scan_Faults.Products = static_cast<std::uint8_t>(std::strtol(argv[++i], nullptr, 16) & 0x07);
         } else if (a == "--azimuth-positioner") {
-            azimuthPositioner = true;
+            o.Azimuth_Positioner = true;
         } else if (a == "--sun-azimuth" && i + 1 < argc) {
-            sunAzimuth = static_cast<float>(std::atof(argv[++i]));
+            o.Sun_Azimuth = static_cast<float>(std::atof(argv[++i]));
         } else if (a == "--azimuth-drive") {
             azimuthDrive = true;
         } else {
@@ -297,7 +284,7 @@ int main(int argc, char** argv) {
             return a == "--help" ? 0 : 2;
         }
     }
-    if (model < 1 || model > 19) {
+    if (o.Model < 1 || o.Model > 19) {
         std::fprintf(stderr, "radiometer-sim: model must be 1..19\n");
         return 2;
     }
@@ -306,26 +293,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "radiometer-sim: --vanish-after needs --link PATH\n");
         return 2;
     }
-    if (!retrievalDir.empty()) {
-        std::vector<double> rec1, rec2;
-        sim::ModelChannels(model, rec1, rec2);
-        rec1.insert(rec1.end(), rec2.begin(), rec2.end());
+    sim::RadiometerSim radiometer(o.Model, sim::LineMode::TwoWire);
+    {
         std::string error;
-        // Fitted to the samples' brightness temperatures: the model's sky with the changing scene.
-        const sim::Retrieval_Fit fit = varying ? sim::Retrieval_Fit::Atmosphere : sim::Retrieval_Fit::Ladder;
-        if (!sim::Write_Column_Retrievals(retrievalDir, rec1, error, fit)) {
+        if (!sim::Set_Up_Instrument(radiometer.Inst(), o, error)) {
             std::fprintf(stderr, "radiometer-sim: %s\n", error.c_str());
             return 1;
         }
-        std::printf("radiometer-sim: retrievals written below %s\n", retrievalDir.c_str());
-        // With them the program derives water vapour, liquid water and the attenuation.
-        radiometerDerivesAttenuation = true;
-        // A profiler (a model with an oxygen-band channel) also makes temperature profiles.
-        makesTemperatureProfiles = sim::Write_Temperature_Retrieval(retrievalDir, rec1, error, fit);
-        makesBoundaryProfiles = sim::Write_Boundary_Retrieval(retrievalDir, rec1, error, fit);
-        makesLiquidProfiles =
-            makesTemperatureProfiles && sim::Write_Liquid_Retrieval(retrievalDir, rec1, error);
-        makesHumidityProfiles = sim::Write_Humidity_Retrieval(retrievalDir, rec1, error, fit);
+        // Nobody asks for the commands later; kept, they would grow for as long as it runs.
+        std::lock_guard<std::recursive_mutex> lock(radiometer.Inst().Mutex);
+        radiometer.Inst().KeepCommands = false;
+        if (!o.Retrieval_Dir.empty())
+            std::printf("radiometer-sim: retrievals written below %s\n", o.Retrieval_Dir.c_str());
     }
     auto io = std::make_unique<sim::PtyIo>();
     if (!io->Ok()) {
@@ -334,77 +313,10 @@ int main(int argc, char** argv) {
     }
     const std::string path = io->SlavePath();
     if (!link.empty()) Point_Link(link, path);
-    sim::RadiometerSim radiometer(model, sim::LineMode::TwoWire);
-    {
-        sim::Instrument& inst = radiometer.Inst();
-        std::lock_guard<std::recursive_mutex> lock(inst.Mutex);
-        if (!customer.empty()) inst.Config.Customer = customer;
-        if (gps) {
-            inst.Config.GPSStatus = 1;
-            inst.Config.GPSFixTime = sim::HostSeconds2001() - 120;
-            inst.Config.SyncTime = sim::HostSeconds2001() - 60;
-        }
-        if (measuring) inst.OperationMode = 1;
-        if (!fileDisk.empty()) inst.Disk.Use(fileDisk);
-        if (azimuthPositioner) inst.Config.AzimuthPositioner = 1;
-        if (sunAzimuth >= 0.0f) inst.SunScan.SunAzimuth = sunAzimuth;
-        inst.Meas.FastSamples = fast;
-        inst.Meas.SampleInterval = static_cast<int>(sampleInterval);
-        inst.Meas.Unaveraged = noAveraging;
-        inst.Meas.FilePeriod = static_cast<std::int32_t>(filePeriod >= 0 ? filePeriod : 3600);
-        inst.Meas.FilePeriodFromDefinition = filePeriod < 0;
-        inst.Meas.AutoCalibrationSamples = std::max(0, calibrateEvery);
-        inst.AbsCalRun.Enabled = true;
-        inst.AbsCalRun.ColdLoadFails = coldLoadFails;
-        inst.Meas.EndAfterSamples = endAfter;
-        if (contents >= 0) inst.Meas.Contents = static_cast<std::uint16_t>(contents & 0xFFFF);
-        if (inst.Meas.Contents & 0x0800) {
-            // A boundary-layer scan needs its elevation angles, which the status block reports.
-            inst.Meas.ProfileAngles = {90.0f, 30.0f, 19.2f, 14.4f, 11.4f, 8.4f, 6.6f, 5.4f, 4.8f, 4.2f};
-            inst.Meas.AngleFlags = {1, 1};
-        }
-        // The configuration names a wavelength for each infrared channel the samples carry.
-        if (inst.Meas.Contents & 0x0040) inst.Config.IRWavelengths = {10.5, 9.6};
-        inst.Meas.VaryingSensors = varying;
-        inst.Meas.Noise = noise;
-        inst.Meas.ScanElevations = scan;
-        inst.Meas.SkyScan = sim::Sky_Scan_Plan(skyScans);
-        inst.Meas.ScanFaults = scanFaults;
-        if (noWind) inst.Meas.MetSensorConfig = 0;
-        inst.Meas.Slave = slave;
-        if (radiometerDerivesAttenuation) inst.Meas.ProductModes[2] = 3;
-        if (makesTemperatureProfiles) {
-            inst.Meas.ProductModes[7] = 3;
-            inst.Meas.Retrievals.push_back(sim::Temperature_Retrieval_Name);
-            // The liquid-water profiles come with the infrared product's windows.
-            if (makesLiquidProfiles && (inst.Meas.Contents & 0x0040)) {
-                inst.Meas.ProductModes[10] = 3;
-                inst.Meas.Retrievals.push_back(sim::Liquid_Retrieval_Name);
-            }
-        }
-        // Its elevation scans give boundary-layer temperature profiles.
-        if (makesBoundaryProfiles && (inst.Meas.Contents & 0x0800)) {
-            inst.Meas.ProductModes[8] = 3;
-            inst.Meas.Retrievals.push_back(sim::Boundary_Retrieval_Name);
-        }
-        if (makesHumidityProfiles) {
-            inst.Meas.ProductModes[6] = 3;
-            inst.Meas.Retrievals.push_back(sim::Humidity_Retrieval_Name);
-        }
-        if (noProducts) {
-            // Every product a retrieval makes (LWP, IWV, ATN, HPC, TPC, TPB, liquid profiles) off;
-            // the brightness temperatures and the surface sensors are stored as before.
-            for (const std::size_t product : {0u, 1u, 2u, 6u, 7u, 8u, 10u})
-                inst.Meas.ProductModes[product] = 0;
-            inst.Meas.Retrievals.clear();
-        }
-        // Nobody asks for the commands later; kept, they would grow for as long as it runs.
-        inst.KeepCommands = false;
-    }
     radiometer.Log().SetRecording(verbose);
     io->SetLog(&radiometer.Log());
     radiometer.Serve(std::move(io));
-    std::printf("radiometer-sim: model %d, two-wire line on %s\n", model, path.c_str());
+    std::printf("radiometer-sim: model %d, two-wire line on %s\n", o.Model, path.c_str());
     std::printf("radiometer-sim: map it with  ORLENTA_COMPORTS=\"COM1=%s\"  (or a ComPorts.map line)\n",
                 link.empty() ? path.c_str() : link.c_str());
     sim::TcpServer server(radiometer.Inst(), radiometer.Log());

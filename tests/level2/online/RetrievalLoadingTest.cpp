@@ -312,19 +312,31 @@ TEST_F(Loading, TheProductSelectionFollowsTheModesAndTheInstalledRetrievals) {
     EXPECT_EQ(all.ProductState[6], 0);
 }
 
-TEST_F(Loading, AReloadRequestIsTakenByTheFirstLevel2CycleThatSeesIt) {
+// In a pair the products are retrieved by the master's thread: a slave's cycle that took the
+// request would leave the master without retrievals, and the pair without any product.
+TEST_F(Loading, OnlyTheMastersCycleTakesAReloadRequest) {
     Write_Retrieval("IWV/IWV_A.RET", Column({23.84f}, 6).Text());
     SetUp_Names({"IWV_A.RET"});
-    TLevel2Process level2(false, 1);
+    TLevel2Process slave(false, 1), master(false, 0);
     RAD.RetrievalReloadRequest = 1;
-    RAD.hSyncLevel2[1].Reset();
-    RAD.hStartLevel2[1].Set();
     // The thread shows the loaded name through the main thread, which must keep running.
-    ASSERT_TRUE(plat::Application::Instance().ProcessUntil([] { return RAD.hSyncLevel2[1].IsSet(); }, 5000));
+    auto cycle = [](int slot) {
+        RAD.hSyncLevel2[slot].Reset();
+        RAD.hStartLevel2[slot].Set();
+        return plat::Application::Instance().ProcessUntil([slot] { return RAD.hSyncLevel2[slot].IsSet(); },
+                                                          5000);
+    };
+    ASSERT_TRUE(cycle(1));
+    EXPECT_EQ(RAD.RetrievalReloadRequest, 1);
+    EXPECT_FALSE(slave.RetrievalSet && slave.RetrievalSet->Offset[1][0] == 6);
+    ASSERT_TRUE(cycle(0));
     EXPECT_EQ(RAD.RetrievalReloadRequest, 0);
-    EXPECT_EQ(level2.RetrievalSet->Offset[1][0], 6);
-    level2.Terminate();
-    level2.WaitFor();
+    ASSERT_TRUE(master.RetrievalSet);
+    EXPECT_EQ(master.RetrievalSet->Offset[1][0], 6);
+    for (TLevel2Process* t : {&slave, &master}) {
+        t->Terminate();
+        t->WaitFor();
+    }
 }
 
 }  // namespace
