@@ -333,6 +333,69 @@ TEST_F(DataPackageTest, CountsBeyondTheirTablesAndShortRepliesAreFailedExchanges
     }
 }
 
+// A status block or a sample must end where the reply ends: one sent in another layout than the
+// slot reads (a pair's status block without the settings a connected slave follows, or with them
+// and no slave; a sample of another channel count than the slot's model) is refused whole, before
+// any field is stored, and named as a failed exchange.
+TEST_F(DataPackageTest, APackageWhoseLayoutDoesNotEndWithTheReplyIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const int rec1 = RAD.Rec1_Channels[0], rec2 = RAD.Rec2_Channels[0];
+    auto status = [this](bool slave, bool pairSettings) {
+        RAD.Slave_Connected = slave ? 1 : 0;
+        Inst().Meas.PairMode = pairSettings;
+        Inst().Meas.StatusBlockPending = true;
+        RAD.A4_Request = 1;
+    };
+    auto sample = [](int channels2) {
+        RAD.A4_Request = 0;
+        RAD.Rec1_Channels[0] = 7;
+        RAD.Rec2_Channels[0] = channels2;
+    };
+    const Case cases[] = {
+        {"status block without the pair settings", [&] { status(true, false); }},
+        {"status block with pair settings and no slave", [&] { status(false, true); }},
+        {"sample of more channels than the slot's", [&] { sample(6); }},
+        {"sample of fewer channels than the slot's", [&] { sample(8); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        RAD.ProductMode.fill(7);
+        RAD.Sample_Time[0] = 123;
+        RAD.BRT_Sample[0][0] = -1.0f;
+        const std::int32_t refused = Thread().Packages_Refused.load();
+        Forget_Handed();
+        ASSERT_TRUE(Cycle());
+        EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
+        EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
+        EXPECT_EQ(Thread().Packages_Refused.load(), refused + 1);
+        EXPECT_EQ(RAD.ProductMode[12], 7);
+        EXPECT_EQ(RAD.Sample_Time[0], 123);
+        EXPECT_EQ(RAD.BRT_Sample[0][0], -1.0f);
+        EXPECT_EQ(Handed(), 0);
+        CommunicationError->Timer1.SetEnabled(false);
+        RAD.Com_Error_Countdown = 0;
+        CommunicationError->Close();
+        Inst().Meas.StatusBlockPending = false;
+        Inst().Meas.PairMode = false;
+        RAD.Slave_Connected = 0;
+        RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;  // the instrument's own
+    }
+    // The same packages in the slot's layout are taken.
+    RAD.A4_Request = 1;
+    Inst().Meas.StatusBlockPending = true;
+    ASSERT_TRUE(Cycle());
+    EXPECT_EQ(RAD.A4_Request, 0);
+    ASSERT_TRUE(Cycle());
+    EXPECT_NE(RAD.Sample_Time[0], 123);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+    RAD.Rec1_Channels[0] = rec1;
+    RAD.Rec2_Channels[0] = rec2;
+}
+
 }  // namespace
 
 namespace {
