@@ -206,6 +206,38 @@ TEST_F(MeteorologyRoadTest, ABlockThatCannotBeAppendedWaitsAndGoesIntoTheFileWit
     EXPECT_FALSE(fs::exists(tmp));
 }
 
+// A file holds records of one sensor set: a station that stops and starts reporting wind in the
+// middle of a period gives each run of samples a file of its own in DATA, each of one layout and
+// whole, rather than records of two layouts in one file (set aside in TEMP again and again).
+TEST_F(MeteorologyRoadTest, ASensorSetThatChangesWithinAPeriodBeginsAFileOfItsOwn) {
+    Launch();
+    const std::uint8_t sets[] = {0x03, 0x00, 0x03};
+    int sent = 0;
+    for (const std::uint8_t set : sets) {
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Meas.MetSensorConfig = set;
+        }
+        for (int k = 0; k < 4; ++k, ++sent) Sample();
+        ASSERT_TRUE(Stored(sent));
+    }
+    End();
+    std::map<std::int32_t, int> seen;
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".MET");
+    EXPECT_EQ(files.size(), 3u);
+    for (const std::string& path : files) {
+        EXPECT_TRUE(FileStore.check_file_for_consistency(path)) << path;
+        const std::string b = testsupport::ReadFileBytes(path);
+        const bool wind = (ReadAt<std::uint8_t>(b, 8) & 0x03) == 0x03;
+        const std::size_t header = wind ? 53 : 37, record = wind ? 25 : 17;
+        for (std::int32_t i = 0; i < ReadAt<std::int32_t>(b, 4); ++i)
+            ++seen[ReadAt<std::int32_t>(b, header + static_cast<std::size_t>(i) * record) - first_];
+    }
+    for (int k = 0; k < sent; ++k) EXPECT_EQ(seen[k], 1) << "sample " << k;
+    for (const auto& e : fs::directory_iterator(Form1->TempDir))
+        EXPECT_EQ(e.path().filename().string().find("KEPT"), std::string::npos) << e.path();
+}
+
 TEST_F(MeteorologyRoadTest, TheDisplayGetsTheMeanOfEachAveragingCountAndEverySampleForACountOfZero) {
     for (const int averaging : {4, 0}) {
         SCOPED_TRACE(averaging);
