@@ -13,6 +13,7 @@
 #include "acquisition/TUtility.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
+#include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "sim/SimClock.h"
@@ -82,6 +83,16 @@ class AcquisitionTest : public linktest::OpenLink {
     }
 
     sim::Instrument& Inst() { return sim->Inst(); }
+    // A second simulated radiometer (model 3) on the slave's two-wire line, its port open.
+    static void Attach_Slave_Line(std::unique_ptr<sim::RadiometerSim>& slave) {
+        slave = std::make_unique<sim::RadiometerSim>(3, sim::LineMode::TwoWire);
+        slave->AttachPort(8);
+        RAD.hComPort[1] = plat::OpenComPort(8);
+        ASSERT_TRUE(RAD.hComPort[1]);
+        RAD.hComPort[1]->Configure({115200, true});
+        RAD.PortOpen[1] = 1;
+        RAD.Is2Wire[1] = 1;
+    }
     // The contents word of the last sample the slot's package thread handed to level 2.
     static std::int32_t Handed(int ms = 0) { return RAD.GetDataPackage[ms]->Handed_Contents.load(); }
     static void Forget_Handed(int ms = 0) { RAD.GetDataPackage[ms]->Handed_Contents = 0; }

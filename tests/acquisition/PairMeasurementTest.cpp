@@ -22,13 +22,7 @@ class PairMeasurementTest : public AcquisitionTest {
     void SetUp() override {
         AcquisitionTest::SetUp();
         Attach(0, sim::LineMode::TwoWire);
-        slave = std::make_unique<sim::RadiometerSim>(3, sim::LineMode::TwoWire);
-        slave->AttachPort(8);
-        RAD.hComPort[1] = plat::OpenComPort(8);
-        ASSERT_TRUE(RAD.hComPort[1]);
-        RAD.hComPort[1]->Configure({115200, true});
-        RAD.PortOpen[1] = 1;
-        RAD.Is2Wire[1] = 1;
+        ASSERT_NO_FATAL_FAILURE(Attach_Slave_Line(slave));
         RAD.Radiometer_Type[1] = 3;
         RAD.Set_Radiometer_Type(1);
         RAD.Rec1_Channels[1] = RAD.Rec2_Channels[1] = 7;  // as the slave's configuration reports

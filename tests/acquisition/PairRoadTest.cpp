@@ -126,13 +126,7 @@ class PairRoad : public acqtest::AcquisitionTest {
         Form1->Configure_For_Instrument(ms);
     }
     void Attach_Slave() {
-        slave = std::make_unique<sim::RadiometerSim>(3, sim::LineMode::TwoWire);
-        slave->AttachPort(8);
-        RAD.hComPort[1] = plat::OpenComPort(8);
-        ASSERT_TRUE(RAD.hComPort[1]);
-        RAD.hComPort[1]->Configure({115200, true});
-        RAD.PortOpen[1] = 1;
-        RAD.Is2Wire[1] = 1;
+        ASSERT_NO_FATAL_FAILURE(Attach_Slave_Line(slave));
         sim::Instrument_Options o;
         o.Slave = true;
         o.Contents = 0x28;
