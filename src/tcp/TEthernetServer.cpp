@@ -19,7 +19,6 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t kRefused = 0xFF;
 constexpr int kAcceptPollMs = 100;
 constexpr std::size_t kMaxClients = 64;
-constexpr std::size_t kMaxOpenTransfers = 16;
 constexpr int kMaxDepth = 32;
 const char* const kReadFirstContext = "Ethernet ==>> TEthernetServer::Read_File_To_Buffer(void)";
 const char* const kReadNextContext = "Ethernet ==>> TEthernetServer::Read_Append_From_Buffer(void)";
@@ -117,8 +116,9 @@ std::string Request_Path(PayloadReader& r, const std::vector<Relay_Root>& roots)
 
 }  // namespace
 
-TEthernetServer::TEthernetServer(const Relay_Limits& limits)
+TEthernetServer::TEthernetServer(const Relay_Limits& limits, std::function<std::uint64_t()> clock)
     : limits_(limits),
+      clock_(clock ? std::move(clock) : std::function<std::uint64_t()>(plat::TickCount)),
       connections_(std::make_unique<Relay_Connections>(
           [this](const std::uint8_t* request, int count, std::uint32_t peer) {
               return Handle_Request(request, count, peer);
@@ -281,44 +281,60 @@ TEthernetServer::Bytes TEthernetServer::Read_File_Part(std::uint8_t code, const 
     Reply_Writer w(code);
     w.I32(0);
     const Resolved_Path p = Resolve_Relay_Path(wire, roots);
-    if (p.Verdict != Path_Verdict::Inside || !plat::fs::FileExists(p.Host)) {
-        client.Read_Position.erase(p.Host);
-        return std::move(w.Data());  // a part of 0 bytes ends the client's transfer
-    }
-    const char* context = code == 10 ? kReadFirstContext : kReadNextContext;
-    if (code == 10) {
-        if (client.Read_Position.size() >= kMaxOpenTransfers) client.Read_Position.clear();
-        client.Read_Position[p.Host] = 0;
-    }
-    const auto at = client.Read_Position.find(p.Host);
-    if (at == client.Read_Position.end()) return std::move(w.Data());  // no transfer of it under way
-    const int handle = FileStore.safe_open(context, p.Host, "rb");
-    if (handle < 0) {
-        client.Read_Position.erase(at);
+    const bool first = code == 10;
+    // A part that cannot be given ends the transfer: a first part with 0 bytes, a next part with
+    // the refusal, since 0 bytes would end it as a whole file, short of what it lacks.
+    auto failed = [&]() -> Bytes {
+        if (!first) {
+            client.Transfers.erase(p.Host);
+            return {kRefused};
+        }
+        w.Data().resize(5);
         return std::move(w.Data());
-    }
+    };
+    if (!first && !client.Transfers.contains(p.Host)) return {kRefused};  // none under way
+    if (p.Verdict != Path_Verdict::Inside || !plat::fs::FileExists(p.Host)) return failed();
+    const char* context = first ? kReadFirstContext : kReadNextContext;
+    const int handle = FileStore.safe_open(context, p.Host, "rb");
+    if (handle < 0) return failed();
     const std::int64_t size = FileStore.safe_size(handle);
-    const std::int64_t rest = std::max<std::int64_t>(size - at->second, 0);
-    const int n = static_cast<int>(std::min<std::int64_t>(rest, Max_Part_Size));
+    if (first && !Open_Transfer(client, p.Host, size)) {
+        FileStore.safe_close(handle);
+        return {kRefused};
+    }
+    // A first part of a file shorter than a part has no transfer to go on with.
+    Client_State::Transfer* transfer = nullptr;
+    if (!first || size >= Max_Part_Size) transfer = &client.Transfers.at(p.Host);
+    const std::int64_t from = transfer ? transfer->Read_Position : 0;
+    const int n =
+        static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(size - from, 0), Max_Part_Size));
     bool read = n == 0;
-    if (n > 0 && FileStore.safe_seek(handle, at->second, 0) == at->second) {
+    if (n > 0 && FileStore.safe_seek(handle, from, 0) == from) {
         w.Data().resize(5 + static_cast<std::size_t>(n));
         read = FileStore.safe_read(context, w.Data().data() + 5, 1, static_cast<std::size_t>(n), handle);
     }
     FileStore.safe_close(handle);
-    if (!read) {
-        // Never bytes that were not read: the transfer ends here.
-        client.Read_Position.erase(at);
-        w.Data().resize(5);
-        return std::move(w.Data());
-    }
+    if (!read) return failed();  // never bytes that were not read
     w.Set_I32(1, n);
     // The next part starts after this one; the transfer is over once a part is not full.
-    if (n == Max_Part_Size)
-        at->second += n;
-    else
-        client.Read_Position.erase(at);
+    if (transfer && n == Max_Part_Size) {
+        transfer->Read_Position += n;
+        transfer->Last_Request = clock_();
+    } else if (transfer) {
+        client.Transfers.erase(p.Host);
+    }
     return std::move(w.Data());
+}
+
+bool TEthernetServer::Open_Transfer(Client_State& client, const std::string& file, std::int64_t size) {
+    // A file shorter than a part goes whole: nothing asks for more of it.
+    if (size < Max_Part_Size) return true;
+    const std::uint64_t now = clock_();
+    std::erase_if(client.Transfers,
+                  [now](const auto& t) { return now - t.second.Last_Request > Transfer_Idle_Ms; });
+    if (client.Transfers.contains(file) || client.Transfers.size() >= Max_Open_Transfers) return false;
+    client.Transfers[file] = {0, now};
+    return true;
 }
 
 TEthernetServer::Bytes TEthernetServer::List_Files(std::uint8_t code, const std::string& wire,

@@ -9,11 +9,17 @@
 // every request is refused. Only the served directories are reachable (see RelayPaths.h); each
 // client (by its address) keeps its own read positions and directory slots. Connections are
 // served side by side, each within its deadlines (see RelayConnections.h).
+//
+// A fetch names only its file, so two transfers of one file from one address could not be told
+// apart: while one is under way, a second start of it is refused with the refusal byte, as is a
+// transfer beyond an address's share of open transfers. A transfer that has asked for nothing for
+// a while counts as given up and makes room.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,7 +36,9 @@ class TcpSocket;
 
 class TEthernetServer : public plat::Thread {
   public:
-    explicit TEthernetServer(const Relay_Limits& limits = {});
+    // clock: milliseconds of a monotonic clock, for how long a transfer has been quiet (tests give
+    // their own; none: the system's).
+    explicit TEthernetServer(const Relay_Limits& limits = {}, std::function<std::uint64_t()> clock = {});
     ~TEthernetServer() override;
     void WakeForTerminate() override;
 
@@ -40,6 +48,10 @@ class TEthernetServer : public plat::Thread {
     static constexpr int Request_Limit = 10000;
     // A request path with its terminating zero.
     static constexpr int Path_Limit = 304;
+    // Open transfers of one address, and how long one may ask for nothing before it counts as
+    // given up (well beyond the pause a chain of parts makes between two of them).
+    static constexpr std::size_t Max_Open_Transfers = 16;
+    static constexpr std::uint64_t Transfer_Idle_Ms = 60000;
 
     // The port listened on (host byte order), 0 while not listening.
     int Port() const { return port_.load(); }
@@ -68,7 +80,11 @@ class TEthernetServer : public plat::Thread {
     struct Client_State {
         std::int32_t Dir_Slot = 0;
         std::array<std::string, 10> Dir_Text;
-        std::map<std::string, std::int64_t> Read_Position;  // per canonical file
+        struct Transfer {
+            std::int64_t Read_Position = 0;  // of the next part
+            std::uint64_t Last_Request = 0;  // clock time of its last part
+        };
+        std::map<std::string, Transfer> Transfers;  // per canonical file
         std::uint64_t Last_Use = 0;
     };
 
@@ -79,9 +95,13 @@ class TEthernetServer : public plat::Thread {
     Bytes List_Directory(std::uint8_t code, const std::string& wire, const std::vector<Relay_Root>& roots);
     Bytes Read_File_Part(std::uint8_t code, const std::string& wire, Client_State& client,
                          const std::vector<Relay_Root>& roots);
+    // Whether a first part of a file of size bytes may be served: a transfer that goes on past it
+    // needs a position of its own (false: refused).
+    bool Open_Transfer(Client_State& client, const std::string& file, std::int64_t size);
     Bytes List_Files(std::uint8_t code, const std::string& wire, const std::vector<Relay_Root>& roots);
 
     const Relay_Limits limits_;
+    const std::function<std::uint64_t()> clock_;
     std::unique_ptr<Relay_Connections> connections_;
     // The clients' states, and the files read for them (a file is opened by one reader at a
     // time), under stateLock_.

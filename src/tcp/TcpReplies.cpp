@@ -48,6 +48,14 @@ void TEthernetClient::Handle_Reply(std::uint8_t code) {
     const std::uint8_t first = Reply_Buffer[0];
     ETHCOM.Last_Reply_Code[Slot] = first;
     if (first == kRefused) {
+        // A relay refuses a part it cannot serve (a second start of a file it is sending to this
+        // address, a transfer beyond the address's share, one it has given up): the transfer ends
+        // with its reason. The password is not in question: a wrong one is refused on every
+        // request, the status requests included.
+        if (!ETHCOM.Direct_Connection && File_Code(code)) {
+            Exchange_Why = "File transfer refused by host client!";
+            return;
+        }
         // A refused change of a secret leaves this PC with the secret the radiometer holds.
         if (code == kNewUserSecret) {
             ETHCOM.User_Code = ETHCOM.Previous_User_Code;

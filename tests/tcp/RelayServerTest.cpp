@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "base/TextFormat.h"
 #include "link/AccessPasswords.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
@@ -492,11 +493,79 @@ TEST_F(RelayServerTest, TwoClientsFetchingAtOnceKeepTheirOwnPositions) {
     gotA.insert(gotA.end(), a3.begin(), a3.end());
     EXPECT_EQ(gotA, a);
     EXPECT_EQ(gotB, b);
-    // After the last part, and without a first one, a next part is empty.
-    EXPECT_EQ(Part(Ask(Request(14, "C:\\A.BRT"), 2)), Bytes{});
-    EXPECT_EQ(Part(Ask(Request(14, "C:\\A.BRT"), 4)), Bytes{});
+    // After the last part, and without a first one, a next part is refused: an empty one would
+    // end a transfer as a whole file.
+    EXPECT_EQ(Ask(Request(14, "C:\\A.BRT"), 2), Bytes{0xFF});
+    EXPECT_EQ(Ask(Request(14, "C:\\A.BRT"), 4), Bytes{0xFF});
     // Client 3's transfer of A goes on from where it was.
     EXPECT_EQ(Part(Ask(Request(14, "C:\\A.BRT"), 3)), Bytes(a.begin() + kPart, a.begin() + 2 * kPart));
+}
+
+// A fetch names only its file: a second start of a file whose transfer is under way from the
+// same address cannot be told apart from the first, so it is refused, and the first goes on
+// with the part after its last one instead of repeating one.
+TEST_F(RelayServerTest, ASecondStartOfAFileUnderWayIsRefusedAndTheFirstGoesOn) {
+    const Bytes a = Pattern(2 * static_cast<std::size_t>(kPart) + 7, 5);
+    Write_File(data + "A.BRT", a);
+    Bytes got = Part(Ask(Request(10, "C:\\A.BRT")));
+    const Bytes second = Part(Ask(Request(14, "C:\\A.BRT")));
+    got.insert(got.end(), second.begin(), second.end());
+    // Another spelling of the same file is the same file.
+    for (const char* start : {"C:\\A.BRT", "c:\\a.brt"})
+        EXPECT_EQ(Ask(Request(10, start)), Bytes{0xFF}) << start;
+    const Bytes last = Part(Ask(Request(14, "C:\\A.BRT")));
+    ASSERT_EQ(last.size(), 7u);
+    got.insert(got.end(), last.begin(), last.end());
+    EXPECT_EQ(got, a);
+    // Once it has ended, the file can be fetched again, and a next part without a transfer under
+    // way is refused rather than an empty part that would end a transfer as a short file.
+    EXPECT_EQ(Ask(Request(14, "C:\\A.BRT")), Bytes{0xFF});
+    EXPECT_EQ(Part(Ask(Request(10, "C:\\A.BRT"))), Bytes(a.begin(), a.begin() + kPart));
+}
+
+// An address holds a bounded share of open transfers: one beyond it is refused, and none of
+// those under way is cut short; another address has a share of its own, and a transfer that
+// ends makes room.
+TEST_F(RelayServerTest, ATransferBeyondAnAddresssShareIsRefusedAndNoneIsCutShort) {
+    const int share = static_cast<int>(TEthernetServer::Max_Open_Transfers);
+    std::vector<Bytes> files;
+    for (int i = 0; i <= share; ++i) {
+        files.push_back(Pattern(static_cast<std::size_t>(kPart) + 1, static_cast<unsigned>(i)));
+        Write_File(data + Sprintf("F%02d.BRT", i), files.back());
+    }
+    auto name = [](int i) { return Sprintf("C:\\F%02d.BRT", i); };
+    for (int i = 0; i < share; ++i)
+        ASSERT_EQ(Part(Ask(Request(10, name(i)))).size(), static_cast<std::size_t>(kPart));
+    EXPECT_EQ(Ask(Request(10, name(share))), Bytes{0xFF});
+    EXPECT_EQ(Part(Ask(Request(10, name(share)), 3)).size(), static_cast<std::size_t>(kPart));
+    // The oldest goes on first: every one ends with its own last byte.
+    for (int i = 0; i < share; ++i)
+        EXPECT_EQ(Part(Ask(Request(14, name(i)))), Bytes{files[static_cast<std::size_t>(i)].back()}) << i;
+    EXPECT_EQ(Part(Ask(Request(10, name(share)))).size(), static_cast<std::size_t>(kPart));
+}
+
+// A transfer that has asked for nothing for the idle time counts as given up: it makes room for
+// a new one, and a late next part of it is refused; one that keeps asking keeps its place.
+TEST_F(RelayServerTest, AQuietTransferGivesWayAfterTheIdleTime) {
+    std::uint64_t now = 1000;
+    TEthernetServer server(Relay_Limits{}, [&now] { return now; });
+    auto ask = [&server](const Bytes& request) {
+        return server.Handle_Request(request.data(), static_cast<int>(request.size()), Loopback(2));
+    };
+    const int share = static_cast<int>(TEthernetServer::Max_Open_Transfers);
+    for (int i = 0; i <= share; ++i)
+        Write_File(data + Sprintf("Q%02d.BRT", i), Pattern((i == 0 ? 2u : 1u) * kPart + 1u, 3));
+    auto name = [](int i) { return Sprintf("C:\\Q%02d.BRT", i); };
+    const std::size_t full = 5u + kPart;
+    for (int i = 0; i < share; ++i) ASSERT_EQ(ask(Request(10, name(i))).size(), full) << i;
+    now += TEthernetServer::Transfer_Idle_Ms;
+    EXPECT_EQ(ask(Request(10, name(share))), Bytes{0xFF});
+    ASSERT_EQ(ask(Request(14, name(0))).size(), full);  // the first one asks on
+    now += 1;
+    EXPECT_EQ(ask(Request(10, name(share))).size(), full);
+    EXPECT_EQ(ask(Request(14, name(5))), Bytes{0xFF});
+    EXPECT_EQ(ask(Request(10, name(0))), Bytes{0xFF});
+    EXPECT_EQ(ask(Request(14, name(0))).size(), 6u);
 }
 
 }  // namespace

@@ -164,6 +164,43 @@ TEST_F(SecondaryClientTest, FileManagerListsAndFetchesThroughTheRelay) {
     EXPECT_TRUE(FileTrans->CopySelFilesRtH.Enabled());
 }
 
+// The relay refuses a file that it is sending to this address already (another program on this
+// PC fetches it): the copy job ends with the reason, keeps nothing of it, and the link stays the
+// relay's client, its password not in question.
+TEST_F(SecondaryClientTest, AFetchTheRelayRefusesEndsWithItsReasonAndKeepsTheRole) {
+    WriteFileBytes(Form1->DataDir + "HOST.BRT", std::string(2 * TEthernetClient::Part_Size, 'h'));
+    Become_Secondary();
+    plat::TcpSocket other;
+    ASSERT_TRUE(other.Create());
+    ASSERT_EQ(other.Bind(ETHCOM.Host_IP[0], 0), 0);
+    ASSERT_EQ(other.Connect(plat::Loopback_Address(), ETHCOM.Relay_Port, 5000), 0);
+    std::vector<std::uint8_t> request = {10, 0x01, 0x02, 0x03, 0x04};
+    for (char c : std::string("C:\\HOST.BRT")) request.push_back(static_cast<std::uint8_t>(c));
+    request.push_back(0);
+    ASSERT_TRUE(other.Send(request.data(), static_cast<int>(request.size()), 5000));
+    std::vector<std::uint8_t> reply(TEthernetClient::Part_Size + 500);
+    int count = 0;
+    ASSERT_EQ(other.Receive_Until_Close(reply.data(), static_cast<int>(reply.size()), 15000, count),
+              plat::ReceiveEnd::Closed);
+    ASSERT_EQ(count, 5 + TEthernetClient::Part_Size);
+
+    FileTrans->DrivesCB.SetItemIndex(0);
+    FileTrans->DrivesCB.OnChange();
+    ASSERT_TRUE(tcptest::Idle());
+    const std::vector<std::string> lines = FileTrans->RadFileList.Items();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (TFileCopy::Line_Name(lines[i]) == "HOST.BRT")
+            FileTrans->RadFileList.SetSelected(static_cast<int>(i), true);
+    FileTrans->CopySelFilesRtH.Click();
+    ASSERT_TRUE(Jobs_Done());
+    EXPECT_EQ(FileTrans->Last_Job_Message,
+              "1 of 1 files could not be copied!|File transfer refused by host client!|Transfer Failed");
+    EXPECT_FALSE(plat::fs::FileExists(host + "/HOST.BRT"));
+    EXPECT_FALSE(plat::fs::FileExists(host + "/HOST.BRT.PART"));
+    EXPECT_EQ(ETHCOM.Secondary_Client, 1);
+    EXPECT_EQ(ETHCOM.Use_TCP[0], 1);
+}
+
 // In the read-only state every change on the far side is refused with the no-access message,
 // nothing is posted, and the link itself refuses a write code should one be posted.
 TEST_F(SecondaryClientTest, WritesRefusedInTheReadOnlyState) {
