@@ -782,6 +782,8 @@ const char* const Texts[TextCount + 1] = {
     /* T771 */ "<<<<<<<<<<<<<GPS satellite positions read from GPS clock (not valid)>>>>>>>>>>>>>",
     /* T772 */ "<<<<<<<<<<<<<<<<<<<<Satellite positions read from RINEX file>>>>>>>>>>>>>>>>>>>>>",
     /* T773 */ "GPS Satellite Locations",
+    // The program's own texts from here on, beyond the table the translation files were made for.
+    /* T774 */ "No sample of the level 1 file gave a level 2 value. No level 2 data file stored!",
 };
 
 const FormatDefault Formats[FormatCount + 1] = {

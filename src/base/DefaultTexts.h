@@ -3,7 +3,8 @@
 
 namespace DefaultTexts {
 
-constexpr int TextCount = 773;   // texts T1..T773
+// T1..T773 as the translation files know them, then the program's own (T774 on).
+constexpr int TextCount = 774;   // texts T1..T774
 constexpr int FormatCount = 89;  // format templates F1..F89
 
 struct FormatDefault {

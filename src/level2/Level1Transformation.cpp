@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -26,12 +27,14 @@ namespace {
 std::atomic<Stability_File_Maker> gStabilityFileMaker{nullptr};
 
 constexpr const char* Context = "TransToAD.cpp --> TTransTBtoAD::generate_retrieval_transform";
-constexpr const char* Stored_Text = "Level 2 data file successfully stored to disk!";
+// Texts of the program's table.
+constexpr int Stored_Text = 311;        // "Level 2 data file successfully stored to disk!"
+constexpr int Nothing_Kept_Text = 774;  // "No sample of the level 1 file gave a level 2 value. ..."
 
 // What the user is told of a stored file whose records the quality filter rejected: a rejected
 // record repeats the last accepted one, so a file of repeated values says why.
 std::string Stored_Message(const Settings& s, std::int32_t rejected, std::int32_t records) {
-    if (rejected <= 0) return Stored_Text;
+    if (rejected <= 0) return Program_Text(Stored_Text);
     return Sprintf(
         "Level 2 data file stored; %d of %d records rejected as %s quality (last good value "
         "repeated)!",
@@ -834,6 +837,12 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         if (!run.Samples(progress, breakFlag, f, jobs.size())) {
             done(Refused(Outcome::Broken, "Transformation interrupted: no level 2 data file stored."));
             break;
+        }
+        // A run that kept no sample (every one without its pointing angle, say) stores nothing: a
+        // file of no records would take the place of one stored earlier under the name.
+        if (run.Records() == 0) {
+            done(Refused(Outcome::Nothing_Kept, Program_Text(Nothing_Kept_Text)));
+            continue;
         }
         if (!run.Publish()) {
             const std::string file = target.substr(target.find_last_of("/\\") + 1);

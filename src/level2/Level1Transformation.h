@@ -84,7 +84,8 @@ enum class Outcome {
     MET_Missing,
     IRT_Missing,
     Output_Failed,
-    Broken  // the break flag was set: nothing stored
+    Nothing_Kept,  // no sample gave a value (every one passed over): nothing stored
+    Broken         // the break flag was set: nothing stored
 };
 
 struct Result {

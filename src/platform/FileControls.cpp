@@ -183,6 +183,7 @@ bool SaveDialog::Execute() {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !ConfirmOverwrite);
     const QStringList filters = Name_Filters(Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!InitialDir.empty()) dialog.setDirectory(ToQ(InitialDir));

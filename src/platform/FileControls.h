@@ -103,6 +103,9 @@ class SaveDialog {
     // Pairs of description and mask, "|"-separated, as the open dialog's.
     std::string Filter;
     std::string FileName;  // proposed before, chosen after Execute
+    // Whether the dialog asks before a name that exists is chosen (off where the caller asks
+    // itself, about the file it really writes).
+    bool ConfirmOverwrite = true;
     // Shows the dialog and waits; true when a name was chosen (then in FileName).
     bool Execute();
     // Answers as the user does: a chosen name, or empty for cancel. It ends an Execute in

@@ -196,6 +196,28 @@ TEST_F(FileTransformation, ASampleWithoutAPointingAngleHasNoColumnProduct) {
     }
 }
 
+// Every sample's pointing angle is the files' missing value, so no sample gives a column value:
+// the run stores nothing and says so, and the product stored earlier under the chosen name stays.
+TEST_F(FileTransformation, ARunThatKeepsNoSampleStoresNothingAndSaysSo) {
+    testsupport::WriteFileBytes(Base() + ".BRT",
+                                ReadFileBytes(std::string(ORLENTA_FIXTURE_DIR "N07-DAY.BRT")));
+    const std::string earlier = ReadFileBytes(std::string(ORLENTA_FIXTURE_DIR "N07-earlier-OUT.IWV"));
+    testsupport::WriteFileBytes(dir + "OUT.IWV", earlier);
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {23.84f, 31.4f}).List("AG=", {90, 30, 19.2f});
+    t.Section("OS=", {{1.0f}, {2.0f}, {3.0f}}).Section("TL=", {{0.1f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.0f}});
+    Load(PS_IWV, t);
+    transform::Settings s;
+    s.Product_Slot = PS_IWV;
+    const transform::Result r = Run(s, {"", "", Base() + ".BRT", dir + "OUT", 0});
+    EXPECT_EQ(r.What, transform::Outcome::Nothing_Kept);
+    EXPECT_EQ(r.Message, "No sample of the level 1 file gave a level 2 value. No level 2 data file stored!");
+    EXPECT_TRUE(r.Product_File.empty());
+    EXPECT_EQ(ReadFileBytes(dir + "OUT.IWV"), earlier);
+    EXPECT_FALSE(plat::fs::FileExists(dir + "OUT.IWV.TMP"));
+}
+
 TEST_F(FileTransformation, QuadraticTemperatureProfileWithPressureTermPerSample) {
     const std::vector<float> o2(Standard.begin() + 7, Standard.end());
     Rows tl(3, std::vector<float>(7)), tq(3, std::vector<float>(7));

@@ -32,7 +32,8 @@ TEST(TextTable, EntriesWithoutDefaultStayEmpty) {
     for (int n : {8, 13, 18, 119, 120, 121, 210, 241}) EXPECT_TRUE(Form1->TextTable[n].empty()) << "T" << n;
     int withDefault = 0;
     for (int n = 1; n <= DefaultTexts::TextCount; ++n) withDefault += !Form1->TextTable[n].empty();
-    EXPECT_EQ(withDefault, 728);
+    // 728 of the translation files' 773, and the program's own texts after them.
+    EXPECT_EQ(withDefault, 728 + (DefaultTexts::TextCount - 773));
 }
 
 TEST(TextTable, TimeSeriesCaptionIsChosenBySpanInSixHourSteps) {

@@ -201,6 +201,9 @@ TTransTBtoAD::TTransTBtoAD() : Transform_Retrievals([]() -> MeasDef_Retrievals* 
     status.Color = plat::colors::White;  // readable on the red panel
     AutoTransMess.SetFont(status);
     SaveDialog1.Title = "Save Level 2 File";
+    // The product's own name is written, whatever the name chosen ends in: the window asks
+    // about that file itself before it is replaced.
+    SaveDialog1.ConfirmOverwrite = false;
     AutoRetList.Hide();
     GroupBox3.Hide();
     GroupBox5.Hide();
@@ -649,10 +652,13 @@ void TTransTBtoAD::GenerateButClick() {
     if ((metCode != 599658943 && metCode != 599658944) || (irtCode != 671112495 && irtCode != 671112496))
         return Say(Text(T_Sensor_Invalid, "Selected MET or IRT file is not valid. Operation aborted!"));
     if (std::string refusal = Check_Level1(BTFileName); !refusal.empty()) return Say(refusal);
-    // The dialog opens in the data folder, with the name of the chosen level-1 file proposed:
-    // the product goes beside the other data files unless the user picks another place.
+    // The dialog opens in the data folder, with the product's name made from the chosen level-1
+    // file proposed: the product goes beside the other data files unless the user picks another
+    // place or name.
     if (Form1) SaveDialog1.InitialDir = Form1->DataDir;
-    SaveDialog1.FileName = BTFileName.substr(BTFileName.find_last_of("/\\") + 1);
+    const std::string product =
+        transform::File_Transformation::Output_Name(BTFileName, Current_Settings().Product_Slot);
+    SaveDialog1.FileName = product.substr(product.find_last_of("/\\") + 1);
     if (!SaveDialog1.Execute()) return;
     OutFileName = SaveDialog1.FileName;
     if (RHPLoaded && ProductSlot == PS_HPT) Check_RHP_Frequencies(BTFileName);

@@ -65,6 +65,22 @@ Ret_Text IWV_Retrieval() {
     return t.Section("OS=", {{1.5f}}).Section("TL=", {{0.3f, -0.2f, 0.1f}});
 }
 
+// Water vapour from the two channels of the damaged day whose every pointing angle is missing.
+Ret_Text Three_Angle_IWV_Retrieval() {
+    Ret_Text t;
+    t.Line("RT=0").Line("TS=0").Line("HS=0").Line("PS=0").Line("I1=0").Line("I2=0").Line("DY=0");
+    t.List("FR=", {23.84f, 31.4f}).List("AG=", {90, 30, 19.2f});
+    return t.Section("OS=", {{1.0f}, {2.0f}, {3.0f}})
+        .Section("TL=", {{0.1f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.0f}});
+}
+
+std::string Fixture(const char* name) {
+    return ReadFileBytes(std::string(ORLENTA_FIXTURE_DIR) + name);
+}
+
+constexpr const char* Nothing_Kept_Text =
+    "No sample of the level 1 file gave a level 2 value. No level 2 data file stored!";
+
 Ret_Text Profile_Retrieval(int type, const std::vector<float>& frequencies, const std::vector<float>& levels,
                            const std::vector<float>& angles = {90}) {
     Ret_Text t;
@@ -200,6 +216,51 @@ TEST_F(TransformWindow, ASingleFileThatGivesNoProductNeverReportsSuccess) {
     ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
     EXPECT_EQ(w->Message.Caption(), "EMPTY holds no samples!");
     EXPECT_FALSE(plat::fs::FileExists(dir + "OUT.IWV"));
+}
+
+// A single file whose samples give no product stores nothing and says so: the product stored
+// earlier under the chosen name stays, although the user agreed to replace it.
+TEST_F(TransformWindow, ASingleFileThatKeepsNoSampleKeepsTheEarlierProduct) {
+    Write_Retrieval("IWV/IWV_A.RET", Three_Angle_IWV_Retrieval().Text());
+    testsupport::WriteFileBytes(dir + "N07.BRT", Fixture("N07-DAY.BRT"));
+    const std::string earlier = Fixture("N07-earlier-OUT.IWV");
+    testsupport::WriteFileBytes(dir + "OUT.IWV", earlier);
+    w->LWPRB.SetChecked(true);
+    w->IWVRB.SetChecked(true);
+    w->BTFileName = dir + "N07.BRT";
+    w->BTFileSelected = 1;
+    w->SaveDialog1.Answer(dir + "OUT");
+    std::string asked;
+    plat::MainThread::Post([&asked] {
+        if (!YesNoDialog->Modal()) return;
+        asked = YesNoDialog->FirstLine.Caption();
+        YesNoDialog->Yes.Click();
+    });
+    w->GenerateBut.Click();
+    ASSERT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
+    EXPECT_EQ(asked, "OUT.IWV exists already.");
+    EXPECT_EQ(w->Message.Caption(), Nothing_Kept_Text);
+    EXPECT_EQ(ReadFileBytes(dir + "OUT.IWV"), earlier);
+    EXPECT_FALSE(Has_Temporary_File(dir));
+}
+
+// The save dialog proposes the product's own name, not the level-1 file's (which it then offered
+// to replace).
+TEST_F(TransformWindow, TheSaveDialogProposesTheProductsName) {
+    Write_Retrieval("IWV/IWV_A.RET", IWV_Retrieval().Text());
+    Write_BRT(dir + "DAY.BRT", 5);
+    w->LWPRB.SetChecked(true);
+    w->IWVRB.SetChecked(true);
+    w->BTFileName = dir + "DAY.BRT";
+    w->BTFileSelected = 1;
+    std::string proposed = "(no dialog)";
+    plat::MainThread::Post([this, &proposed] {
+        proposed = w->SaveDialog1.FileName;
+        w->SaveDialog1.Answer("");
+    });
+    w->GenerateBut.Click();
+    EXPECT_EQ(proposed, "DAY.IWV");
+    EXPECT_FALSE(plat::fs::FileExists(dir + "DAY.IWV"));
 }
 
 // With the window's defaults (medium and low quality removed) a file whose every third sample is
@@ -435,6 +496,26 @@ TEST_F(TransformWindow, TheBatchWritesBesideExistingProductsAndNeverReplacesThem
     EXPECT_EQ(beside.Base, d + "S-L2-P");
     EXPECT_EQ(beside.Prefix_Length, 5);
     EXPECT_TRUE(beside.Beside_Existing);
+}
+
+// The batch takes the same road: a product whose samples give nothing leaves no file of it, and
+// the run says why.
+TEST_F(TransformWindow, TheBatchStoresNoProductThatKeptNoSample) {
+    Write_Retrieval("IWV/IWV_N.RET", Three_Angle_IWV_Retrieval().Text());
+    const std::string d = dir + "NOANGLE/";
+    plat::fs::ForceDirectories(d);
+    testsupport::WriteFileBytes(d + "N07.BRT", Fixture("N07-DAY.BRT"));
+    Batch_Retrievals r;
+    r.AutoRetNames = {"NONE", "IWV_N.RET", "NONE", "NONE", "NONE", "NONE", "NONE", "NONE"};
+    r.Load_Retrievals();
+    const std::vector<batch::Base_Item> items = batch::Base_Names(d);
+    ASSERT_EQ(items.size(), 1u);
+    const batch::Batch_Result run = batch::Generate_LV2_Files(r, items[0], {}, nullptr);
+    EXPECT_TRUE(run.Files.empty()) << testing::PrintToString(run.Files);
+    EXPECT_EQ(std::count(run.Messages.begin(), run.Messages.end(), std::string(Nothing_Kept_Text)), 1)
+        << testing::PrintToString(run.Messages);
+    EXPECT_FALSE(plat::fs::FileExists(d + "N07.IWV"));
+    EXPECT_FALSE(Has_Temporary_File(d));
 }
 
 // The window's runs ask before they replace a product file that exists already: No keeps it
