@@ -496,9 +496,13 @@ TEST_F(StartSequence, DialogsMadeAfterTheStartShowWhatTheyWereToldMeanwhile) {
     EXPECT_FALSE(DefDatDir->ArchiveEna.Enabled());
     EXPECT_TRUE(DefDatDir->QuickEna.Enabled());
     EXPECT_EQ(DefDatDir->QuicklookPer.ItemIndex(), 5);
-    // Told again once made: the made dialog follows.
+    // Told again once made: the made dialog follows (the directory opens once neither the
+    // measurement nor the archiving holds it).
     TDefDatDir::Allow_Data_Directory_Choice(true);
+    EXPECT_FALSE(DefDatDir->DirectoryListBox1.Enabled());
+    TDefDatDir::Allow_Archiving_Changes(true);
     EXPECT_TRUE(DefDatDir->DirectoryListBox1.Enabled());
+    EXPECT_TRUE(DefDatDir->StartArchBut.Enabled());
 
     TFileTrans& t = *FileTrans;
     ASSERT_EQ(t.DrivesCB.ItemCount(), 2);

@@ -27,8 +27,10 @@ constexpr int kNoLoadedPeriod = -1000;
 
 // What the window shows of the program's state, kept while the window is not made.
 struct Shown_State {
-    bool Data_Directory_Choice = true;
-    bool Archiving_Changes = true;
+    bool Data_Directory_Choice = true;  // no measurement or replay runs
+    bool Archiving_Changes = true;      // no archiving run goes
+    // The data directory may be chosen only while neither holds it.
+    bool Directory_Open() const { return Data_Directory_Choice && Archiving_Changes; }
     int Loaded_Period = kNoLoadedPeriod;
 };
 Shown_State Shown;
@@ -65,7 +67,7 @@ TDefDatDir::TDefDatDir() {
     SupBinCB.SetEnabled(false);
     Place_Controls();
     Set_Hints();
-    Enable_Data_Directory(Shown.Data_Directory_Choice);
+    Enable_Data_Directory(Shown.Directory_Open());
     Enable_Archiving_Controls(Shown.Archiving_Changes);
     if (Shown.Loaded_Period != kNoLoadedPeriod) Show_Quicklook_Period(Shown.Loaded_Period);
 
@@ -180,12 +182,15 @@ void TDefDatDir::Enable_Archiving_Controls(bool enabled) {
 
 void TDefDatDir::Allow_Data_Directory_Choice(bool allowed) {
     Shown.Data_Directory_Choice = allowed;
-    if (TDefDatDir* d = DefDatDir.existing()) d->Enable_Data_Directory(allowed);
+    if (TDefDatDir* d = DefDatDir.existing()) d->Enable_Data_Directory(Shown.Directory_Open());
 }
 
 void TDefDatDir::Allow_Archiving_Changes(bool allowed) {
     Shown.Archiving_Changes = allowed;
-    if (TDefDatDir* d = DefDatDir.existing()) d->Enable_Archiving_Controls(allowed);
+    if (TDefDatDir* d = DefDatDir.existing()) {
+        d->Enable_Archiving_Controls(allowed);
+        d->Enable_Data_Directory(Shown.Directory_Open());
+    }
 }
 
 void TDefDatDir::Show_Loaded_Quicklook_Period(int index) {

@@ -79,7 +79,8 @@ class TDefDatDir : public plat::Form {
 
     // ---- What the program tells the window whether it has been made or not: a window made
     // later shows it from its making on, as one made at start would.
-    // The data directory may be chosen (not while a measurement or a replay runs).
+    // The data directory may be chosen (not while a measurement or a replay runs, nor while an
+    // archiving run goes: either keeps it closed).
     static void Allow_Data_Directory_Choice(bool allowed);
     // The archiving rules may be changed (not while an archiving run goes).
     static void Allow_Archiving_Changes(bool allowed);

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "export/FileJobKind.h"
+#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/archive/ArchiveNames.h"
 #include "filemgmt/archive/TDefDatDir.h"
@@ -214,23 +216,48 @@ void TFileArchiving::Wait_For_Jobs(const Family& family) {
 }
 
 void TFileArchiving::Convert_Daily_Files(const Family& family) {
-    const struct {
+    struct Step {
         bool wanted;
         int headline;
         std::uint8_t kind;
-    } steps[] = {{settings_.ASCII || settings_.BUFR, family.CS ? tConvertCSAsciiBufr : tConvertDataAsciiBufr,
-                  JOB_ASCII_BUFR},
-                 {settings_.NetCDF, family.CS ? tConvertCSNetCDF : tConvertDataNetCDF, JOB_NETCDF}};
-    for (const auto& step : steps) {
-        if (!step.wanted || family.DailyNames.empty()) continue;
-        Show_Attention(step.headline);
-        for (const std::string& daily : family.DailyNames) {
-            if (Break_Requested()) return;
-            if (!plat::fs::FileExists(daily)) continue;  // its join failed: nothing to convert
-            if (Offer_Until_Accepted(daily, step.kind)) ++ConversionsQueued;
-            Show_Progress(family.CS ? tConvertCS : tConvert, Last_Component(daily));
+    };
+    const Step steps[] = {{settings_.ASCII || settings_.BUFR,
+                           family.CS ? tConvertCSAsciiBufr : tConvertDataAsciiBufr, JOB_ASCII_BUFR},
+                          {settings_.NetCDF, family.CS ? tConvertCSNetCDF : tConvertDataNetCDF, JOB_NETCDF}};
+    struct Export {
+        const Step* step;
+        std::string daily;
+    };
+    std::vector<Export> owed;
+    for (const Step& step : steps)
+        for (const std::string& daily : family.DailyNames)
+            if (step.wanted && plat::fs::FileExists(daily))
+                owed.push_back({&step, daily});  // else its join failed
+    // Owed from the moment they are known, as every finished data file's exports are: listed as
+    // pending, so that a break or the program's end leaves them for the next start.
+    if (!family.CS)
+        for (const Export& e : owed) pending_exports::JobQueued(e.daily, e.step->kind);
+    const Step* shown = nullptr;
+    for (const Export& e : owed) {
+        if (!Break_Requested() && e.step != shown) Show_Attention(e.step->headline);
+        shown = e.step;
+        if (!Break_Requested() && Offer_Until_Accepted(e.daily, e.step->kind)) {
+            ++ConversionsQueued;
+            Show_Progress(family.CS ? tConvertCS : tConvert, Last_Component(e.daily));
+            continue;
         }
+        Not_Made(family, e.daily, e.step->kind);
     }
+}
+
+void TFileArchiving::Not_Made(const Family& family, const std::string& daily, std::uint8_t kind) const {
+    const char* what = kind == JOB_NETCDF ? "netCDF" : "ASCII/BUFR";
+    const char* why =
+        Break_Requested() ? "the archiving was broken off" : "the conversion queue never took it";
+    const char* then = family.CS ? "" : "; it is made at the next start";
+    FileStore.log_file_event(daily, "",
+                             Sprintf("%s export of the daily file not made: %s%s", what, why, then),
+                             family.CS ? kCSRoutine : kRoutine);
 }
 
 void TFileArchiving::Show_Attention(int headline) {
@@ -255,8 +282,9 @@ void TFileArchiving::Show_Progress(int statusWord, const std::string& fileName) 
 }
 
 void TFileArchiving::Set_Controls_Enabled(bool enabled) {
+    // The data directory's choice with them: it stays closed after the run while a measurement
+    // or a replay holds it.
     TDefDatDir::Allow_Archiving_Changes(enabled);
-    TDefDatDir::Allow_Data_Directory_Choice(enabled);
 }
 
 void TFileArchiving::End_Of_Run() {

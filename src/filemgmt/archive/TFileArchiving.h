@@ -65,6 +65,8 @@ class TFileArchiving : public plat::Thread {
     bool Hand_To_Concatenation(Family& family, const std::string& archived);
     void Wait_For_Jobs(const Family& family);
     void Convert_Daily_Files(const Family& family);
+    // Logs a daily file's export that the run did not hand over (a break, or the hub's time limit).
+    void Not_Made(const Family& family, const std::string& daily, std::uint8_t kind) const;
     // Offers a job until the hub takes it; false on a break or at the time limit.
     bool Offer_Until_Accepted(const std::string& path, std::uint8_t kind);
     bool Break_Requested() const;

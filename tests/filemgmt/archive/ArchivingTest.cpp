@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "base/TextFormat.h"
+#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
 #include "filemgmt/archive/ArchiveNames.h"
+#include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/archive/TFileArchiving.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/DataFileJoin.h"
@@ -109,6 +111,7 @@ class ArchivingRun : public ::testing::Test {
     }
     void TearDown() override {
         Wait_For_File_Archiving();
+        TDefDatDir::Allow_Data_Directory_Choice(true);
         TForm1& f = *Form1;
         f.DataDir = saved.DataDir;
         f.ArchiveEnabled = saved.ArchiveEnabled;
@@ -123,15 +126,15 @@ class ArchivingRun : public ::testing::Test {
         ContFileGeneration->ArchiveCSFilesActive = savedArchiveCS;
         plat::fs::RemoveTree(dataDir);
     }
-    // An hourly BRT file of 2013-02-15 with three samples in that hour, in the data directory.
-    std::string Hourly(int hour) {
+    // An hourly BRT file of 2013-02-<day> with three samples in that hour, in the data directory.
+    std::string Hourly(int hour, int day = 15) {
         std::vector<testsupport::Brt_Sample> samples;
         for (int m : {0, 20, 40})
-            samples.push_back({TForm1::DateTime_to_Sec2001(13, 2, 15, hour, m, 0),
+            samples.push_back({TForm1::DateTime_to_Sec2001(13, 2, day, hour, m, 0),
                                0,
                                {200.0f + static_cast<float>(hour), 30.0f + static_cast<float>(m)},
                                90.0f});
-        const std::string name = Sprintf("130215%02d.BRT", hour);
+        const std::string name = Sprintf("1302%02d%02d.BRT", day, hour);
         const std::string written = testsupport::Write_Brt_File(name, {22.24f, 31.4f}, samples);
         EXPECT_TRUE(plat::fs::MoveFile(written, dataDir + name, true));
         return dataDir + name;
@@ -226,6 +229,86 @@ TEST_F(ArchivingRun, ABreakEndsTheRunBetweenFilesLeavingEveryFileWhole) {
     EXPECT_TRUE(testsupport::FilesWith(dataDir, ".BRT").empty());
     EXPECT_EQ(testsupport::ReadFileBytes(day + "130215.BRT"), Joined_Hours(reference, hours));
     plat::fs::RemoveTree(reference);
+}
+
+// A run's end gives back the archiving's own controls only: the data directory stays fixed while
+// a measurement (or a replay) runs, and once the measurement has ended during a run it waits for
+// the run's end as well.
+TEST_F(ArchivingRun, TheDataDirectoryStaysFixedWhileAMeasurementRunsAndWhileARunGoes) {
+    TDefDatDir& d = *DefDatDir;
+    auto directory_open = [&d] { return d.DirectoryListBox1.Enabled() && d.DriveComboBox1.Enabled(); };
+    TDefDatDir::Allow_Data_Directory_Choice(false);  // a measurement is launched
+    Hourly(3);
+    Run();
+    EXPECT_TRUE(d.StartArchBut.Enabled());
+    EXPECT_FALSE(directory_open());
+
+    // A run that waits for a join of its first file, as in the break test.
+    Hourly(4);
+    std::string held = dataDir + "Y2013/M02/D15/130215.BRT";
+    for (char& c : held) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    {
+        plat::Lock lock(HiddenVT9K->JobLock);
+        HiddenVT9K->JobQueue.push_back(held);
+    }
+    Form1->ArchiveNow = 1;
+    HiddenVT9K->Start_Archiving();
+    ASSERT_TRUE(
+        linktest::PumpUntil([&] { return plat::fs::FileExists(dataDir + "Y2013/M02/D15/13021504.BRT"); }));
+    TDefDatDir::Allow_Data_Directory_Choice(true);  // the measurement ends
+    EXPECT_FALSE(directory_open());
+    HiddenVT9K->Remove_From_Queue(held);
+    ASSERT_TRUE(linktest::PumpUntil([] { return !File_Archiving_Active(); }));
+    EXPECT_TRUE(directory_open());
+}
+
+// A break while the daily files wait for their conversions leaves the exports not made listed
+// as pending, as the program's end does, and says which: the next start makes them.
+TEST_F(ArchivingRun, ABreakBeforeTheDailyConversionsLeavesThemPendingForTheNextStart) {
+    Form1->GenASCII = 1;
+    const int days[] = {15, 16, 17};
+    for (int day : days) Hourly(10, day);
+    // Every conversion slot in use: the first daily conversion waits for one.
+    struct Busy_Slots {
+        Busy_Slots() { Set(true); }
+        ~Busy_Slots() { Release(); }
+        void Release() {
+            if (held) Set(false);
+            held = false;
+        }
+        static void Set(bool busy) {
+            plat::Lock lock(HiddenVT9K->JobLock);
+            HiddenVT9K->ConvertBusy.fill(busy);
+        }
+        bool held = true;
+    } slots;
+    Form1->ArchiveNow = 1;
+    HiddenVT9K->Start_Archiving();
+    ASSERT_TRUE(linktest::PumpUntil(
+        [] { return Attention->FirstLine.Caption() == "Converting Data Files (ASCII/BUFR):"; }));
+    Attention->BreakBut.Click();
+    ASSERT_TRUE(linktest::PumpUntil([] { return !File_Archiving_Active(); }));
+    slots.Release();
+
+    const std::vector<pending_exports::Export> listed = pending_exports::Listed();
+    std::vector<std::string> dailies;
+    for (int day : days) {
+        const std::string daily = dataDir + Sprintf("Y2013/M02/D%02d/1302%02d.BRT", day, day);
+        ASSERT_TRUE(plat::fs::FileExists(daily));
+        EXPECT_NE(std::find(listed.begin(), listed.end(), pending_exports::Export{"ASCII+BUFR", daily, ""}),
+                  listed.end())
+            << daily;
+        dailies.push_back(daily);
+    }
+    // The log names each.
+    const std::string log = testsupport::ReadFileBytes(Form1->ProgramDir + "FileAccessErrors.LOG");
+    for (const std::string& daily : dailies) EXPECT_NE(log.find(daily), std::string::npos) << daily;
+    Form1->AccessErrorPending = 0;
+
+    pending_exports::Resume();
+    ASSERT_TRUE(linktest::PumpUntil([] { return !HiddenVT9K->Jobs_Waiting_Or_Active(); }));
+    for (const std::string& daily : dailies) EXPECT_TRUE(plat::fs::FileExists(daily + ".ASC")) << daily;
+    EXPECT_TRUE(pending_exports::Listed().empty());
 }
 
 TEST_F(ArchivingRun, TheDelayKeepsTodaysHoursAndTheMonthlyLevelSharesOneFolder) {
