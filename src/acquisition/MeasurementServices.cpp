@@ -75,7 +75,9 @@ void Store_Temporary_Files() {
     // Brightness temperatures with their spectrum: the live object appends what it staged and
     // renames under its period lock, so its display thread neither stages nor appends meanwhile.
     Close_Live_Periods();
-    // Every period is closed: one that opens from now on is dated anew.
+    // Every period is closed: a radiosonde-style set still waiting for a member never gets it,
+    // and one that opens from now on is dated anew.
+    FileStore.end_RAOB_set();
     RAD.Period_Start_Time = 0;
     RAD.StoringTemporaries = 0;
 }

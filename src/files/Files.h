@@ -178,6 +178,9 @@ class Files {
     // Hands one radiosonde-style export to its thread; one arriving while an export runs waits
     // for it in order.
     void start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName);
+    // Every file period of the run is closed: a radiosonde-style set still gathering can never
+    // become whole. Its copies are removed and the log says which export was not made.
+    void end_RAOB_set();
     // The export thread's side: the next waiting request; false (and RAOBBusy cleared) when none.
     bool take_RAOB_request(RAOB_Request& request);
     // Full path of a type's temporary file.
@@ -408,9 +411,18 @@ class Files {
     std::unique_ptr<TRAOBs> RAOBThread;  // the radiosonde-style export thread
     std::string CopyTarget;              // target of the last failed move or copy, for the log
     std::string RAOBCopyName;            // copy of the finished HPC file made for the export
-    // The set's other copies: each product names its files from its own first sample, so the
-    // export renames them to the humidity file's stem before it starts.
-    std::vector<std::string> RAOBCopies;
+    // The members of the export set being gathered, in the order they came: the completed type
+    // and its copy in the temporary directory (none for IRT, which the export does not read).
+    // Each product may name its files from its own first sample, so the export renames the copies
+    // to the humidity file's stem before it starts.
+    struct RAOB_Member {
+        int Type = 0;
+        std::string Copy;
+    };
+    std::vector<RAOB_Member> RAOBSet;
+    // The stem of the temperature profile copy of the set gone last (exported or given up): a
+    // composite profile of that stem comes too late for it.
+    std::string RAOBGoneTPCStem;
     std::array<std::uint8_t, RAOB_PartCount> RAOBReady{};  // finished TPC, HPC, MET, LPR, IRT
     // GPS-UTC difference of the last navigation file whose header gave it; kept between files.
     std::int32_t Leap_Seconds = 0;
@@ -478,7 +490,7 @@ class Files {
     std::array<Pending_Batch, TMP_TypeCount> PendingBatches;
     // What waits in memory, what was lost beyond its bounds, and the full disk.
     Storage_Backlog Backlog;
-    // Guards the export set (RAOBReady, RAOBCopyName, RHFileName), which completions of
+    // Guards the export set (RAOBSet, RAOBReady, RAOBCopyName, RHFileName), which completions of
     // different products update from different threads.
     plat::CriticalSection RAOBLock;
     // The radiosonde-style exports waiting for the thread, oldest first; guarded by RAOBQueueLock.
@@ -515,6 +527,8 @@ class Files {
     void trigger_RAOB_export();
     // Renames the set's copies to the humidity copy's stem, where the export looks for them.
     void Gather_RAOB_Copies();
+    // Gives the set up (RAOBLock held): its copies removed, the export that was not made logged.
+    void discard_RAOB_set();
 };
 
 extern Files FileStore;

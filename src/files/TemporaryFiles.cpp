@@ -68,6 +68,12 @@ std::string File_Part(const std::string& path) {
     return name.substr(0, MaxCopyNameLength);
 }
 
+// The part of a copy's name that the files of one set share: up to its first point.
+std::string Copy_Stem(const std::string& copy) {
+    const std::string name = File_Part(copy);
+    return name.substr(0, name.find('.'));
+}
+
 }  // namespace
 
 const TemporaryFileEntry& Temporary_File_Entry(int type) {
@@ -118,6 +124,7 @@ void Files::remove_all_temporaries() {
     // in memory goes into its file before. Files set aside by an earlier run come first, so that
     // one set aside now is not tried twice.
     recover_set_aside_files();
+    end_RAOB_set();  // a set of the run before never becomes whole now
     for (int type : RemovalOrder) {
         plat::Lock lock(TypeLocks[type]);
         TemporaryFileWriter::Store_Pending(*this, type, RemovalRoutine);
@@ -162,11 +169,30 @@ bool Files::take_RAOB_request(RAOB_Request& request) {
 }
 
 void Files::mark_RAOB_part(int type, const std::string& finalName, const std::string& tmp) {
-    const std::string copy = Temp_Directory() + File_Part(finalName);
-    // IRT only has to be finished; the export does not read it.
-    if (type != TMP_IRT) safe_copy(tmp, copy, CompletionRoutine, 1);
+    // The infrared file only has to be finished: the export does not read it.
+    const bool copied = type != TMP_IRT;
+    const std::string copy = copied ? Temp_Directory() + File_Part(finalName) : std::string();
+    {
+        plat::Lock lock(RAOBLock);
+        // The composite profile of a set that went out before it came belongs to no other set: the
+        // next period's export would read it in place of its own.
+        const auto holds = [this](int t) {
+            return std::any_of(RAOBSet.begin(), RAOBSet.end(),
+                               [t](const RAOB_Member& m) { return m.Type == t; });
+        };
+        if (type == TMP_CMP_TPC && !holds(TMP_TPC) && !RAOBGoneTPCStem.empty() &&
+            Copy_Stem(copy) == RAOBGoneTPCStem)
+            return;
+        // A member that comes again belongs to the next period: this period's set never became
+        // whole (a product of it stopped, or its period closed without a sample).
+        if (holds(type)) discard_RAOB_set();
+    }
+    // Only a file that the period has joins, and only with its copy: a member without one would
+    // leave a name that is no file, or an export without its input.
+    if (!safe_exists(CompletionRoutine, tmp) || (copied && !safe_copy(tmp, copy, CompletionRoutine, 1)))
+        return;
     plat::Lock lock(RAOBLock);
-    if (type != TMP_IRT && type != TMP_HPC) RAOBCopies.push_back(copy);
+    RAOBSet.push_back({type, copy});
     if (type == TMP_HPC) {
         RAOBCopyName = copy;
         RHFileName =
@@ -187,19 +213,45 @@ void Files::trigger_RAOB_export() {
 }
 
 void Files::Gather_RAOB_Copies() {
-    const auto stem_end = [](const std::string& name) {
-        const std::size_t slash = name.find_last_of("/\\");
-        return name.find('.', slash == std::string::npos ? 0 : slash + 1);
-    };
-    const std::size_t end = stem_end(RAOBCopyName);
-    if (end == std::string::npos) return;
-    for (const std::string& copy : RAOBCopies) {
-        const std::size_t point = stem_end(copy);
-        if (point == std::string::npos) continue;
-        const std::string target = RAOBCopyName.substr(0, end) + copy.substr(point);
-        if (target != copy) safe_move(copy, target, CompletionRoutine, 0);
+    const std::string stem = Copy_Stem(RAOBCopyName);
+    const std::string dir = RAOBCopyName.substr(0, RAOBCopyName.find_last_of('/') + 1);
+    for (const RAOB_Member& m : RAOBSet) {
+        if (m.Type == TMP_TPC) RAOBGoneTPCStem = Copy_Stem(m.Copy);
+        const std::size_t point = m.Copy.find('.', m.Copy.find_last_of('/') + 1);
+        if (m.Copy.empty() || m.Type == TMP_HPC || stem.empty() || point == std::string::npos) continue;
+        const std::string target = dir + stem + m.Copy.substr(point);
+        if (target != m.Copy) safe_move(m.Copy, target, CompletionRoutine, 0);
     }
-    RAOBCopies.clear();
+    RAOBSet.clear();
+}
+
+void Files::discard_RAOB_set() {
+    if (RAOBSet.empty()) return;
+    std::string missing;
+    const bool cloudBase = Links.CloudBaseSetNeeded && Links.CloudBaseSetNeeded();
+    for (const auto& [part, name] :
+         {std::pair{RAOB_TPC, "TPC"}, std::pair{RAOB_HPC, "HPC"}, std::pair{RAOB_MET, "MET"},
+          std::pair{RAOB_LPR, "LPR"}, std::pair{RAOB_IRT, "IRT"}})
+        if (!RAOBReady[part] && (cloudBase || (part != RAOB_LPR && part != RAOB_IRT)))
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+    const std::string named = RAOBReady[RAOB_HPC] ? RHFileName : RAOBSet.front().Copy;
+    log_file_event(named, "",
+                   "Radiosonde-style export not made: the period's profile files never became a whole set "
+                   "(no " +
+                       missing + " file); its copies removed",
+                   CompletionRoutine);
+    for (const RAOB_Member& m : RAOBSet) {
+        if (m.Type == TMP_TPC) RAOBGoneTPCStem = Copy_Stem(m.Copy);
+        if (!m.Copy.empty()) safe_delete(CompletionRoutine, m.Copy);
+    }
+    RAOBSet.clear();
+    RAOBReady.fill(0);
+    RAOBCopyName.clear();
+}
+
+void Files::end_RAOB_set() {
+    plat::Lock lock(RAOBLock);
+    discard_RAOB_set();
 }
 
 void Files::queue_conversion_jobs(const std::string& fileName) {

@@ -3,6 +3,7 @@
 // set, and the failure paths that must keep every sample.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "base/ProgramSettings.h"
@@ -250,6 +251,60 @@ TEST_F(Completion, WithTheCloudBaseDerivedTheSetWaitsForItsInfraredAndLiquidWate
     for (int type : {TMP_IRT, TMP_LPR}) finish(type);
     EXPECT_EQ(fresh.RAOBBaseName, temp + "24010112.HPC");
     EXPECT_TRUE(plat::fs::FileExists(temp + "24010112.LPR"));
+}
+
+// The staging copies of radiosonde-style sets in the temporary directory.
+std::vector<std::string> Staging_Copies(const std::string& temp) {
+    std::vector<std::string> names;
+    for (const plat::FoundFile& f : plat::fs::FindFiles(temp, "*"))
+        for (const char* ending : {".TPC", ".HPC", ".MET", ".LPR"})
+            if (!f.IsDirectory && f.Name.ends_with(ending)) names.push_back(f.Name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A set that cannot become whole (the surface sensors' periods close without a sample, so no
+// MET file comes) leaves nothing behind: a period's copies go when the next period's come, the
+// last period's at the run's end, and no name of a copy that was never made is moved.
+TEST_F(Completion, ASetThatNeverBecomesWholeLeavesNoCopiesBehind) {
+    Files fresh;
+    fresh.RAOB_Enabled = 1;
+    const auto finish = [&](int type, const std::string& stem, bool samples) {
+        if (samples) WriteFileBytes(temp + Temporary_File_Entry(type).TemporaryName, "x");
+        fresh.FinalNames[type] = data + stem + Temporary_File_Entry(type).FinalExtension;
+        fresh.Rename_TMP_Files(type);
+    };
+    for (const char* stem : {"24010110", "24010111", "24010112"}) {
+        finish(TMP_MET, stem, false);
+        for (int type : {TMP_TPC, TMP_CMP_TPC, TMP_HPC}) finish(type, stem, true);
+        EXPECT_EQ(Staging_Copies(temp),
+                  (std::vector<std::string>{std::string(stem) + ".CMP.TPC", std::string(stem) + ".HPC",
+                                            std::string(stem) + ".TPC"}));
+    }
+    EXPECT_EQ(fresh.RAOBBaseName, "");
+    fresh.end_RAOB_set();
+    EXPECT_TRUE(Staging_Copies(temp).empty());
+    for (const std::string& entry : filetest::LogEntries())
+        EXPECT_FALSE(Contains(entry, "MoveFile")) << entry;
+}
+
+// The composite profile of a period whose set went out without it (the other members came
+// first) is late for that set: the next period's export never reads it in place of its own.
+TEST_F(Completion, ALateCompositeProfileNeverJoinsTheNextPeriodsSet) {
+    Files fresh;
+    fresh.RAOB_Enabled = 1;
+    const auto finish = [&](int type, const std::string& stem) {
+        WriteFileBytes(temp + Temporary_File_Entry(type).TemporaryName, "x");
+        fresh.FinalNames[type] = data + stem + Temporary_File_Entry(type).FinalExtension;
+        fresh.Rename_TMP_Files(type);
+    };
+    for (int type : {TMP_TPC, TMP_HPC, TMP_MET}) finish(type, "24010110");
+    EXPECT_EQ(fresh.RAOBBaseName, temp + "24010110.HPC");
+    finish(TMP_CMP_TPC, "24010110");
+    for (int type : {TMP_TPC, TMP_HPC, TMP_MET}) finish(type, "24010111");
+    EXPECT_EQ(fresh.RAOBBaseName, temp + "24010111.HPC");
+    EXPECT_FALSE(plat::fs::FileExists(temp + "24010111.CMP.TPC"));
+    EXPECT_FALSE(plat::fs::FileExists(temp + "24010110.CMP.TPC"));
 }
 
 TEST_F(Completion, RemovingAllTemporariesDeletesEveryEmptyTypeWithALogEntryAndAnEmptyDirectoryQuietly) {
