@@ -221,9 +221,20 @@ bool Idle() {
 }  // namespace
 
 void JobQueued(const std::string& fileName, int kind) {
-    const char* name = Name_Of(kind);
-    if (!name || TConvert::Current_Sample_Flag(fileName)) return;
-    Add({name, fileName, ""}, false);
+    JobsQueued({{fileName, kind}});
+}
+
+void JobsQueued(const std::vector<std::pair<std::string, int>>& jobs) {
+    std::vector<Export> listed;
+    for (const auto& [fileName, kind] : jobs) {
+        const char* name = Name_Of(kind);
+        if (name && !TConvert::Current_Sample_Flag(fileName)) listed.push_back({name, fileName, ""});
+    }
+    if (listed.empty()) return;
+    std::lock_guard<std::mutex> lock(Journal_Lock());
+    std::vector<Export> exports = Read();
+    exports.insert(exports.end(), listed.begin(), listed.end());
+    Write(exports);
 }
 
 void JobDone(const std::string& fileName, int kind) {

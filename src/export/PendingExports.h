@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RAOB_Request;
@@ -37,6 +38,8 @@ struct Export {
 // A background job of a finished data file is about to be handed to the job hub (kind: one of
 // File_Job_Kind). Current-sample files and concatenations are not listed.
 void JobQueued(const std::string& fileName, int kind);
+// Several at once, in one change of the journal: (file, kind) in order.
+void JobsQueued(const std::vector<std::pair<std::string, int>>& jobs);
 // A job has run, or has been given up for good. One listing of the job leaves the journal.
 void JobDone(const std::string& fileName, int kind);
 // A radiosonde-style export of a completed period waits for its thread; listed once.

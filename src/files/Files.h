@@ -179,7 +179,7 @@ class Files {
     // for it in order.
     void start_RAOB_export(std::uint8_t source, std::int32_t offset, const std::string& baseName);
     // Every file period of the run is closed: a radiosonde-style set still gathering can never
-    // become whole. Its copies are removed and the log says which export was not made.
+    // become whole, and its copies are removed.
     void end_RAOB_set();
     // The export thread's side: the next waiting request; false (and RAOBBusy cleared) when none.
     bool take_RAOB_request(RAOB_Request& request);
@@ -527,7 +527,7 @@ class Files {
     void trigger_RAOB_export();
     // Renames the set's copies to the humidity copy's stem, where the export looks for them.
     void Gather_RAOB_Copies();
-    // Gives the set up (RAOBLock held): its copies removed, the export that was not made logged.
+    // Gives the set up (RAOBLock held): its copies removed.
     void discard_RAOB_set();
 };
 

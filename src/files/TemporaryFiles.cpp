@@ -226,20 +226,8 @@ void Files::Gather_RAOB_Copies() {
 }
 
 void Files::discard_RAOB_set() {
-    if (RAOBSet.empty()) return;
-    std::string missing;
-    const bool cloudBase = Links.CloudBaseSetNeeded && Links.CloudBaseSetNeeded();
-    for (const auto& [part, name] :
-         {std::pair{RAOB_TPC, "TPC"}, std::pair{RAOB_HPC, "HPC"}, std::pair{RAOB_MET, "MET"},
-          std::pair{RAOB_LPR, "LPR"}, std::pair{RAOB_IRT, "IRT"}})
-        if (!RAOBReady[part] && (cloudBase || (part != RAOB_LPR && part != RAOB_IRT)))
-            missing += (missing.empty() ? "" : ", ") + std::string(name);
-    const std::string named = RAOBReady[RAOB_HPC] ? RHFileName : RAOBSet.front().Copy;
-    log_file_event(named, "",
-                   "Radiosonde-style export not made: the period's profile files never became a whole set "
-                   "(no " +
-                       missing + " file); its copies removed",
-                   CompletionRoutine);
+    // As an export whose set lacks a file ends (without output and without a word): a
+    // measurement that names a product it never delivers would otherwise fill the log hourly.
     for (const RAOB_Member& m : RAOBSet) {
         if (m.Type == TMP_TPC) RAOBGoneTPCStem = Copy_Stem(m.Copy);
         if (!m.Copy.empty()) safe_delete(CompletionRoutine, m.Copy);

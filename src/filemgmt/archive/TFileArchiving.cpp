@@ -1,5 +1,6 @@
 #include "filemgmt/archive/TFileArchiving.h"
 
+#include <map>
 #include <memory>
 
 #include "base/TextFormat.h"
@@ -235,8 +236,12 @@ void TFileArchiving::Convert_Daily_Files(const Family& family) {
                 owed.push_back({&step, daily});  // else its join failed
     // Owed from the moment they are known, as every finished data file's exports are: listed as
     // pending, so that a break or the program's end leaves them for the next start.
-    if (!family.CS)
-        for (const Export& e : owed) pending_exports::JobQueued(e.daily, e.step->kind);
+    if (!family.CS) {
+        std::vector<std::pair<std::string, int>> listed;
+        for (const Export& e : owed) listed.emplace_back(e.daily, e.step->kind);
+        pending_exports::JobsQueued(listed);
+    }
+    std::map<std::string, std::string> notMade;  // daily file: the exports not handed over
     const Step* shown = nullptr;
     for (const Export& e : owed) {
         if (!Break_Requested() && e.step != shown) Show_Attention(e.step->headline);
@@ -246,18 +251,17 @@ void TFileArchiving::Convert_Daily_Files(const Family& family) {
             Show_Progress(family.CS ? tConvertCS : tConvert, Last_Component(e.daily));
             continue;
         }
-        Not_Made(family, e.daily, e.step->kind);
+        std::string& kinds = notMade[e.daily];
+        kinds += (kinds.empty() ? "" : " and ") +
+                 std::string(e.step->kind == JOB_NETCDF ? "netCDF" : "ASCII/BUFR");
     }
-}
-
-void TFileArchiving::Not_Made(const Family& family, const std::string& daily, std::uint8_t kind) const {
-    const char* what = kind == JOB_NETCDF ? "netCDF" : "ASCII/BUFR";
     const char* why =
         Break_Requested() ? "the archiving was broken off" : "the conversion queue never took it";
-    const char* then = family.CS ? "" : "; it is made at the next start";
-    FileStore.log_file_event(daily, "",
-                             Sprintf("%s export of the daily file not made: %s%s", what, why, then),
-                             family.CS ? kCSRoutine : kRoutine);
+    for (const auto& [daily, kinds] : notMade)
+        FileStore.log_file_event(daily, "",
+                                 Sprintf("%s export of the daily file not made: %s%s", kinds.c_str(), why,
+                                         family.CS ? "" : "; it is made at the next start"),
+                                 family.CS ? kCSRoutine : kRoutine);
 }
 
 void TFileArchiving::Show_Attention(int headline) {
