@@ -139,6 +139,15 @@ class ArchivingRun : public ::testing::Test {
         EXPECT_TRUE(plat::fs::MoveFile(written, dataDir + name, true));
         return dataDir + name;
     }
+    // The daily file of 2013-02-15 stands in work, so the hub refuses every join into it; the
+    // name to take out of work again.
+    std::string Hold_Daily_File() {
+        std::string held = dataDir + "Y2013/M02/D15/130215.BRT";
+        for (char& c : held) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        plat::Lock lock(HiddenVT9K->JobLock);
+        HiddenVT9K->JobQueue.push_back(held);
+        return held;
+    }
     void Run() {
         Form1->ArchiveNow = 1;
         HiddenVT9K->Start_Archiving();
@@ -199,14 +208,8 @@ TEST_F(ArchivingRun, ABreakEndsTheRunBetweenFilesLeavingEveryFileWhole) {
     const std::vector<int> hours = {2, 0, 1};
     ASSERT_NO_FATAL_FAILURE(Hours_With_Reference(reference, hours));
     const std::string day = dataDir + "Y2013/M02/D15/";
-    std::string held = day + "130215.BRT";
-    for (char& c : held) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    // The daily file stands in work, so the hub refuses every join into it: the run waits on
-    // its first file for a job slot until the break.
-    {
-        plat::Lock lock(HiddenVT9K->JobLock);
-        HiddenVT9K->JobQueue.push_back(held);
-    }
+    // The run waits on its first file for a job slot until the break.
+    const std::string held = Hold_Daily_File();
     Form1->ArchiveNow = 1;
     HiddenVT9K->Start_Archiving();
     // The first hour in time order is moved, and its join waits.
@@ -245,12 +248,7 @@ TEST_F(ArchivingRun, TheDataDirectoryStaysFixedWhileAMeasurementRunsAndWhileARun
 
     // A run that waits for a join of its first file, as in the break test.
     Hourly(4);
-    std::string held = dataDir + "Y2013/M02/D15/130215.BRT";
-    for (char& c : held) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    {
-        plat::Lock lock(HiddenVT9K->JobLock);
-        HiddenVT9K->JobQueue.push_back(held);
-    }
+    const std::string held = Hold_Daily_File();
     Form1->ArchiveNow = 1;
     HiddenVT9K->Start_Archiving();
     ASSERT_TRUE(
