@@ -49,11 +49,13 @@ std::string Install_Largest(const std::string& shipped, std::string& language) {
 
 int main(int argc, char** argv) {
     const std::string shipped = argc > 1 ? argv[1] : std::string(ORLENTA_SOURCE_DIR) + "/share/Translation";
-    if (bench_day::Start_Program_In_Temp(1, argv).empty()) return 1;
+    const std::string root = bench_day::Start_Program_In_Temp(1, argv);
+    if (root.empty()) return 1;
     std::string language;
     const std::string file = Install_Largest(shipped, language);
     if (file.empty()) {
         std::fprintf(stderr, "no translation found under %s\n", shipped.c_str());
+        bench_day::End_Program_In_Temp(root);
         return 1;
     }
     plat::Action* const actions[] = {&Form1->Lang_German,  &Form1->Lang_Chinese, &Form1->Lang_French,
@@ -69,5 +71,6 @@ int main(int argc, char** argv) {
                 static_cast<long long>(plat::fs::FileSize(file)), pass);
     std::printf("back to English:              %.2f ms\n", back);
     std::printf("main window drawn once:       %.2f ms\n", draw);
+    bench_day::End_Program_In_Temp(root);
     return 0;
 }

@@ -23,8 +23,18 @@ inline std::string Start_Program_In_Temp(int argc, char** argv) {
     plat::fs::CreateDirectory(root + "/program");
     ::setenv("ORLENTA_LOCK_DIR", (root + "/locks").c_str(), 1);
     plat::fs::SetCurrentDirectory(root + "/program");
+    ::setenv("TMPDIR", root.c_str(), 1);  // what the run makes in the temporary folder goes with it
     plat::Application::Instance().Initialize(argc, argv);
-    return Create_Program_Windows(false) ? root : std::string();
+    if (Create_Program_Windows(false)) return root;
+    plat::fs::SetCurrentDirectory("/");
+    plat::fs::RemoveTree(root);
+    return std::string();
+}
+
+// Leaves the sandbox and removes it with everything the run made.
+inline void End_Program_In_Temp(const std::string& root) {
+    plat::fs::SetCurrentDirectory("/");
+    plat::fs::RemoveTree(root);
 }
 
 }  // namespace bench_day

@@ -17,6 +17,7 @@
 
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
+#include "platform/Files.h"
 #include "viewers/maps2d/HovmoellerDiagram.h"
 #include "viewers/maps2d/HovmoellerHistory.h"
 #include "viewers/maps2d/PolarMap.h"
@@ -83,9 +84,7 @@ def sky():
 print(best(hov), best(sky))
 )";
 
-void Matplotlib(double& hov, double& sky) {
-    hov = sky = -1;
-    const std::string path = "/tmp/orlenta_skymap_bench.py";
+void Run_Script(const std::string& path, double& hov, double& sky) {
     if (FILE* f = std::fopen(path.c_str(), "w")) {
         std::fputs(Script, f);
         std::fclose(f);
@@ -99,6 +98,15 @@ void Matplotlib(double& hov, double& sky) {
         hov = sky = -1;
     }
     ::pclose(p);
+}
+
+// The reference script is written into a folder of this run's own, which goes with it.
+void Matplotlib(double& hov, double& sky) {
+    hov = sky = -1;
+    const std::string dir = plat::fs::MakeTempDirectory("orlenta-skymap-bench-");
+    if (dir.empty()) return;
+    Run_Script(dir + "/skymap_bench.py", hov, sky);
+    plat::fs::RemoveTree(dir);
 }
 
 }  // namespace
@@ -155,7 +163,10 @@ int main(int argc, char** argv) {
     std::printf("%-58s %10.2f\n", "sky map 2,500 cells, 550 x 550: program, first drawing", firstTime * 1e3);
     std::printf("%-58s %10.2f\n", "sky map: program, redraw", redrawTime * 1e3);
     std::printf("%-58s %10.2f\n", "sky map: matplotlib pcolormesh on polar axes (Agg)", mplSky * 1e3);
-    hov.SaveToPNG("/tmp/orlenta_skymap_bench_hovmoeller.png");
-    map.SaveToPNG("/tmp/orlenta_skymap_bench_map.png");
+    // The pictures, for a person to look at, where ORLENTA_PICTURES names a folder.
+    if (const char* dir = std::getenv("ORLENTA_PICTURES")) {
+        hov.SaveToPNG(std::string(dir) + "/skymap_bench_hovmoeller.png");
+        map.SaveToPNG(std::string(dir) + "/skymap_bench_map.png");
+    }
     return 0;
 }

@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
     plat::fs::CreateDirectory(root + "/locks");
     plat::fs::CreateDirectory(root + "/program");
     ::setenv("ORLENTA_LOCK_DIR", (root + "/locks").c_str(), 1);
+    // Whatever the tests make in the temporary folder lies inside this run's folder and goes with
+    // it: a death test's run of this program, which ends inside the test and never reaches the
+    // removal below, makes its own folder in here as well.
+    ::setenv("TMPDIR", root.c_str(), 1);
     plat::fs::SetCurrentDirectory(root + "/program");
     testsupport::ProgramDir();
 
