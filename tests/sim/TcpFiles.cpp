@@ -60,6 +60,22 @@ std::string With_Backslash(std::string dir) {
 
 }  // namespace
 
+namespace {
+
+// The radiometer PC's disk ignores case: a part names the entry of its folder that it matches
+// without regard to case (itself when none does).
+std::string Stored_Case(const std::string& folder, const std::string& part) {
+    std::error_code ec;
+    if (stdfs::exists(folder + "/" + part, ec)) return part;
+    for (const auto& e : stdfs::directory_iterator(folder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (Upper(name) == Upper(part)) return name;
+    }
+    return part;
+}
+
+}  // namespace
+
 TcpFiles::TcpFiles(std::string root) : root_(std::move(root)) {
     for (const std::string& d : drives_) stdfs::create_directories(root_ + "/" + d.substr(0, 1));
 }
@@ -77,7 +93,7 @@ bool TcpFiles::Host_Path(const std::string& radPath, std::string& out) const {
         const std::string part = radPath.substr(start, end - start);
         if (part.empty() || part == "." || part == ".." || part.find_first_of("/:") != std::string::npos)
             return false;
-        out += "/" + part;
+        out += "/" + Stored_Case(out, part);
         start = end + 1;
     }
     return true;

@@ -157,6 +157,27 @@ TEST_F(TcpFileTransferTest, HostileFileListRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// The radiometer PC's names ignore case: a path it lists in another case than the chosen
+// directory comes home below that directory's own name. A name with a control character is no
+// host file name: such a list is refused whole, and such a name is never fetched.
+TEST_F(TcpFileTransferTest, ListedNamesComeHomeUnderTheChosenDirectoryAndNoControlCharacter) {
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", "a");
+    WriteFileBytes(radRoot + "/C/Meas/Day1/B.BRT", "b");
+    FileTrans->SelectedRadDir = "C:\\Meas\\Day1\\";
+    link->server.Files()->Extra_Listed = {"C:\\MEAS\\DAY1\\B.BRT"};
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Dir_RtH_Job));
+    EXPECT_EQ(ReadFileBytes(host + "/Day1/A.BRT"), "a");
+    EXPECT_EQ(ReadFileBytes(host + "/Day1/B.BRT"), "b");
+    EXPECT_FALSE(plat::fs::DirectoryExists(host + "/DAY1"));
+
+    WriteFileBytes(radRoot + "/C/Meas/Day1/EVIL\x01.BRT", "evil");
+    link->server.Files()->Extra_Listed.clear();
+    plat::fs::RemoveTree(host + "/Day1");
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Dir_RtH_Job));
+    EXPECT_TRUE(plat::fs::FindFiles(host, "*").empty());
+    EXPECT_EQ(FileTrans->Last_Job_Message, "No files copied!| |Finished");
+}
+
 // The link itself writes nowhere but below the target directory, whatever path it is handed.
 TEST_F(TcpFileTransferTest, FetchOutsideTheTargetDirectoryRefused) {
     WriteFileBytes(radRoot + "/C/Meas/A.BRT", "data");

@@ -290,8 +290,11 @@ void TFileCopy::Copy_Dir_RtH(bool subs) {
         return;
     }
     // Every listed path must be the requested directory's and stay below it; one that is not
-    // refuses the whole list before anything is written.
+    // refuses the whole list before anything is written. The radiometer PC's names ignore case:
+    // a path listed in another case than the chosen directory goes below that directory's own
+    // name, not into a folder of its own beside it.
     const std::size_t nameStart = tp::Own_Name_Start(dir);
+    const std::string ownName = dir.substr(nameStart);
     std::vector<std::string> hostParts;
     const std::vector<std::uint8_t>& list = w_.RadList;
     std::int32_t count = 0;
@@ -304,7 +307,7 @@ void TFileCopy::Copy_Dir_RtH(bool subs) {
         at = static_cast<std::size_t>(zero - list.begin()) + 1;
         std::string part;
         if (p.size() <= dir.size() || !tp::Same_Text(p.substr(0, dir.size()), dir) ||
-            !tp::Confine_Relative(p.substr(nameStart), part)) {
+            !tp::Confine_Relative(ownName + p.substr(dir.size()), part)) {
             confined = false;
             break;
         }

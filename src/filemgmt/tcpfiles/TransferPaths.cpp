@@ -20,6 +20,9 @@ bool Confine_Relative(const std::string& rel, std::string& hostRel) {
         while (end < rel.size() && !Separator(rel[end])) ++end;
         const std::string part = rel.substr(start, end - start);
         if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos) return false;
+        // A control character makes no name a person can see or type.
+        for (const char c : part)
+            if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
         if (!hostRel.empty()) hostRel += '/';
         hostRel += part;
         start = end + 1;

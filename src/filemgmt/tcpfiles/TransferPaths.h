@@ -9,7 +9,7 @@ namespace transfer_paths {
 
 // A relative path as the far side wrote it ("\" or "/" between parts) in the host's form, in
 // hostRel. False for an empty path, an absolute one (leading separator, a drive), and any part
-// that is empty, "." or "..".
+// that is empty, "." or "..", or holds a control character.
 bool Confine_Relative(const std::string& rel, std::string& hostRel);
 // Whether path lies below the host directory root (root itself excluded), by its text alone.
 bool Inside_Directory(const std::string& root, const std::string& path);
