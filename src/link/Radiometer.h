@@ -553,11 +553,17 @@ class Radiometer {
     void Start_Master_Slave_Measurement();
 
     // One exchange of the instrument's file commands: the two letters and their parameters, and
-    // with replyMin >= 0 a reply that must hold replyMin to replyMax bytes (a longer or shorter
-    // one fails the exchange). False on any failure, which is reported as routine(). The caller
-    // may hold csSerial[ms] around several exchanges.
-    bool File_Exchange(int ms, const char* letters, const std::vector<std::uint8_t>& params, int replyMin,
-                       int replyMax, std::vector<std::uint8_t>* reply, const char* routine);
+    // with replyMin >= 0 a reply that must hold replyMin to replyMax bytes. A line that fails
+    // (no frame out, no sound frame back) is reported as routine() and suspends the link; a sound
+    // reply of another length is the far side's fault, not the line's: it fails the exchange
+    // alone. Nothing is sent while the link is down or suspended. The caller may hold
+    // csSerial[ms] around several exchanges.
+    enum class File_Reply : std::uint8_t { Ok, Held, Line_Failed, Wrong_Length };
+    File_Reply File_Exchange(int ms, const char* letters, const std::vector<std::uint8_t>& params,
+                             int replyMin, int replyMax, std::vector<std::uint8_t>* reply,
+                             const char* routine);
+    // Whether file commands go out now (connected, no suspension running).
+    bool File_Line_Usable() const { return Connected != 0 && Com_Error_Countdown == 0; }
 
     // Shows the communication-error window for a failed routine ("Name" shows as "Name()"),
     // from any thread; the link is suspended from this moment.

@@ -4,26 +4,31 @@
 
 #include "link/Radiometer.h"
 
-bool Radiometer::File_Exchange(int ms, const char* letters, const std::vector<std::uint8_t>& params,
-                               int replyMin, int replyMax, std::vector<std::uint8_t>* reply,
-                               const char* routine) {
-    if (ms < 0 || ms > 1 || !Connected || Com_Error_Countdown != 0) return false;
+Radiometer::File_Reply Radiometer::File_Exchange(int ms, const char* letters,
+                                                 const std::vector<std::uint8_t>& params, int replyMin,
+                                                 int replyMax, std::vector<std::uint8_t>* reply,
+                                                 const char* routine) {
+    if (ms < 0 || ms > 1 || !File_Line_Usable()) return File_Reply::Held;
     std::vector<std::uint8_t> payload{static_cast<std::uint8_t>(letters[0]),
                                       static_cast<std::uint8_t>(letters[1])};
     payload.insert(payload.end(), params.begin(), params.end());
-    if (static_cast<int>(payload.size()) > MaxPayload) return false;
-    bool ok;
+    if (static_cast<int>(payload.size()) > MaxPayload) return File_Reply::Held;
+    bool sound;
+    int length = 0;
     {
         plat::Lock lock(csSerial[ms]);
-        ok = Send_Frame(ms, payload.data(), static_cast<int>(payload.size()));
-        if (ok && replyMin >= 0) {
+        sound = Send_Frame(ms, payload.data(), static_cast<int>(payload.size()));
+        if (sound && replyMin >= 0) {
             std::vector<std::uint8_t> buffer(FrameBufferSize);
-            int length = 0;
-            ok = Receive_Frame(ms, buffer.data(), length) && length >= replyMin && length <= replyMax &&
-                 length <= FrameBufferSize;
-            if (ok && reply) reply->assign(buffer.begin(), buffer.begin() + length);
+            sound = Receive_Frame(ms, buffer.data(), length) && length >= 0 && length <= FrameBufferSize;
+            if (sound && length >= replyMin && length <= replyMax && reply)
+                reply->assign(buffer.begin(), buffer.begin() + length);
         }
     }
-    if (!ok) Report_Comm_Error(routine);
-    return ok;
+    if (!sound) {
+        Report_Comm_Error(routine);
+        return File_Reply::Line_Failed;
+    }
+    if (replyMin >= 0 && (length < replyMin || length > replyMax)) return File_Reply::Wrong_Length;
+    return File_Reply::Ok;
 }

@@ -51,7 +51,10 @@ int Apply_Message_Text(plat::Form& box, plat::Label& first, plat::Label& second,
 }
 
 void Centre_On_Main_Window(plat::Form& box) {
-    if (!Form1) return;
-    box.SetBounds(Form1->Left() + (Form1->Width() - box.Width()) / 2,
-                  Form1->Top() + (Form1->Height() - box.Height()) / 2, box.Width(), box.Height());
+    if (Form1) Centre_On(box, *Form1);
+}
+
+void Centre_On(plat::Form& box, const plat::Form& over) {
+    box.SetBounds(over.Left() + (over.Width() - box.Width()) / 2,
+                  over.Top() + (over.Height() - box.Height()) / 2, box.Width(), box.Height());
 }

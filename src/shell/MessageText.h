@@ -30,3 +30,5 @@ int Apply_Message_Text(plat::Form& box, plat::Label& first, plat::Label& second,
 
 // Moves a box to the centre of the main window.
 void Centre_On_Main_Window(plat::Form& box);
+// Moves a box to the centre of another window.
+void Centre_On(plat::Form& box, const plat::Form& over);

@@ -64,7 +64,10 @@ void TOKMess::PMess(const std::string& text) {
                                  static_cast<plat::Control*>(&Button1)})
             c->SetLeft((w - c->Width()) / 2 + 8);
     }
-    if (!NoCentre) Centre_On_Main_Window(*this);
+    if (!NoCentre && Centre_Over)
+        Centre_On(*this, *Centre_Over);
+    else if (!NoCentre)
+        Centre_On_Main_Window(*this);
     if (ShownOnce == 0) {
         if (Form1) Form1->StartTimer.SetEnabled(false);
         ShownOnce = 1;

@@ -20,6 +20,9 @@ class TOKMess : public plat::Form {
     std::int32_t ShownOnce = 0;
     // Set by a caller that places the box itself.
     std::uint8_t NoCentre = 0;
+    // Set by a window whose boxes stand over it rather than over the main window (null: the
+    // main window).
+    const plat::Form* Centre_Over = nullptr;
 
   private:
     void Button1Click();

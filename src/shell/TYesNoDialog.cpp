@@ -61,7 +61,10 @@ bool TYesNoDialog::decide(const std::string& text) {
         No.SetLeft(Yes.Left() + 66);
     }
     Answer = 0;
-    if (!NoCentre) Centre_On_Main_Window(*this);
+    if (!NoCentre && Centre_Over)
+        Centre_On(*this, *Centre_Over);
+    else if (!NoCentre)
+        Centre_On_Main_Window(*this);
     ShowModal();
     return Answer != 0;
 }

@@ -22,6 +22,8 @@ class TYesNoDialog : public plat::Form {
     plat::Button No;
     std::int32_t Answer = 0;
     std::uint8_t NoCentre = 0;
+    // Set by a window whose questions stand over it rather than over the main window.
+    const plat::Form* Centre_Over = nullptr;
 
   private:
     void YesClick();

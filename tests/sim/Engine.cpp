@@ -137,9 +137,11 @@ bool Engine::Take(int& counter) {
 }
 
 bool Engine::GivenUp(const Bytes& frame) {
+    if (frame.size() < 4) return false;
+    const std::string letters(frame.begin() + 2, frame.begin() + 4);
+    if (inst_.Refuses(letters)) return true;
     std::lock_guard<std::mutex> lock(faultMutex_);
-    return !faults_.GiveUpCommand.empty() && frame.size() >= 4 &&
-           std::string(frame.begin() + 2, frame.begin() + 4) == faults_.GiveUpCommand;
+    return !faults_.GiveUpCommand.empty() && letters == faults_.GiveUpCommand;
 }
 
 void Engine::Note(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "sim/FileDisk.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace sim {
@@ -94,9 +95,18 @@ std::vector<std::int32_t> FileDisk::Positions(const Bytes& p) const {
     return out;
 }
 
+bool FileDisk::Refuses(const std::string& cmd) const {
+    return refusing_ && (cmd == "T1" || cmd == "T2");
+}
+
 std::optional<Bytes> FileDisk::Handle(const std::string& cmd, const Bytes& p) {
     const auto byteAt = [&](std::size_t i) -> int { return i < p.size() ? p[i] : 0; };
     std::optional<Bytes> reply;
+    const bool block = cmd == "T1" || cmd == "T2";
+    if (!block) refusing_ = false;
+    if (cmd == "C2" || cmd == "G4") copyBlocks_ = 0;
+    if (block && Faults.DropLineAfterBlock > 0 && ++copyBlocks_ >= Faults.DropLineAfterBlock)
+        refusing_ = true;
     if (cmd == "E3") reply = List(byteAt(2));
     if (cmd == "E5") reply = I32(kFreeKB);
     if (cmd == "G1") reply = I32(Size_At(I32At(p, 2)));
@@ -128,6 +138,7 @@ std::optional<Bytes> FileDisk::Handle(const std::string& cmd, const Bytes& p) {
         const std::size_t n =
             std::min<std::size_t>(static_cast<std::size_t>(byteAt(2)), p.size() > 3 ? p.size() - 3 : 0);
         upload_.write(reinterpret_cast<const char*>(p.data() + 3), static_cast<std::streamsize>(n));
+        upload_.flush();  // on the disk as it comes
     }
     if (cmd == "C1") {
         upload_.close();
@@ -152,6 +163,45 @@ std::optional<Bytes> FileDisk::Handle(const std::string& cmd, const Bytes& p) {
     if (cmd == "G5" || cmd == "EB") download_.close();
     if (Faults.NoReply) return std::nullopt;
     return reply;
+}
+
+bool Parse_File_Faults(const std::string& text, FileDiskFaults& f, std::string& bad) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        at = comma + 1;
+        const std::size_t eq = item.find('=');
+        const std::string name = item.substr(0, eq);
+        char* end = nullptr;
+        const long n = eq == std::string::npos ? -1 : std::strtol(item.c_str() + eq + 1, &end, 10);
+        const bool number = eq != std::string::npos && end && *end == '\0' && n >= 0 && n <= 10000000;
+        if (name == "silent" && eq == std::string::npos) {
+            f.NoReply = true;
+        } else if (name == "short-block" && eq == std::string::npos) {
+            f.BlockDelta = -1;
+        } else if (name == "long-block" && eq == std::string::npos) {
+            f.BlockDelta = 1;
+        } else if (name == "bad-names" && eq == std::string::npos) {
+            f.BadNames = {"..\\..\\EVIL.BRT", "../EVIL.BRT", "/tmp/EVIL.BRT", "EVIL\x01.BRT"};
+        } else if (name == "changed-list" && eq == std::string::npos) {
+            f.AddBeforeDelete = true;
+        } else if (name == "purge-busy-forever" && eq == std::string::npos) {
+            f.PurgeBusyForever = true;
+        } else if (name == "purge-busy" && number) {
+            f.PurgeBusyPolls = static_cast<int>(n);
+        } else if (name == "count-extra" && number) {
+            f.CountExtra = static_cast<std::int32_t>(n);
+        } else if (name == "long-listing" && number) {
+            f.ListingPadding = static_cast<std::size_t>(n);
+        } else if (name == "drop-line-after" && number && n > 0) {
+            f.DropLineAfterBlock = static_cast<int>(n);
+        } else {
+            bad = item;
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace sim

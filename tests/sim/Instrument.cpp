@@ -125,6 +125,11 @@ Bytes Instrument::ConfigurationRecord() const {
     return p.data;
 }
 
+bool Instrument::Refuses(const std::string& letters) {
+    std::lock_guard<std::recursive_mutex> lock(Mutex);
+    return Disk.Refuses(letters);
+}
+
 std::optional<Bytes> Instrument::Handle(const Bytes& payload) {
     std::lock_guard<std::recursive_mutex> lock(Mutex);
     if (Meas.FramesExpected > 0) return HandleMeasurement("", payload);  // bare frames of a transfer

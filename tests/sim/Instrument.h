@@ -134,6 +134,8 @@ class Instrument {
     FileDisk Disk;
     // Handles one received command payload; the reply payload when the command has one.
     std::optional<Bytes> Handle(const Bytes& payload);
+    // Whether the line refuses a frame of these letters now (the file disk's dropped line).
+    bool Refuses(const std::string& letters);
     // The measurement commands, the bare frames of a batch transfer (cmd empty), and the data
     // package of a sample; nullopt when the command has no reply or is not one of them.
     std::optional<Bytes> HandleMeasurement(const std::string& cmd, const Bytes& payload);

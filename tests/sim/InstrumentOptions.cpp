@@ -36,6 +36,7 @@ bool Set_Up_Instrument(Instrument& inst, const Instrument_Options& o, std::strin
     }
     if (o.Measuring) inst.OperationMode = 1;
     if (!o.File_Disk.empty()) inst.Disk.Use(o.File_Disk);
+    inst.Disk.Faults = o.File_Faults;
     if (o.Azimuth_Positioner) inst.Config.AzimuthPositioner = 1;
     if (o.Sun_Azimuth >= 0.0f) inst.SunScan.SunAzimuth = o.Sun_Azimuth;
     inst.Meas.FastSamples = o.Fast;

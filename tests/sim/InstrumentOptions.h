@@ -16,6 +16,7 @@ struct Instrument_Options {
     std::string Customer;
     std::string Retrieval_Dir;  // --write-retrievals: the program's RETRIEVALS folder
     std::string File_Disk;
+    FileDiskFaults File_Faults;  // --file-faults
     bool Gps = false, Measuring = false, Fast = false, Slave = false;
     long Sample_Interval = 1;  // s, of the measurement found running
     long File_Period = -1;     // s; -1: the sent definition's, an hour until one is sent

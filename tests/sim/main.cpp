@@ -35,7 +35,9 @@ void Usage() {
         "[--no-products] [--no-averaging] "
         "[--write-retrievals DIR] [--scan LIST] [--sky-scan GRID] [--azimuth-scan SCAN] [--scan-count N] "
         "[--scan-products HEX] [--vanish-after S [--return-after S]] [--cold-load-fails] "
-        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR] [--verbose]\n"
+        "[--azimuth-positioner] [--sun-azimuth DEG] [--azimuth-drive] [--file-disk DIR [--file-faults "
+        "LIST]]\n"
+        "       [--verbose]\n"
         "       [--white-noise SIGMA[,SIGMA...]] [--noise-seed N] [--nist-channel C]\n"
         "       [--tcp PORT [--tcp-refuse] [--tcp-occupied ADDR] [--tcp-files DIR]]\n"
         "  Serves a simulated radiometer (two-wire line) on a new pseudo-terminal and prints its path.\n"
@@ -44,7 +46,14 @@ void Usage() {
         "  --customer T   customer text of the configuration reply\n"
         "  --gps          the instrument reports an active GPS receiver and a position\n"
         "  --file-disk DIR  the radiometer PC's disk for the serial file commands: DIR/DATA, DIR/SYSTEM\n"
-        "                 and DIR/ROOT (created) are the data, system and root directories\n"
+        "                 and DIR/ROOT (created) are the data, system and root directories; an\n"
+        "                 upload is written as it comes, under its name; G1 gives a listed file's size\n"
+        "  --file-faults LIST  faults of those commands, comma-separated: silent (no answer),\n"
+        "                 short-block / long-block (a block reply a byte short or long),\n"
+        "                 drop-line-after=N (the line fails after block N of every copy, until the\n"
+        "                 next other command), bad-names (names that climb out or hold a control\n"
+        "                 character), count-extra=N, long-listing=N (N more names), changed-list (a\n"
+        "                 file appears after each listing), purge-busy=N, purge-busy-forever\n"
         "  --measuring    the instrument reports a running measurement\n"
         "  --slave        the instrument answers data packages as the slave of a pair (housekeeping\n"
         "                 and brightness temperatures, no surface sensors or infrared); run a second\n"
@@ -197,6 +206,12 @@ int main(int argc, char** argv) {
             link = argv[++i];
         } else if (a == "--file-disk" && i + 1 < argc) {
             o.File_Disk = argv[++i];
+        } else if (a == "--file-faults" && i + 1 < argc) {
+            std::string bad;
+            if (!sim::Parse_File_Faults(argv[++i], o.File_Faults, bad)) {
+                std::fprintf(stderr, "radiometer-sim: --file-faults does not know \"%s\"\n", bad.c_str());
+                return 2;
+            }
         } else if (a == "--write-retrievals" && i + 1 < argc) {
             o.Retrieval_Dir = argv[++i];
         } else if (a == "--customer" && i + 1 < argc) {

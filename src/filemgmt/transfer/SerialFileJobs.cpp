@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -16,10 +17,14 @@ namespace {
 
 constexpr const char* kContext = "TransferFile --> serial file transfer";
 constexpr const char* kCaption = "Transfer";
+constexpr int kUploaded = 388, kDownloaded = 389, kTerminated = 390;
 constexpr int kProgressBlocks = 10;
 constexpr std::uint32_t kPurgePollMs = 100;
+constexpr std::uint32_t kLinePollMs = 50;
 // A block waits this long first while a measurement runs, so that its data packages keep coming.
 constexpr std::uint32_t kMeasuringPauseMs = 15;
+// A radiometer name keeps 8 characters before its first dot.
+constexpr std::size_t kRadiometerBase = 8;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -56,12 +61,34 @@ Bytes Position_List(const std::vector<Chosen_File>& files) {
 }
 
 Job_Result Failure(const std::string& first, const std::string& second) {
-    return {false, false, first + "|" + second + "|" + kCaption};
+    return {false, false, first + "|" + (second.empty() ? " " : second) + "|" + kCaption, std::nullopt, -1};
 }
 
-std::string Base_Name(const std::string& path) {
+// A message of the text table with its second line put in (where the table leaves it blank).
+std::string With_Second_Line(const std::string& text, const std::string& second) {
+    const std::size_t a = text.find('|');
+    const std::size_t b = a == std::string::npos ? a : text.find('|', a + 1);
+    if (b == std::string::npos || second.empty()) return text;
+    return text.substr(0, a + 1) + second + text.substr(b);
+}
+
+std::string Own_Name(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// What the end message says of files that went under names of their own.
+std::string Renamed_Note(const std::vector<std::pair<std::string, std::string>>& renamed) {
+    if (renamed.empty()) return "";
+    if (renamed.size() == 1)
+        return renamed[0].first + " was there already: it went as " + renamed[0].second + ".";
+    return std::to_string(renamed.size()) +
+           " names were taken already: those files went under names of their own.";
 }
 
 }  // namespace
@@ -88,14 +115,32 @@ bool Plain_File_Name(const std::string& name) {
     return true;
 }
 
+std::string Host_Name(const std::string& listed) {
+    return listed.size() > 2 && listed.compare(0, 2, "M:") == 0 ? listed.substr(2) : listed;
+}
+
 std::string Radiometer_Name(const std::string& hostPath) {
-    const std::string name = Base_Name(hostPath);
-    const std::size_t dot = name.rfind('.');
-    std::string base = name.substr(0, std::min<std::size_t>(dot == std::string::npos ? name.size() : dot, 8));
-    std::string ext = dot == std::string::npos ? "" : name.substr(dot + 1, 3);
-    std::string out = base + (ext.empty() ? "" : "." + ext);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+    const std::string own = Own_Name(hostPath);
+    if (!Plain_File_Name(own)) return "";
+    const std::string name = Upper(own.substr(0, Max_Source_Name));
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return name.substr(0, kRadiometerBase);
+    return name.substr(0, std::min(dot, kRadiometerBase)) + name.substr(dot);
+}
+
+std::string Free_Name(const std::string& name, const std::function<bool(const std::string&)>& taken,
+                      std::size_t baseLimit) {
+    if (!taken(name)) return name;
+    const std::size_t dot = name.find('.');
+    const std::string base = name.substr(0, dot), rest = dot == std::string::npos ? "" : name.substr(dot);
+    for (int n = 1;; ++n) {
+        const std::string number = "_" + std::to_string(n);
+        const std::size_t keep =
+            baseLimit == 0 ? base.size()
+                           : std::min(base.size(), baseLimit > number.size() ? baseLimit - number.size() : 0);
+        const std::string candidate = base.substr(0, keep) + number + rest;
+        if (!taken(candidate)) return candidate;
+    }
 }
 
 std::int64_t Serial_File_Jobs::Now() const {
@@ -104,7 +149,10 @@ std::int64_t Serial_File_Jobs::Now() const {
 
 bool Serial_File_Jobs::Exchange(const char* letters, const Bytes& params, int replyMin, int replyMax,
                                 Bytes* reply, const char* routine) {
-    return rad_.File_Exchange(ms_, letters, params, replyMin, replyMax, reply, routine);
+    const Radiometer::File_Reply r =
+        rad_.File_Exchange(slot_, letters, params, replyMin, replyMax, reply, routine);
+    wrongLength_ = r == Radiometer::File_Reply::Wrong_Length;
+    return r == Radiometer::File_Reply::Ok;
 }
 
 bool Serial_File_Jobs::Int_Reply(const char* letters, const Bytes& params, std::int32_t& value,
@@ -115,20 +163,51 @@ bool Serial_File_Jobs::Int_Reply(const char* letters, const Bytes& params, std::
     return true;
 }
 
-bool Serial_File_Jobs::List(Dir_Kind kind, std::vector<std::string>& names) {
+bool Serial_File_Jobs::Read_Listing(Dir_Kind kind, Listing& listing) {
     Bytes reply;
     if (!Exchange("E3", {static_cast<std::uint8_t>(kind)}, 4, 0x7FFFFFFF, &reply, "Directory_Contents"))
         return false;
-    names = Parse_File_List(reply);
+    listing.Names = Parse_File_List(reply);
+    return Int_Reply("E5", {}, listing.Free_kB, "Get_Disk_Capacity");
+}
+
+Job_Result Serial_File_Jobs::List(Dir_Kind kind) {
+    Listing listing;
+    if (!Read_Listing(kind, listing)) return Failure("The radiometer's directory could not be read.", "");
+    Job_Result r{true, false, "", std::move(listing), -1};
+    return r;
+}
+
+bool Serial_File_Jobs::Line_Back() {
+    if (rad_.File_Line_Usable()) return true;
+    if (Wait_For_Line) return Wait_For_Line();
+    const std::int64_t start = Now();
+    while (!rad_.File_Line_Usable()) {
+        // Gone offline: the line will not come back by itself.
+        if (!rad_.Connected && rad_.Com_Error_Countdown == 0) return false;
+        if (Now() - start > Line_Wait_Limit_Ms) return false;
+        plat::Sleep(kLinePollMs);
+    }
     return true;
 }
 
-bool Serial_File_Jobs::Free_kB(std::int32_t& kB) {
-    return Int_Reply("E5", {}, kB, "Get_Disk_Capacity");
+bool Serial_File_Jobs::Send_When_Line_Back(const char* letters, const Bytes& params, const char* routine) {
+    // A failure of the closing exchange itself suspends the link once more: one more wait.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!Line_Back()) return false;
+        if (Exchange(letters, params, -1, -1, nullptr, routine)) return true;
+    }
+    return false;
+}
+
+bool Serial_File_Jobs::Close_And_Release(const char* letters, const Bytes& params, const char* routine) {
+    const bool closed = Send_When_Line_Back(letters, params, routine);
+    const bool released = Send_When_Line_Back("EB", {}, "Free_STANDBY");
+    return closed && released;
 }
 
 void Serial_File_Jobs::Block_Pause() {
-    if (rad_.Operation_Mode[static_cast<std::size_t>(ms_)] == 1) plat::Sleep(kMeasuringPauseMs);
+    if (rad_.Operation_Mode[static_cast<std::size_t>(slot_)] == 1) plat::Sleep(kMeasuringPauseMs);
 }
 
 void Serial_File_Jobs::Report(Progress& p, std::int64_t start) {
@@ -140,11 +219,12 @@ bool Serial_File_Jobs::Still_Listed(Dir_Kind kind, const std::vector<Chosen_File
                                     Job_Result& result) {
     // The directory may have changed since it was shown (a measurement writes into it): the
     // positions are checked against a fresh listing, under one hold of the line, right before use.
-    std::vector<std::string> now;
-    if (!List(kind, now)) {
+    Bytes reply;
+    if (!Exchange("E3", {static_cast<std::uint8_t>(kind)}, 4, 0x7FFFFFFF, &reply, "Directory_Contents")) {
         result = Failure("The radiometer's directory could not be read.", "Nothing was changed.");
         return false;
     }
+    const std::vector<std::string> now = Parse_File_List(reply);
     for (const Chosen_File& f : files)
         if (f.Position < 0 || f.Position >= static_cast<std::int32_t>(now.size()) ||
             now[static_cast<std::size_t>(f.Position)] != f.Name) {
@@ -155,57 +235,98 @@ bool Serial_File_Jobs::Still_Listed(Dir_Kind kind, const std::vector<Chosen_File
     return true;
 }
 
+Job_Result Serial_File_Jobs::File_Size(Dir_Kind kind, const Chosen_File& file) {
+    Job_Result result;
+    plat::Lock hold(rad_.csSerial[slot_]);
+    if (!Still_Listed(kind, {file}, result)) return result;
+    Bytes position;
+    Put_I32(position, file.Position);
+    std::int32_t size = 0;
+    if (!Int_Reply("G1", position, size, "Get_File_Size") || size < 0)
+        return Failure("The radiometer did not give the size of " + file.Name + ".", "");
+    return {true, false, "", std::nullopt, size};
+}
+
 Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_File>& files,
                                       const std::string& hostDir) {
     if (files.size() > Max_Positions)
         return Failure("At most 2499 files can be copied at once.", "Nothing was copied.");
     for (const Chosen_File& f : files)
-        if (!Plain_File_Name(f.Name))
+        if (!Plain_File_Name(Host_Name(f.Name)))
             return Failure("The radiometer lists a file name that is not a plain name: " + f.Name,
                            "Nothing was copied.");
     Job_Result result;
     Progress p;
     const std::int64_t start = Now();
     {
-        plat::Lock hold(rad_.csSerial[ms_]);
+        plat::Lock hold(rad_.csSerial[slot_]);
         if (!Still_Listed(kind, files, result)) return result;
         std::int32_t total = 0;
-        if (!Int_Reply("T7", Position_List(files), total, "Get_Total_Transfer_Bytes"))
+        if (!Int_Reply("T7", Position_List(files), total, "Get_Total_Transfer_Bytes")) {
+            Send_When_Line_Back("EB", {}, "Free_STANDBY");
             return Failure("The radiometer did not answer the transfer request.", "Nothing was copied.");
+        }
         p.TotalBytes = std::max<std::int32_t>(total, 0);
     }
     bool ok = true;
     p.FileCount = static_cast<int>(files.size());
+    std::vector<std::pair<std::string, std::string>> renamed;
+    std::string stoppedOn;
     for (const Chosen_File& f : files) {
         ++p.FileNumber;
-        if (!(ok = Download_File(kind, f.Name, hostDir, p, result))) break;
+        std::string savedAs;
+        if (!(ok = Download_File(kind, f.Name, hostDir, p, result, savedAs))) {
+            stoppedOn = f.Name;
+            break;
+        }
+        if (!savedAs.empty()) renamed.emplace_back(Host_Name(f.Name), savedAs);
     }
-    Exchange("EB", {}, -1, -1, nullptr, "Free_STANDBY");
-    if (!ok) return result;
+    if (!ok) {
+        // The source is closed on the radiometer and the radiometer released, also after the line
+        // failed: once it answers again.
+        if (!Close_And_Release("G5", {}, "Close_Source_File"))
+            result.Message = With_Second_Line(result.Message, "The radiometer may still hold " + stoppedOn +
+                                                                  " open: it could not be told to close it.");
+        return result;
+    }
+    const bool released = Send_When_Line_Back("EB", {}, "Free_STANDBY");
     Report(p, start);
-    return {true, false, "File(s) successfully copied to host PC!| |Success"};
+    return {true, false,
+            With_Second_Line(
+                Program_Text(kDownloaded),
+                released ? Renamed_Note(renamed) : "The radiometer did not take the end of the transfer."),
+            std::nullopt, -1};
 }
 
-bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& name, const std::string& hostDir,
-                                     Progress& p, Job_Result& result) {
+bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, const std::string& hostDir,
+                                     Progress& p, Job_Result& result, std::string& savedAs) {
     std::int32_t size = 0;
-    if (!Int_Reply("G4", Kind_And_Name(kind, name), size, "Open_Filename") || size < 0) {
-        result = Failure("The radiometer could not open " + name + ".", "The copy was stopped.");
+    if (!Int_Reply("G4", Kind_And_Name(kind, listed), size, "Open_Filename") || size < 0) {
+        result = Failure("The radiometer could not open " + listed + ".", "The copy was stopped.");
         return false;
     }
-    const std::string target = hostDir + name;
-    const std::string partial = target + Partial_Suffix;
-    if (!transfer_paths::Inside_Directory(hostDir, partial)) {
-        result = Failure("The file " + name + " would leave the chosen folder.", "The copy was stopped.");
+    // Nothing of the user's is replaced: a name that is taken gives the copy a name of its own,
+    // and the working file takes a name that no file of the folder has.
+    const auto taken = [&hostDir](const std::string& n) {
+        return plat::fs::FileExists(hostDir + n) || plat::fs::DirectoryExists(hostDir + n);
+    };
+    const std::string name = Host_Name(listed);
+    const std::string chosen = Free_Name(name, taken, 0);
+    std::string working = chosen + Partial_Suffix;
+    for (int n = 1; taken(working); ++n) working = chosen + Partial_Suffix + std::to_string(n);
+    const std::string partial = hostDir + working;
+    const std::string target = hostDir + chosen;
+    if (!transfer_paths::Inside_Directory(hostDir, partial) ||
+        !transfer_paths::Inside_Directory(hostDir, target)) {
+        result = Failure("The file " + listed + " would leave the chosen folder.", "The copy was stopped.");
         return false;
     }
     const int h = FileStore.safe_open(kContext, partial, "w+b");
     if (h < 0) {
-        Exchange("G5", {}, -1, -1, nullptr, "Close_Source_File");
         result = Failure("The host file " + target + " could not be created.", "The copy was stopped.");
         return false;
     }
-    p.File = name;
+    p.File = listed;
     p.FileBytes = size;
     p.RadiometerFileBytes = size;
     p.FileDone = 0;
@@ -213,8 +334,7 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& name, con
     bool ok = true;
     while (ok && p.FileDone < size) {
         if (Cancel) {
-            Exchange("G5", {}, -1, -1, nullptr, "Close_Source_File");
-            result = {false, true, "The copy was cancelled.| |Transfer"};
+            result = {false, true, Program_Text(kTerminated), std::nullopt, -1};
             ok = false;
             break;
         }
@@ -222,9 +342,17 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& name, con
         Block_Pause();
         Bytes block;
         // A block must be exactly as long as asked: a stale or short one never reaches the file.
-        if (!Exchange("T2", {static_cast<std::uint8_t>(n)}, n, n, &block, "Receive_File_Block") ||
-            !FileStore.safe_write(kContext, block.data(), 1, block.size(), h)) {
-            result = Failure("The copy of " + name + " failed.", "The partly copied file was removed.");
+        if (!Exchange("T2", {static_cast<std::uint8_t>(n)}, n, n, &block, "Receive_File_Block")) {
+            result =
+                Failure(wrongLength_ ? "The radiometer sent a block of " + listed + " of the wrong length."
+                                     : "The copy of " + listed + " failed.",
+                        "The partly copied file was removed.");
+            ok = false;
+            break;
+        }
+        if (!FileStore.safe_write(kContext, block.data(), 1, block.size(), h)) {
+            result = Failure("The host file " + target + " could not be written.",
+                             "The partly copied file was removed.");
             ok = false;
             break;
         }
@@ -232,14 +360,27 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& name, con
         p.TotalDone += n;
         if (++blocks_ % kProgressBlocks == 0) Report(p, start);
     }
-    ok = ok && FileStore.safe_flush(kContext, h);
-    FileStore.safe_close(h);
-    if (ok && !FileStore.safe_move(partial, target, kContext, 0)) {
+    if (ok && !FileStore.safe_flush(kContext, h)) {
         result = Failure("The host file " + target + " could not be written.", "The copy was stopped.");
         ok = false;
     }
-    if (!ok) FileStore.safe_delete(kContext, partial);
-    return ok;
+    FileStore.safe_close(h);
+    if (ok) {
+        // The complete copy takes its name only where no file has come to stand meanwhile.
+        int error = 0;
+        if (!plat::fs::MoveFile(partial, target, false, &error)) {
+            FileStore.log_access_error(error, partial, 0, kContext);
+            result = Failure("The host file " + target + " could not be written.", "The copy was stopped.");
+            ok = false;
+        }
+    }
+    if (!ok) {
+        FileStore.safe_delete(kContext, partial);
+        return false;
+    }
+    plat::fs::SyncDirectory(hostDir);
+    if (chosen != name) savedAs = chosen;
+    return true;
 }
 
 Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string>& hostPaths) {
@@ -247,6 +388,9 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
     Progress p;
     for (const std::string& path : hostPaths) {
         const std::string name = Radiometer_Name(path);
+        if (name.empty())
+            return Failure("The host file name " + Own_Name(path) + " is not a plain name.",
+                           "Nothing was copied.");
         if (!names.insert(name).second)
             return Failure("Two of the chosen files get the radiometer name " + name + ".",
                            "Nothing was copied.");
@@ -256,23 +400,55 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
             return Failure("The host file " + path + " is 2 GB or larger.", "Nothing was copied.");
         p.TotalBytes += size;
     }
+    // The names the directory holds already, so that no file of the radiometer is replaced.
+    Listing before;
+    if (!Read_Listing(kind, before))
+        return Failure("The radiometer's directory could not be read.", "Nothing was copied.");
+    std::vector<std::string> taken = before.Names;
+    const auto isTaken = [&taken](const std::string& n) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&n](const std::string& t) { return transfer_paths::Same_Text(t, n); });
+    };
+    std::vector<std::string> targets;
+    std::vector<std::pair<std::string, std::string>> renamed;
+    for (const std::string& path : hostPaths) {
+        const std::string name = Radiometer_Name(path);
+        targets.push_back(Free_Name(name, isTaken, kRadiometerBase));
+        taken.push_back(targets.back());
+        if (targets.back() != name) renamed.emplace_back(name, targets.back());
+    }
     const std::int64_t start = Now();
     Job_Result result;
     bool ok = true;
     p.FileCount = static_cast<int>(hostPaths.size());
-    for (const std::string& path : hostPaths) {
+    std::string stoppedOn;
+    for (std::size_t i = 0; i < hostPaths.size(); ++i) {
         ++p.FileNumber;
-        if (!(ok = Upload_File(kind, path, Radiometer_Name(path), p, result))) break;
+        if (!(ok = Upload_File(kind, hostPaths[i], targets[i], p, result))) {
+            stoppedOn = targets[i];
+            break;
+        }
     }
-    std::vector<std::string> listing;
-    std::int32_t free = 0;
-    if (ok) ok = List(kind, listing) && Free_kB(free);
-    Exchange("EB", {}, -1, -1, nullptr, "Free_STANDBY");
-    if (!ok)
-        return result.Message.empty() ? Failure("The radiometer did not answer.", "The copy was stopped.")
-                                      : result;
+    bool closed = true;
+    // A stopped copy drops its part on the radiometer, so that no half file stands under the
+    // name; after a failed line, once it answers again.
+    if (!ok) closed = Send_When_Line_Back("C1", {0}, "Close_File");
+    Listing after;
+    if (rad_.File_Line_Usable() && Read_Listing(kind, after)) result.Listed = std::move(after);
+    const bool released = Send_When_Line_Back("EB", {}, "Free_STANDBY");
+    if (!ok) {
+        if (!closed)
+            result.Message =
+                With_Second_Line(result.Message, "The radiometer may still hold the part of " + stoppedOn +
+                                                     " it received: delete it there.");
+        return result;
+    }
+    result.Ok = true;
+    result.Message = With_Second_Line(
+        Program_Text(kUploaded),
+        !released ? "The radiometer did not take the end of the transfer." : Renamed_Note(renamed));
     Report(p, start);
-    return {true, false, "File(s) successfully copied to radiometer PC!| |Success"};
+    return result;
 }
 
 bool Serial_File_Jobs::Upload_File(Dir_Kind kind, const std::string& hostPath, const std::string& name,
@@ -289,7 +465,7 @@ bool Serial_File_Jobs::Upload_File(Dir_Kind kind, const std::string& hostPath, c
     bool ok = Exchange("C2", Kind_And_Name(kind, name), -1, -1, nullptr, "Create_Filename");
     while (ok && p.FileDone < p.FileBytes) {
         if (Cancel) {
-            result = {false, true, "The copy was cancelled.| |Transfer"};
+            result = {false, true, Program_Text(kTerminated), std::nullopt, -1};
             ok = false;
             break;
         }
@@ -297,16 +473,19 @@ bool Serial_File_Jobs::Upload_File(Dir_Kind kind, const std::string& hostPath, c
         Bytes block(static_cast<std::size_t>(n) + 1);
         block[0] = static_cast<std::uint8_t>(n);
         Block_Pause();
-        ok = FileStore.safe_read(kContext, block.data() + 1, 1, static_cast<std::size_t>(n), h) &&
-             Exchange("T1", block, -1, -1, nullptr, "Send_File_Block");
+        if (!FileStore.safe_read(kContext, block.data() + 1, 1, static_cast<std::size_t>(n), h)) {
+            result = Failure("The host file " + hostPath + " cannot be read.", "The copy was stopped.");
+            ok = false;
+            break;
+        }
+        ok = Exchange("T1", block, -1, -1, nullptr, "Send_File_Block");
         if (!ok) break;
         p.FileDone += n;
         p.TotalDone += n;
         if (++blocks_ % kProgressBlocks == 0) Report(p, start);
     }
     FileStore.safe_close(h);
-    // A broken copy is dropped on the radiometer, so that no half file stands under the name.
-    Exchange("C1", {static_cast<std::uint8_t>(ok ? 1 : 0)}, -1, -1, nullptr, "Close_File");
+    if (ok) ok = Exchange("C1", {1}, -1, -1, nullptr, "Close_File");
     if (!ok && result.Message.empty())
         result = Failure("The copy of " + name + " to the radiometer failed.", "The copy was stopped.");
     return ok;
@@ -316,14 +495,17 @@ Job_Result Serial_File_Jobs::Delete(Dir_Kind kind, const std::vector<Chosen_File
     if (files.size() > Max_Positions)
         return Failure("At most 2499 files can be deleted at once.", "Nothing was deleted.");
     Job_Result result;
-    plat::Lock hold(rad_.csSerial[ms_]);
-    if (!Still_Listed(kind, files, result)) return result;
-    if (!Exchange("E1", Position_List(files), -1, -1, nullptr, "Delete_DataFiles"))
-        return Failure("The radiometer did not take the delete request.", "");
-    return {true, false, ""};
+    {
+        plat::Lock hold(rad_.csSerial[slot_]);
+        if (!Still_Listed(kind, files, result)) return result;
+        if (!Exchange("E1", Position_List(files), -1, -1, nullptr, "Delete_DataFiles"))
+            return Failure("The radiometer did not take the delete request.", "");
+    }
+    Job_Result listed = List(kind);
+    return {true, false, listed.Ok ? "" : listed.Message, std::move(listed.Listed), -1};
 }
 
-Job_Result Serial_File_Jobs::Purge() {
+Job_Result Serial_File_Jobs::Purge(Dir_Kind kind) {
     if (!Exchange("T3", {}, -1, -1, nullptr, "Flush_Meas_Files"))
         return Failure("The radiometer did not take the purge request.", "");
     // The line is free between the polls, for the data packages of a running measurement.
@@ -333,14 +515,13 @@ Job_Result Serial_File_Jobs::Purge() {
         if (!Exchange("T4", {}, 1, 10, &reply, "Trans_Active"))
             return Failure("The radiometer did not answer.", "");
         if (reply[0] == 0) break;
-        if (Cancel) return {false, true, "The purge was cancelled.| |Transfer"};
+        if (Cancel) return {false, true, "The purge was cancelled.| |Transfer", std::nullopt, -1};
         if (Now() - start > Purge_Limit_Ms)
             return Failure("The radiometer is still purging its measurement files.", "Try again later.");
         plat::Sleep(kPurgePollMs);
     }
-    std::int32_t free = 0;
-    Free_kB(free);
-    return {true, false, ""};
+    Job_Result listed = List(kind);
+    return {true, false, listed.Ok ? "" : listed.Message, std::move(listed.Listed), -1};
 }
 
 }  // namespace transfer

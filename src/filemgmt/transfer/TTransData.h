@@ -1,7 +1,10 @@
 // The "Transfer Data and System Files" window: files between a host folder and the data, system
-// or root directory of the master or slave radiometer over the serial link, copied both ways,
-// deleted and purged, one job at a time on the transfer thread, with its progress and a cancel
-// (Ctrl+C). The system and root directories need the user password, once per opening.
+// or root directory of the master or slave radiometer over the serial link, copied both ways by
+// the buttons or by dragging them from one list onto the other, deleted by the button or by a
+// drop on the trash, purged, and the size of a radiometer file on a double click. One job runs at
+// a time on the transfer thread, with its progress and a cancel (Ctrl+C). A change in the
+// system or root directory needs the user password, once per opening; the window opens on the
+// system directory. Its messages and questions stand over the window.
 #pragma once
 
 #include <array>
@@ -39,19 +42,23 @@ class TTransData : public plat::Form {
     // True while a file transfer to or from the radiometer runs.
     void Transfer_In_Progress(bool& active) { active = TransferRunning != 0; }
     std::atomic<std::uint8_t> TransferRunning{0};
+    // An upload or download runs: the choices that would change it are locked.
+    bool ControlsLocked = false;
 
     plat::GroupBox GroupBox2{this, "Host"};
     plat::GroupBox GroupBox4{&GroupBox2, "File Path"};
     plat::DirectoryListBox DirectoryListBox1{&GroupBox4};
     plat::GroupBox GroupBox5{&GroupBox2, "Files"};
     plat::FileListBox FileListBox1{&GroupBox5};
+    plat::FilterComboBox FilterComboBox1{&GroupBox5};
     plat::Label Label7{&GroupBox5, "Size:"}, Label9{&GroupBox5, "----"};  // of the host file double-clicked
     plat::GroupBox RadiometerGB{this, "Radiometer PC"};
     plat::RadioButton RadioButton1{&RadiometerGB, "Data Directory"};
     plat::RadioButton RadioButton2{&RadiometerGB, "System Directory"};
     plat::RadioButton RadioButton3{&RadiometerGB, "Root Directory"};
     plat::ListBox RadiometerList{&RadiometerGB};
-    plat::Label Label10{&RadiometerGB, "Size:"}, FiSize_M{&RadiometerGB, "----"};  // of the file copied last
+    plat::Image Trash{&RadiometerGB};
+    plat::Label Label10{&RadiometerGB, "Size:"}, FiSize_M{&RadiometerGB, "----"};  // of the file asked last
     plat::GroupBox GroupBox3{&RadiometerGB, "Free Disk Space"};
     plat::Label MasterCap{&GroupBox3, ""};
     plat::Button ToHostBut{this, "<< &Copy to Host"};
@@ -76,7 +83,7 @@ class TTransData : public plat::Form {
     plat::Label Label16{&GroupBox6, "Total Time:"}, TotalTime{&GroupBox6, "00:00:00"};
     plat::Label Label13{&GroupBox6, "# of Files:"}, NumFiles{&GroupBox6, ""};
 
-    // The radiometer directory chosen (asks the password for the system and root directories).
+    // The radiometer directory chosen.
     transfer::Dir_Kind Chosen_Kind() const;
     void FormShow();
     void List_Radiometer();
@@ -85,6 +92,8 @@ class TTransData : public plat::Form {
     void DeleteButClick();
     void PurgeButClick();
     void CancelButClick();
+    // The size of the radiometer file double-clicked, asked of the radiometer.
+    void RadiometerListDblClick();
     void Show_Progress(const transfer::Progress& p);
     // The size of the host file double-clicked, beside the host file list.
     void Show_Host_File_Size();
@@ -94,20 +103,35 @@ class TTransData : public plat::Form {
     const std::vector<std::string>& Listed() const { return listed_; }
     // Asks for the password once per opening; tests answer it.
     std::function<bool()> Ask_Password;
+    // Runs on each job before it starts (tests give it their clock and their wait for the line).
+    std::function<void(transfer::Serial_File_Jobs&)> Prepare_Job;
 
   private:
     void Place_Controls();
+    void Wire_Drag_And_Drop();
     void Apply_Master_Alone();
     void Kind_Clicked(transfer::Dir_Kind kind);
+    // The password for a change in the system or root directory; false (with its message) when
+    // refused.
+    bool Change_Allowed();
     std::vector<transfer::Chosen_File> Chosen_Files() const;
-    // Runs one job on the transfer thread; done runs on the main thread with its result.
-    void Run_Job(std::function<transfer::Job_Result(transfer::Serial_File_Jobs&)> job,
-                 std::function<void(const transfer::Job_Result&)> done);
+    // Runs one job on the transfer thread; done runs on the main thread with its result. An
+    // upload or download locks the controls that would change it.
+    bool Run_Job(std::function<transfer::Job_Result(transfer::Serial_File_Jobs&)> job,
+                 std::function<void(const transfer::Job_Result&)> done, bool locking);
     void Job_Ended(const transfer::Job_Result& result);
-    void Lock_Controls(bool running);
+    void Show_Listing(const transfer::Listing& listing, transfer::Dir_Kind kind);
+    void Lock_Controls(bool locked);
+    // Messages and questions placed over this window while it is shown.
+    void Tell(const std::string& text);
+    bool Ask(const std::string& text);
+    // A job runs (and the user is told so).
+    bool Busy();
 
     transfer::Dir_Kind kind_ = transfer::Dir_Kind::Data;
     bool passwordGiven_ = false;
+    // A listing asked for while another job ran: it runs when that job ends.
+    bool listingDue_ = false;
     std::vector<std::string> listed_;
     std::unique_ptr<TTransferFile> thread_;
     std::shared_ptr<transfer::Serial_File_Jobs> jobs_;
