@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "filemgmt/radiosonde/TRS.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
@@ -71,6 +72,7 @@ class RadiosondeImport : public ::testing::Test {
     void TearDown() override {
         RS->Hide();
         OKMess->Hide();
+        Form1->RSDir = Form1->DataDir + "RS/";
     }
 
     // The window as the viewer's button opens it, with column numbers typed in.
@@ -139,14 +141,24 @@ TEST_F(RadiosondeImport, TroposphericViewerGetsKelvinHumiditiesAndItsOverlaySwit
     EXPECT_EQ(HPCSingle1->RS_Loaded, 1);
     EXPECT_EQ(RS->FileName, path);
     EXPECT_EQ(RS->AltColumn * 100 + RS->TempColumn * 10 + RS->HumColumn, 234);
+    // The viewer names the file; the window has closed, and the next import starts in its folder.
+    EXPECT_EQ(TempProf->Panel3.Caption(), "SONDE.TXT");
+    EXPECT_FALSE(RS->Visible());
+    EXPECT_EQ(Form1->RSDir, dir);
     // The other viewers' sets and counts stay as they were.
     EXPECT_EQ(RS->TPBProfile->Height[0], 88.0f);
     EXPECT_EQ(TempProfB->RSLevelCount, 7);
     EXPECT_EQ(HPCDisp->RSLevelCount, 7);
-    // The window shows the columns of the file imported last when it opens again.
-    RS->Hide();
-    RS->ShowForm();
-    EXPECT_EQ(RS->TempEdit.Text(), "3");
+}
+
+// A cancelled choice of the file closes the window and touches no viewer.
+TEST_F(RadiosondeImport, ACancelledChoiceClosesTheWindow) {
+    Open_From(TempProf->ImportRSBut, "2", "3", "4");
+    RS->OpenRSFile.Answer("");
+    RS->LoadRS.Click();
+    EXPECT_FALSE(RS->Visible());
+    EXPECT_FALSE(OKMess->Visible());
+    Expect_Untouched();
 }
 
 TEST_F(RadiosondeImport, MatchedCopyOfAnImportGivesBackItsCelsiusLineByLine) {
@@ -188,17 +200,35 @@ TEST_F(RadiosondeImport, BoundaryLayerAndHumidityViewersFillTheirOwnSets) {
     EXPECT_EQ(HPCDisp->ShowRSData, 1);
     EXPECT_TRUE(HPCDisp->DispRadDataBut.Enabled());
     EXPECT_EQ(HPCDisp->DispRadDataBut.Caption(), "Hide RS Data");
+    EXPECT_EQ(HPCDisp->Panel3.Caption(), "SONDE.TXT");
+    EXPECT_EQ(TempProfB->Panel3.Caption(), "SONDE.TXT");
 }
 
-TEST_F(RadiosondeImport, ExactlyTheLargestAscentIsTaken) {
-    std::string text = "H T RH\r\n";
-    for (int i = 0; i < RS_Profile::Max_Levels; ++i) text += std::to_string(10 * i) + " 10.0 50\r\n";
-    const std::string path = dir + "LONG.TXT";
-    testsupport::WriteFileBytes(path, text);
-    Open_From(TempProf->ImportRSBut, "1", "2", "3");
-    Load(path);
-    EXPECT_EQ(TempProf->RSLevelCount, RS_Profile::Max_Levels);
-    EXPECT_FLOAT_EQ(RS->TPCProfile->Height[RS_Profile::Max_Levels - 1], 10.0f * (RS_Profile::Max_Levels - 1));
+// An ascent of 10,000 levels is taken whole; of a longer one the first 10,000 are taken, and the
+// message says so.
+TEST_F(RadiosondeImport, TheLargestAscentIsTakenAndALongerOneUpToIt) {
+    ASSERT_EQ(RS_Profile::Max_Levels, 10000);
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        SetUp();
+        std::string text = "H T RH\r\n";
+        for (int i = 0; i < RS_Profile::Max_Levels + extra; ++i)
+            text += std::to_string(10 * i) + " 10.0 50\r\n";
+        const std::string path = dir + "LONG.TXT";
+        testsupport::WriteFileBytes(path, text);
+        Open_From(TempProf->ImportRSBut, "1", "2", "3");
+        Load(path);
+        EXPECT_EQ(TempProf->RSLevelCount, RS_Profile::Max_Levels);
+        EXPECT_FLOAT_EQ(RS->TPCProfile->Height[RS_Profile::Max_Levels - 1],
+                        10.0f * (RS_Profile::Max_Levels - 1));
+        EXPECT_EQ(OKMess->Visible(), extra == 1);
+        if (extra == 1) {
+            EXPECT_EQ(Last_Message(),
+                      "LONG.TXT holds more than 10000 levels:|its first 10000 were imported.|Radiosonde File "
+                      "Format");
+        }
+        TearDown();
+    }
 }
 
 TEST_F(RadiosondeImport, HeightsAtTheEdgesOfTheAtmosphereAreTakenAndLookedUpInWholeMetres) {
@@ -230,12 +260,6 @@ struct Refused_Case {
     std::string Message;
 };
 
-std::string Rows(int n) {
-    std::string text;
-    for (int i = 0; i < n; ++i) text += std::to_string(i) + " 1.0 50\r\n";
-    return text;
-}
-
 TEST_F(RadiosondeImport, TextsThatCannotBeTakenAreReportedAndHandNothingOver) {
     const std::string columns =
         "The column numbers must lie between 1 and 64.|Nothing was imported.|Radiosonde File Format";
@@ -249,8 +273,6 @@ TEST_F(RadiosondeImport, TextsThatCannotBeTakenAreReportedAndHandNothingOver) {
          "SONDE.TXT holds no data line of 3 numbers;|check the column numbers.|Radiosonde File Format"},
         {"header lines only", "Ascent\r\nH T RH\r\n\r\n", "1", "2", "3",
          "SONDE.TXT holds no data line of 3 numbers;|check the column numbers.|Radiosonde File Format"},
-        {"one row too many", Rows(RS_Profile::Max_Levels + 1), "1", "2", "3",
-         "SONDE.TXT holds more than 4000 levels;|nothing was imported.|Radiosonde File Format"},
         {"value beyond float range", "H T RH\r\n100 10 50\r\n200 1e39 50\r\n", "1", "2", "3",
          "SONDE.TXT: a value of level 2 is out of range;|nothing was imported.|Radiosonde File Format"},
         // A damaged ascent: a height of 3e9 m in its first level.
@@ -287,7 +309,8 @@ TEST_F(RadiosondeImport, TextsThatCannotBeTakenAreReportedAndHandNothingOver) {
         EXPECT_TRUE(OKMess->Visible());
         EXPECT_EQ(Last_Message(), c.Message);
         Expect_Untouched();
-        RS->OpenRSFile.Answer("");  // a dialog answer the refused columns left unused
+        EXPECT_TRUE(RS->Visible());  // open for another layout or file
+        RS->OpenRSFile.Answer("");   // a dialog answer the refused columns left unused
         RS->OpenRSFile.Execute();
         TearDown();
     }

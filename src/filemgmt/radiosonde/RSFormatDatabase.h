@@ -28,7 +28,7 @@ enum RS_Humidity_Unit : std::int32_t { RS_Percent = 0, RS_Fraction = 1, RS_DewPo
 struct RS_Format {
     static constexpr std::size_t Max_Name = 30;
     static constexpr std::int32_t Max_Column = 64;  // the numbers a sonde line may hold
-    std::string Name = "Default";
+    std::string Name = "Wyoming";
     std::int32_t AltColumn = 2, TempColumn = 3, HumColumn = 5;  // from 1
     std::int32_t AltUnit = RS_Metres, TempUnit = RS_Celsius, HumUnit = RS_Percent;
     std::int32_t IgnoreReverse = 0;  // header lines x 10 + 1 when the levels run downwards

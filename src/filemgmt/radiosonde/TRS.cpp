@@ -1,17 +1,21 @@
 #include "filemgmt/radiosonde/TRS.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/AltitudeBounds.h"
 #include "files/ConfigurationFields.h"
 #include "live/charts/ChartFrame.h"
 #include "retrieval/LineReader.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 #include "viewers/profiles/ProfileRecords.h"
 #include "viewers/profiles/THPCDisp.h"
 #include "viewers/profiles/THPCSingle1.h"
@@ -38,8 +42,13 @@ std::string Message(const std::string& first, const std::string& second) {
     return first + "|" + second + "|" + Window_Caption;
 }
 
+// A message over the window while it is shown.
 void Report(const std::string& text) {
-    if (OKMess) OKMess->PMess(text);
+    if (!OKMess || text.empty()) return;
+    const TRS* window = RS.existing();
+    OKMess->Centre_Over = window && window->Visible() ? window : nullptr;
+    OKMess->PMess(text);
+    OKMess->Centre_Over = nullptr;
 }
 
 std::string Columns_Message() {
@@ -134,6 +143,7 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Format& format, 
     std::vector<Raw_Level> raw;
     std::int32_t headers = format.Header_Lines();
     bool tooMany = false;
+    // A profile holds the first Max_Levels data lines; the reading stops there.
     viewer::For_Each_Sonde_Line(text, largest, [&](std::string_view, std::span<const float> values) {
         if (values.empty()) return true;  // a header line
         if (headers > 0) return --headers, true;
@@ -143,12 +153,6 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Format& format, 
                        values[static_cast<std::size_t>(format.HumColumn - 1)]});
         return true;
     });
-    if (tooMany) {
-        result.Message =
-            Message(Sprintf("%s holds more than %d levels;", name.c_str(), RS_Profile::Max_Levels),
-                    "nothing was imported.");
-        return result;
-    }
     if (format.Reversed()) std::reverse(raw.begin(), raw.end());
     auto profile = std::make_unique<RS_Profile>();
     std::int32_t levels = 0;
@@ -203,8 +207,13 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Format& format, 
     else if (levels == 0)
         result.Message = Message(Sprintf("%s holds no data line of %d numbers;", name.c_str(), largest),
                                  "check the column numbers.");
-    else
+    else {
         result.Profile = std::move(profile), result.Levels = levels;
+        if (tooMany)
+            result.Message =
+                Message(Sprintf("%s holds more than %d levels:", name.c_str(), RS_Profile::Max_Levels),
+                        Sprintf("its first %d were imported.", RS_Profile::Max_Levels));
+    }
     return result;
 }
 
@@ -213,7 +222,8 @@ namespace {
 const std::vector<std::string> kAltitudeUnits = {"  m", " km", "hPa", " Pa", ""};
 const std::vector<std::string> kTemperatureUnits = {"  C", "  K", "  F", "C*10", "C*100"};
 const std::vector<std::string> kHumidityUnits = {"  %", " 0-1", " Dpt", "%*100"};
-constexpr int Text_Entry_Added = 349;
+constexpr int Text_Entry_Added = 349, Text_No_Entry_Name = 350, Text_First_Entry = 351;
+constexpr int Format_Delete_Entry = 82;
 
 // The integer value of a typed text: blanks, an optional sign, the digits up to the first other
 // character; 0 without digits.
@@ -331,10 +341,7 @@ void TRS::Show_Format(const RS_Format& f) {
 
 void TRS::FormShow() {
     Load_Database();
-    if (!workingLoaded_) working_ = entries_[static_cast<std::size_t>(CurrentEntryIndex)];
-    workingLoaded_ = true;
-    // The columns of the file imported last.
-    working_.AltColumn = AltColumn, working_.TempColumn = TempColumn, working_.HumColumn = HumColumn;
+    working_ = entries_[static_cast<std::size_t>(CurrentEntryIndex)];
     Show_Format(working_);
 }
 
@@ -375,7 +382,7 @@ void TRS::AddDBClick() {
         return;
     }
     if (name.empty()) {
-        Report(Message("Type a name for the new entry.", "Nothing was added."));
+        Report(Program_Text(Text_No_Entry_Name));
         return;
     }
     f->Name = name.substr(0, RS_Format::Max_Name);
@@ -387,20 +394,28 @@ void TRS::AddDBClick() {
     CurrentEntryIndex = static_cast<std::int32_t>(entries_.size()) - 1;
     CurrentEntry.SetItemIndex(CurrentEntryIndex);
     working_ = entries_.back();
-    if (Form1) Report(Form1->TextTable[Text_Entry_Added]);
+    Report(Program_Text(Text_Entry_Added));
 }
 
 void TRS::DelDBClick() {
     const int index = CurrentEntry.ItemIndex();
     if (index < 1 || index >= static_cast<int>(entries_.size())) {
-        Report(Message("The first entry cannot be deleted;", "choose another entry."));
+        Report(Program_Text(Text_First_Entry));
         return;
     }
+    const std::string question = Message_With_Name(Program_Format(Format_Delete_Entry),
+                                                   entries_[static_cast<std::size_t>(index)].Name);
+    if (!YesNoDialog) return;
+    YesNoDialog->Centre_Over = this;
+    const bool yes = YesNoDialog->decide(question);
+    YesNoDialog->Centre_Over = nullptr;
+    if (!yes) return;
     if (!Delete_RS_Format(Database_Path(), index)) {
         Report(Message("The entry could not be deleted from the database.", "The database is unchanged."));
         return;
     }
-    CurrentEntryIndex = 0;
+    // The entry before the deleted one becomes the current entry.
+    CurrentEntryIndex = index - 1;
     Load_Database();
     CurrentEntryChange();
 }
@@ -423,9 +438,17 @@ void TRS::LoadRSClick() {
         Report(Columns_Message());
         return;
     }
-    if (Form1 && OpenRSFile.InitialDir.empty()) OpenRSFile.InitialDir = Form1->RSDir;
-    if (!OpenRSFile.Execute()) return;
-    Import_File(OpenRSFile.FileName);
+    if (Form1) OpenRSFile.InitialDir = Form1->RSDir;
+    // A cancelled choice closes the window; an import closes it once the viewer has its ascent.
+    if (!OpenRSFile.Execute()) {
+        Close();
+        return;
+    }
+    // The next import starts in the folder of this one.
+    const std::string& path = OpenRSFile.FileName;
+    const std::size_t slash = path.rfind('/');
+    if (Form1 && slash != std::string::npos) Form1->RSDir = path.substr(0, slash + 1);
+    if (Import_File(path)) Close();
 }
 
 bool TRS::Import_File(const std::string& path) {
@@ -454,15 +477,19 @@ bool TRS::Import_File(const std::string& path) {
     FileName = path;
     AltColumn = columns->AltColumn, TempColumn = columns->TempColumn, HumColumn = columns->HumColumn;
     working_ = *columns;
-    Hand_Over_Import(import.Levels);
+    Hand_Over_Import(import.Levels, path);
+    Report(import.Message);  // what was left out of a long ascent
     return true;
 }
 
-void TRS::Hand_Over_Import(std::int32_t levels) {
+void TRS::Hand_Over_Import(std::int32_t levels, const std::string& path) {
     levels = std::clamp(levels, 0, RS_Profile::Max_Levels);
-    if (TargetViewer == 1 && TempProf) TempProf->Radiosonde_Imported(levels);
-    if (TargetViewer == 2 && TempProfB) TempProfB->Radiosonde_Imported(levels);
+    std::string shown = Extract_File_Name(path).substr(0, 100);
+    for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (TargetViewer == 1 && TempProf) TempProf->Radiosonde_Imported(levels, shown);
+    if (TargetViewer == 2 && TempProfB) TempProfB->Radiosonde_Imported(levels, shown);
     if (TargetViewer == 3 && HPCDisp) {
+        HPCDisp->Panel3.SetCaption(shown);
         HPCDisp->RSLevelCount = levels;
         HPCDisp->ShowRSData = 1;
         Show_Overlay_On(HPCDisp->DispRadDataBut, HPCDisp->ShowRSData);

@@ -20,12 +20,13 @@
 #include "platform/Form.h"
 #include "platform/LazyForm.h"
 #include "platform/OpenDialog.h"
+#include "viewers/profiles/ProfileRecords.h"
 
 // One imported radiosonde ascent, lowest level first; the receiving viewer keeps the level count.
 // The import takes only heights an atmosphere has (-500 m to 100 km), temperatures from -200 to
 // 100 degrees Celsius and relative humidities from 0 to 110 %.
 struct RS_Profile {
-    static constexpr std::int32_t Max_Levels = 4000;
+    static constexpr std::int32_t Max_Levels = viewer::Max_Sonde_Levels;
     float Height[Max_Levels] = {};            // m
     float Temperature[Max_Levels] = {};       // K
     float RelativeHumidity[Max_Levels] = {};  // %
@@ -36,12 +37,13 @@ struct RS_Profile {
     std::int32_t Whole_Metres(std::int32_t level) const;
 };
 
-// A radiosonde text read whole, or the message ("first|second|caption") that says why it cannot
-// be taken.
+// A radiosonde text read, or the message ("first|second|caption") that says why it cannot be
+// taken. An ascent of more data lines than a profile holds gives its first Max_Levels lines and
+// a message that says so.
 struct RS_Import {
     std::unique_ptr<RS_Profile> Profile;
     std::int32_t Levels = 0;
-    std::string Message;  // empty when Profile holds Levels levels
+    std::string Message;  // empty when Profile holds Levels levels and nothing was left out
 };
 
 // Reads the levels of a radiosonde text in memory by a layout: its columns and units, header
@@ -95,7 +97,7 @@ class TRS : public plat::Form {
     std::int32_t TargetViewer = 0;
     // The radiosonde file imported last and the columns (from 1) of its format.
     std::string FileName;
-    std::int32_t AltColumn = 1, TempColumn = 2, HumColumn = 3;
+    std::int32_t AltColumn = 2, TempColumn = 3, HumColumn = 5;
     // The imported profiles of the three viewers.
     std::unique_ptr<RS_Profile> TPCProfile = std::make_unique<RS_Profile>();
     std::unique_ptr<RS_Profile> TPBProfile = std::make_unique<RS_Profile>();
@@ -107,6 +109,8 @@ class TRS : public plat::Form {
     static std::string Database_Path();
 
     // ---- Handlers (public: the window's events and the tests run them)
+    // Each showing loads the current entry from the database: what was typed and not added as
+    // an entry is gone.
     void FormShow();
     // Shows the entry chosen in CurrentEntry in the fields.
     void CurrentEntryChange();
@@ -116,14 +120,15 @@ class TRS : public plat::Form {
     void DelDBClick();
     // Asks for a radiosonde text and imports it for the target viewer.
     void LoadRSClick();
-    // Imports a radiosonde text for the target viewer with the columns of the edits; a file that
-    // cannot be taken is reported and leaves every profile, the file name and the columns as
-    // they were. True when imported.
+    // Imports a radiosonde text for the target viewer with the layout the fields show; a file
+    // that cannot be taken is reported and leaves every profile, the file name and the columns
+    // as they were. True when imported.
     bool Import_File(const std::string& path);
 
-    // After an import of levels into the target's set: the viewer's level count and overlay
-    // switch with its button, and the single-profile windows' "radiosonde loaded" flags.
-    void Hand_Over_Import(std::int32_t levels);
+    // After an import of levels into the target's set: the viewer's file-name panel, level count
+    // and overlay switch with its button, and the single-profile windows' "radiosonde loaded"
+    // flags.
+    void Hand_Over_Import(std::int32_t levels, const std::string& path);
 
   private:
     void Place_Controls();
@@ -132,7 +137,6 @@ class TRS : public plat::Form {
     void Show_Format(const RS_Format& format);
     std::vector<RS_Format> entries_;
     RS_Format working_;
-    bool workingLoaded_ = false;
     std::optional<RS_Format> Edited_Format() const;
     std::unique_ptr<RS_Profile>* Target_Set();
 };

@@ -14,7 +14,7 @@ namespace viewer {
 
 // Profiles hold at most this many levels; radiosondes at most Max_Sonde_Levels.
 constexpr std::int32_t Max_Profile_Levels = 100;
-constexpr std::int32_t Max_Sonde_Levels = 4000;
+constexpr std::int32_t Max_Sonde_Levels = 10000;
 
 // ---- Profile files (TPC, CMP.TPC, TPB, LPR, HPC): the record at or after a time.
 enum class Profile_Read { Ok, Missing, Wrong_Code, No_Samples, Damaged };

@@ -79,6 +79,7 @@ Time_Height_Viewer::Time_Height_Viewer(const Time_Height_Kind& kind)
       TPCFile2Name(this),
       ImportRSBut(this, "&Import RS Data"),
       DispRadDataBut(this, "&Display RS Data"),
+      Panel3(this),
       BitBtn1(this, "?"),
       CloseBut(this, "&Close"),
       PopupMenu1(this),
@@ -142,7 +143,7 @@ void Time_Height_Viewer::Build_Layout() {
     Label14.SetBounds(x, y + 1, 56, 14);
     TempAlt.SetBounds(x + 58, y, w - 58, 17);
     for (plat::Panel* p : {&TPCTimeRef, &TPCDuration, &TPCSamples, &TPCLayers, &TPCRetrieval, &TempAlt,
-                           &TPCFileName, &FilterStatus, &TPCFile2Name})
+                           &TPCFileName, &FilterStatus, &TPCFile2Name, &Panel3})
         viewer::Style_Info_Panel(*p);
     for (plat::Label* l :
          {&Label1, &Label2, &Label10, &Label8, &Label7, &Label9, &Label11, &Label13, &Label14, &Label12})
@@ -171,11 +172,13 @@ void Time_Height_Viewer::Build_Layout() {
     TPCFile2Name.SetBounds(162, 437, 150, 20);
     ImportRSBut.SetBounds(316, 436, 95, 22);
     DispRadDataBut.SetBounds(415, 436, 93, 22);
+    // The radiosonde file's name in the right column, under the help and close buttons.
+    Panel3.SetBounds(515, 462, 150, 17);
     Prof2OnOff.SetEnabled(false);
     for (plat::Control* c :
          {static_cast<plat::Control*>(&Temp2LoadBut), static_cast<plat::Control*>(&Prof2OnOff),
           static_cast<plat::Control*>(&TPCFile2Name), static_cast<plat::Control*>(&ImportRSBut),
-          static_cast<plat::Control*>(&DispRadDataBut)})
+          static_cast<plat::Control*>(&DispRadDataBut), static_cast<plat::Control*>(&Panel3)})
         c->SetVisible(Kind.Temperature);
     Place_Help_Button(BitBtn1, 568, Kind.Close_Top, 22, 22);
     CloseBut.SetBounds(594, Kind.Close_Top, 70, 22);
@@ -253,7 +256,8 @@ void Time_Height_Viewer::ImportRSClick() {
     RS->ShowForm();
 }
 
-void Time_Height_Viewer::Radiosonde_Imported(std::int32_t levels) {
+void Time_Height_Viewer::Radiosonde_Imported(std::int32_t levels, const std::string& fileName) {
+    Panel3.SetCaption(fileName);
     RSLevelCount = levels;
     RSShown = 1;
     DispRadDataBut.SetEnabled(true);

@@ -110,6 +110,7 @@ class Time_Height_Viewer : public plat::Form {
     plat::Button Temp2LoadBut, Prof2OnOff;
     plat::Panel TPCFile2Name;
     plat::Button ImportRSBut, DispRadDataBut;
+    plat::Panel Panel3;  // the radiosonde file imported last
     plat::Button BitBtn1, CloseBut;
     plat::OpenDialog OpenTPCFile;
     plat::Action TPC_Display, RescaleColorAxis, CursorSelect, EditorBox;
@@ -172,9 +173,9 @@ class Time_Height_Viewer : public plat::Form {
     // Fills Values[0 .. LevelCount-1] with the sample of DisplayFileName at or after Time (the
     // last sample after the end); leaves Values as they were when the file cannot be read.
     void get_Temp_Array(std::int32_t Time, float* Values);
-    // The radiosonde import has loaded a sounding of levels levels for this viewer: the overlay
-    // is switched on and its button enabled.
-    void Radiosonde_Imported(std::int32_t levels);
+    // The radiosonde import has loaded a sounding of levels levels for this viewer from the file
+    // shown by its name: the overlay is switched on and its button enabled.
+    void Radiosonde_Imported(std::int32_t levels, const std::string& fileName);
 
     // ---- Drawing
     void draw_Chart_Frame();

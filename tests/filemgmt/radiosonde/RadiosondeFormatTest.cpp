@@ -11,7 +11,9 @@
 #include "filemgmt/radiosonde/RSFormatDatabase.h"
 #include "filemgmt/radiosonde/TRS.h"
 #include "platform/Files.h"
+#include "platform/MainThread.h"
 #include "shell/TOKMess.h"
+#include "shell/TYesNoDialog.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/profiles/TTempProf.h"
@@ -48,7 +50,7 @@ TEST_F(RadiosondeDatabase, AMissingFileIsCreatedWithTheDefaultEntry) {
     ASSERT_EQ(bytes.size(), 75u);
     EXPECT_EQ(ReadAt<std::int32_t>(bytes, 0), 6449);
     EXPECT_EQ(ReadAt<std::int32_t>(bytes, 4), 1);
-    EXPECT_EQ(bytes.substr(8, 31), Entry_Bytes("Default", {}).substr(0, 31));
+    EXPECT_EQ(bytes.substr(8, 31), Entry_Bytes("Wyoming", {}).substr(0, 31));
     const std::int32_t fields[] = {2, 3, 5, 0, 0, 0, 0, 160, 160};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(ReadAt<std::int32_t>(bytes, 39 + 4 * i), fields[i]) << i;
 }
@@ -77,14 +79,14 @@ TEST_F(RadiosondeDatabase, EntriesAreAddedWhereTheCountedOnesEndAndDeletedThroug
     ASSERT_TRUE(Delete_RS_Format(path, 1));
     list = Read_RS_Formats(path);
     ASSERT_EQ(list.Entries.size(), 2u);
-    EXPECT_EQ(list.Entries[0].Name, "Default");
+    EXPECT_EQ(list.Entries[0].Name, "Wyoming");
     EXPECT_EQ(list.Entries[1].Name, "Second");
     EXPECT_EQ(testsupport::ReadFileBytes(path).size(), 8u + 2 * 67);
     EXPECT_FALSE(plat::fs::FileExists(path.substr(0, path.size() - 6) + "RS.TMP"));
 }
 
 TEST_F(RadiosondeDatabase, ADamagedFileIsRefusedAndOddFieldsAreClamped) {
-    const std::string entry = Entry_Bytes("Default", {2, 3, 5, 0, 0, 0, 0, 160, 160});
+    const std::string entry = Entry_Bytes("Wyoming", {2, 3, 5, 0, 0, 0, 0, 160, 160});
     const struct {
         const char* what;
         std::string bytes;
@@ -205,29 +207,58 @@ class RadiosondeWindow : public ::testing::Test {
         plat::fs::DeleteFile(TRS::Database_Path());
         RS->CurrentEntryIndex = 0;
     }
+    static void Add(const std::string& name) {
+        RS->EntryName.SetText(name);
+        RS->AddDB.Click();
+    }
+    static void Choose(int index) {
+        RS->CurrentEntry.SetItemIndex(index);
+        RS->CurrentEntryChange();
+    }
+    // The next question is answered as the user would; its text is kept.
+    void Answer_Next_Question(bool yes) {
+        question.clear();
+        plat::MainThread::Post([this, yes] {
+            if (!YesNoDialog->Modal()) return;
+            question = YesNoDialog->FirstLine.Caption() + "|" + YesNoDialog->SecondLine.Caption() + "|" +
+                       YesNoDialog->Caption();
+            (yes ? YesNoDialog->Yes : YesNoDialog->No).Click();
+        });
+    }
+    static std::string Shown_Message() {
+        return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
+    }
+    std::string question;
 };
+
+TEST_F(RadiosondeWindow, TheFirstEntryIsTheWyomingLayout) {
+    RS->ShowForm();
+    ASSERT_EQ(RS->CurrentEntry.Items(), std::vector<std::string>{"Wyoming"});
+    EXPECT_EQ(RS->AltEdit.Text() + RS->TempEdit.Text() + RS->HumEdit.Text(), "235");
+    EXPECT_EQ(RS->AltUnit.ItemIndex(), RS_Metres);
+    EXPECT_EQ(RS->TempUnit.ItemIndex(), RS_Celsius);
+    EXPECT_EQ(RS->HumUnit.ItemIndex(), RS_Percent);
+    EXPECT_EQ(RS->Ignore.Text(), " 0");
+    EXPECT_EQ(RS->StationAlt.Text(), "160 m");
+    EXPECT_EQ(RS->RadiometerAlt.Text(), "160 m");
+}
 
 TEST_F(RadiosondeWindow, AddsChoosesAndDeletesLayouts) {
     RS->ShowForm();
-    ASSERT_EQ(RS->CurrentEntry.ItemCount(), 1);
-    EXPECT_EQ(RS->CurrentEntry.Item(0), "Default");
     RS->AltUnit.SetItemIndex(RS_HectoPascal);
     RS->Reverse.SetChecked(true);
     RS->Ignore.SetText("3");
     RS->StationAlt.SetText("412 m");
-    RS->EntryName.SetText("  Pressure sondes ");
-    RS->AddDB.Click();
+    Add("  Pressure sondes ");
     EXPECT_EQ(OKMess->Label1.Caption(), "New entry added to database.");
     ASSERT_EQ(RS->CurrentEntry.ItemCount(), 2);
     EXPECT_EQ(RS->CurrentEntry.ItemIndex(), 1);
     EXPECT_EQ(RS->CurrentEntryIndex, 1);
 
-    RS->CurrentEntry.SetItemIndex(0);
-    RS->CurrentEntryChange();
+    Choose(0);
     EXPECT_EQ(RS->AltUnit.ItemIndex(), RS_Metres);
     EXPECT_FALSE(RS->Reverse.Checked());
-    RS->CurrentEntry.SetItemIndex(1);
-    RS->CurrentEntryChange();
+    Choose(1);
     EXPECT_EQ(RS->AltUnit.ItemIndex(), RS_HectoPascal);
     EXPECT_TRUE(RS->Reverse.Checked());
     EXPECT_EQ(RS->Ignore.Text(), " 3");
@@ -235,25 +266,59 @@ TEST_F(RadiosondeWindow, AddsChoosesAndDeletesLayouts) {
     const RS_Format shown = RS->Shown_Format();
     EXPECT_EQ(shown.IgnoreReverse, 31);
     EXPECT_EQ(shown.StationAltitude, 412);
+}
+
+// A deletion asks first, names the entry, never takes the first entry, and leaves the entry
+// before the deleted one current.
+TEST_F(RadiosondeWindow, ADeletionAsksFirstAndNeverTakesTheFirstEntry) {
+    RS->ShowForm();
+    Add("Second");
+    Add("Third");
+    const std::string before = testsupport::ReadFileBytes(TRS::Database_Path());
+    Choose(2);
+    Answer_Next_Question(false);
+    RS->DelDB.Click();
+    EXPECT_EQ(question, "Are you sure to delete the entry|Third from the database?|Confirmation");
+    EXPECT_EQ(testsupport::ReadFileBytes(TRS::Database_Path()), before);
+
+    Answer_Next_Question(true);
+    RS->DelDB.Click();
+    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 2u);
+    EXPECT_EQ(RS->CurrentEntry.Items(), (std::vector<std::string>{"Wyoming", "Second"}));
+    EXPECT_EQ(RS->CurrentEntryIndex, 1);
+    EXPECT_EQ(RS->CurrentEntry.ItemIndex(), 1);
 
     OKMess->Hide();
-    RS->CurrentEntry.SetItemIndex(0);
-    RS->DelDB.Click();  // the first entry stays
-    EXPECT_TRUE(OKMess->Visible());
-    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 2u);
-    RS->CurrentEntry.SetItemIndex(1);
+    Choose(0);
+    Answer_Next_Question(true);
     RS->DelDB.Click();
-    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 1u);
-    EXPECT_EQ(RS->CurrentEntry.ItemCount(), 1);
-    EXPECT_EQ(RS->CurrentEntryIndex, 0);
+    EXPECT_EQ(question, "");  // nothing asked
+    EXPECT_EQ(Shown_Message(), "You can't delete the first entry!|Process aborted.|No Valid Entry Name");
+    EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 2u);
+    plat::MainThread::CheckSynchronize();  // the unused answer
 }
 
 TEST_F(RadiosondeWindow, AnEntryWithoutANameIsNotAdded) {
     RS->ShowForm();
-    RS->EntryName.SetText("   ");
-    RS->AddDB.Click();
-    EXPECT_TRUE(OKMess->Visible());
+    Add("   ");
+    EXPECT_EQ(Shown_Message(), "No entry name defined!|Process aborted.|No Entry Name");
     EXPECT_EQ(Read_RS_Formats(TRS::Database_Path()).Entries.size(), 1u);
+}
+
+// What is typed and not added lasts until the window opens again, which shows the stored entry;
+// the database never holds it.
+TEST_F(RadiosondeWindow, TypedFieldsAreNotStoredWithoutAddingThem) {
+    RS->ShowForm();
+    const std::string stored = testsupport::ReadFileBytes(TRS::Database_Path());
+    RS->AltEdit.SetText("7");
+    RS->TempEdit.SetText("8");
+    RS->HumEdit.SetText("9");
+    RS->TempUnit.SetItemIndex(RS_Kelvin);
+    RS->Hide();
+    RS->ShowForm();
+    EXPECT_EQ(RS->AltEdit.Text() + RS->TempEdit.Text() + RS->HumEdit.Text(), "235");
+    EXPECT_EQ(RS->TempUnit.ItemIndex(), RS_Celsius);
+    EXPECT_EQ(testsupport::ReadFileBytes(TRS::Database_Path()), stored);
 }
 
 }  // namespace
