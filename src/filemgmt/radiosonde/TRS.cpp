@@ -340,6 +340,7 @@ void TRS::Show_Format(const RS_Format& f) {
 }
 
 void TRS::FormShow() {
+    if (Form1) Centre_On(*this, *Form1);
     Load_Database();
     working_ = entries_[static_cast<std::size_t>(CurrentEntryIndex)];
     Show_Format(working_);

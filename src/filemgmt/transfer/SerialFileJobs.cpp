@@ -183,8 +183,8 @@ bool Serial_File_Jobs::Line_Back() {
     if (Wait_For_Line) return Wait_For_Line();
     const std::int64_t start = Now();
     while (!rad_.File_Line_Usable()) {
-        // Gone offline: the line will not come back by itself.
-        if (!rad_.Connected && rad_.Com_Error_Countdown == 0) return false;
+        // Gone offline, the line will not come back by itself; a cancel ends the wait too.
+        if ((!rad_.Connected && rad_.Com_Error_Countdown == 0) || Cancel) return false;
         if (Now() - start > Line_Wait_Limit_Ms) return false;
         plat::Sleep(kLinePollMs);
     }

@@ -299,9 +299,7 @@ bool TTransData::Ask(const std::string& text) {
 }
 
 void TTransData::FormShow() {
-    if (Form1)
-        SetBounds(Form1->Left() + (Form1->Width() - Width()) / 2,
-                  Form1->Top() + (Form1->Height() - Height()) / 2, Width(), Height());
+    if (Form1) Centre_On(*this, *Form1);
     passwordGiven_ = false;
     if (Form1 && DirectoryListBox1.Directory().empty()) DirectoryListBox1.SetDirectory(Form1->DataDir);
     SlaveRadiometer.SetVisible(RAD.Slave_Connected != 0);
@@ -396,6 +394,7 @@ void TTransData::Show_Listing(const transfer::Listing& listing, transfer::Dir_Ki
     listed_ = listing.Names;
     RadiometerList.SetItems(listed_);
     MasterCap.SetCaption(Sprintf("%d kB", listing.Free_kB));
+    FiSize_M.SetCaption("----");  // the file asked last may be gone
     Directory_Loaded[static_cast<std::size_t>(Selected_Radiometer & 1)] = 1;
     Write_List_File(kind, listed_);
 }

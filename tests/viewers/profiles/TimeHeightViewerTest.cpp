@@ -634,8 +634,9 @@ TEST_F(TimeHeightViewer, SecondProfileRadiosondeAndMatchSwitches) {
     EXPECT_EQ(v.SecondFileName, second);
     EXPECT_EQ(v.TPCFile2Name.Caption(), "");
 
-    v.Radiosonde_Imported(42);
+    v.Radiosonde_Imported(42, "SONDE.TXT");
     EXPECT_EQ(v.RSLevelCount, 42);
+    EXPECT_EQ(v.Panel3.Caption(), "SONDE.TXT");
     EXPECT_TRUE(v.DispRadDataBut.Enabled());
     EXPECT_EQ(v.DispRadDataBut.Caption(), "Hide RS Data");
     v.DispRadDataButClick();
