@@ -12,8 +12,10 @@
 
 #include "platform/Application.h"
 #include "platform/Form.h"
+#include "platform/MainThread.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "shell/TYesNoDialog.h"
 #include "support/TempDir.h"
 #include "support/TestEnd.h"
 
@@ -72,6 +74,16 @@ plat::DateTimeParts Wide_Clock() {
 
 void Pump(int ms) {
     plat::Application::Instance().ProcessUntil([] { return false; }, ms);
+}
+
+void Answer_Next_Question(bool yes, std::string* asked) {
+    asked->clear();
+    plat::MainThread::Post([yes, asked] {
+        if (!YesNoDialog->Modal()) return;
+        *asked = YesNoDialog->FirstLine.Caption() + "|" + YesNoDialog->SecondLine.Caption() + "|" +
+                 YesNoDialog->Caption();
+        (yes ? YesNoDialog->Yes : YesNoDialog->No).Click();
+    });
 }
 
 void Remove_Product_Files(std::initializer_list<const char*> extensions) {

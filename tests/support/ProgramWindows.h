@@ -30,6 +30,10 @@ std::string Window_Class_Name(const plat::Form& form);
 plat::DateTimeParts Wide_Clock();
 // Runs pending window events and handed-over work for a while.
 void Pump(int ms = 20);
+// The next yes/no question is answered as the user would; its text ("first|second|caption")
+// goes into *asked (which must outlive the question). Nothing is answered when none is asked
+// before the main thread next serves handed-over work.
+void Answer_Next_Question(bool yes, std::string* asked);
 // Removes the files with these extensions, left by earlier tests, from the program's data,
 // temporary and current-sample directories, creating the directories when missing.
 void Remove_Product_Files(std::initializer_list<const char*> extensions);

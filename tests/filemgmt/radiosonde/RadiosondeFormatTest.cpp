@@ -216,15 +216,7 @@ class RadiosondeWindow : public ::testing::Test {
         RS->CurrentEntryChange();
     }
     // The next question is answered as the user would; its text is kept.
-    void Answer_Next_Question(bool yes) {
-        question.clear();
-        plat::MainThread::Post([this, yes] {
-            if (!YesNoDialog->Modal()) return;
-            question = YesNoDialog->FirstLine.Caption() + "|" + YesNoDialog->SecondLine.Caption() + "|" +
-                       YesNoDialog->Caption();
-            (yes ? YesNoDialog->Yes : YesNoDialog->No).Click();
-        });
-    }
+    void Answer_Next_Question(bool yes) { testsupport::Answer_Next_Question(yes, &question); }
     static std::string Shown_Message() {
         return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
     }

@@ -6,6 +6,8 @@
 // directory needs the password once per opening.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/DragDrop.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "platform/Sync.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -40,10 +43,17 @@ class TransferWindow : public linktest::OpenLink {
             ++asked;
             return answer;
         };
+        // After a failed exchange the communication-error window, shown on the main thread,
+        // resumes the link at once; the job waits for it as for the window's countdown.
         TransData->Prepare_Job = [](transfer::Serial_File_Jobs& jobs) {
             jobs.Wait_For_Line = [] {
-                RAD.Com_Error_Countdown = 0;
-                if (CommunicationError) CommunicationError->Close();
+                auto resumed = std::make_shared<std::atomic<bool>>(false);
+                plat::MainThread::Post([resumed] {
+                    RAD.Com_Error_Countdown = 0;
+                    if (CommunicationError) CommunicationError->Close();
+                    *resumed = true;
+                });
+                while (!*resumed) plat::Sleep(1);
                 return true;
             };
         };
@@ -84,15 +94,8 @@ class TransferWindow : public linktest::OpenLink {
         TransData->RadioButton1.Click();
         Wait();
     }
-    // The next question is answered as the user would; the text asked is kept.
-    void Answer_Next_Question(bool yes) {
-        plat::MainThread::Post([this, yes] {
-            if (!YesNoDialog->Modal()) return;
-            question = YesNoDialog->FirstLine.Caption() + "|" + YesNoDialog->SecondLine.Caption() + "|" +
-                       YesNoDialog->Caption();
-            (yes ? YesNoDialog->Yes : YesNoDialog->No).Click();
-        });
-    }
+    // The next question is answered as the user would; its text is kept.
+    void Answer_Next_Question(bool yes) { testsupport::Answer_Next_Question(yes, &question); }
     static std::string Shown_Message() {
         return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
     }
@@ -218,7 +221,6 @@ TEST_F(TransferWindow, TheTrashAndThePurgeAskBeforeTheyDelete) {
     EXPECT_FALSE(plat::fs::FileExists(disk + "DATA/13021510.HKD"));
     EXPECT_EQ(radiometer.Items(), std::vector<std::string>{"13021510.BRT"});
 
-    question.clear();
     Answer_Next_Question(false);
     TransData->Button2.Click();
     Wait();
