@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "filemgmt/radiosonde/TRS.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/ProgramWindows.h"
@@ -149,6 +150,23 @@ TEST_F(RadiosondeImport, TroposphericViewerGetsKelvinHumiditiesAndItsOverlaySwit
     EXPECT_EQ(RS->TPBProfile->Height[0], 88.0f);
     EXPECT_EQ(TempProfB->RSLevelCount, 7);
     EXPECT_EQ(HPCDisp->RSLevelCount, 7);
+}
+
+// A name longer than the viewer's panel shows as far as it fits, and whole in the panel's hint.
+TEST_F(RadiosondeImport, ALongFileNameIsShownAsFarAsItFits) {
+    const std::string path = dir + "Ascent_of_the_fifth_of_July_2013_at_noon.txt";
+    testsupport::WriteFileBytes(path, Sonde_Text);
+    Open_From(TempProfB->ImportRSBut, "2", "3", "4");
+    Load(path);
+    const plat::Panel& panel = TempProfB->Panel3;
+    const std::string shown = panel.Caption();
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(shown.substr(0, 8), "ASCENT_O");
+    EXPECT_LE(plat::TextWidth(panel.GetFont(), shown), panel.Width());
+    EXPECT_EQ(panel.Hint(), "ASCENT_OF_THE_FIFTH_OF_JULY_2013_AT_NOON.TXT");
+    // Inside the window, clear of its edge.
+    EXPECT_LE(panel.Top() + panel.Height(), TempProfB->ClientHeight());
 }
 
 // A cancelled choice of the file closes the window and touches no viewer.

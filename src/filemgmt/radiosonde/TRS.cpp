@@ -16,6 +16,7 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
+#include "viewers/frame/ViewerFrame.h"
 #include "viewers/profiles/ProfileRecords.h"
 #include "viewers/profiles/THPCDisp.h"
 #include "viewers/profiles/THPCSingle1.h"
@@ -490,7 +491,7 @@ void TRS::Hand_Over_Import(std::int32_t levels, const std::string& path) {
     if (TargetViewer == 1 && TempProf) TempProf->Radiosonde_Imported(levels, shown);
     if (TargetViewer == 2 && TempProfB) TempProfB->Radiosonde_Imported(levels, shown);
     if (TargetViewer == 3 && HPCDisp) {
-        HPCDisp->Panel3.SetCaption(shown);
+        viewer::Show_In_Panel(HPCDisp->Panel3, shown);
         HPCDisp->RSLevelCount = levels;
         HPCDisp->ShowRSData = 1;
         Show_Overlay_On(HPCDisp->DispRadDataBut, HPCDisp->ShowRSData);

@@ -15,6 +15,7 @@
 #include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -404,6 +405,19 @@ void Style_Info_Panel(plat::Panel& panel) {
     f.Name = "Arial";
     f.Color = plat::colors::Green;
     panel.SetFont(f);
+}
+
+void Show_In_Panel(plat::Panel& panel, const std::string& text) {
+    constexpr int kMargin = 6;  // the panel's frame and a little room on each side
+    const int room = panel.Width() - 2 * kMargin;
+    std::string shown = text;
+    if (plat::TextWidth(panel.GetFont(), shown) > room) {
+        while (!shown.empty() && plat::TextWidth(panel.GetFont(), shown + "...") > room) shown.pop_back();
+        shown += "...";
+    }
+    panel.SetCaption(shown);
+    panel.SetHint(text);
+    panel.SetShowHint(shown != text);
 }
 
 void Set_Text_Colour(plat::Control& c, plat::Color colour) {

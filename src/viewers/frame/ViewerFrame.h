@@ -246,6 +246,9 @@ void Fill_Info_Panels(const Info_Panels& p, const Data_File_Info& info, std::int
                       std::int32_t endTime);
 // The lowered read-out panel: highlight-text background, green Arial.
 void Style_Info_Panel(plat::Panel& panel);
+// A read-out panel's text as far as the panel shows it, ending in "..." where it is cut; the
+// whole text is the panel's hint.
+void Show_In_Panel(plat::Panel& panel, const std::string& text);
 // A control's text in a colour; a control's text in plain (not bold) Arial.
 void Set_Text_Colour(plat::Control& c, plat::Color colour);
 void Plain_Arial(plat::Control& c);

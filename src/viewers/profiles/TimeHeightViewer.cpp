@@ -173,7 +173,7 @@ void Time_Height_Viewer::Build_Layout() {
     ImportRSBut.SetBounds(316, 436, 95, 22);
     DispRadDataBut.SetBounds(415, 436, 93, 22);
     // The radiosonde file's name in the right column, under the help and close buttons.
-    Panel3.SetBounds(515, 462, 150, 17);
+    Panel3.SetBounds(515, 460, 150, 17);
     Prof2OnOff.SetEnabled(false);
     for (plat::Control* c :
          {static_cast<plat::Control*>(&Temp2LoadBut), static_cast<plat::Control*>(&Prof2OnOff),
@@ -257,7 +257,7 @@ void Time_Height_Viewer::ImportRSClick() {
 }
 
 void Time_Height_Viewer::Radiosonde_Imported(std::int32_t levels, const std::string& fileName) {
-    Panel3.SetCaption(fileName);
+    viewer::Show_In_Panel(Panel3, fileName);
     RSLevelCount = levels;
     RSShown = 1;
     DispRadDataBut.SetEnabled(true);
