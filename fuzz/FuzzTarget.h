@@ -1,12 +1,14 @@
 // One fuzz target: what it needs set up, how it writes its seeds with the program's own writers,
-// and how it runs one input. Each target file defines Fuzz_Target; FuzzMain.cpp turns it into a
-// libFuzzer program.
+// and how it runs one input. Each target file registers its target; FuzzMain.cpp turns one target
+// into a libFuzzer program, ReplayMain.cpp makes one plain program of them all that runs given
+// inputs once each (the tests' replay of the seeds and the regression inputs).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fuzz {
 
@@ -22,7 +24,21 @@ struct Target {
     void (*Run)(const std::uint8_t* data, std::size_t size);
 };
 
-extern const Target Fuzz_Target;
+// Registers a target with the program, from a target file's namespace-scope object.
+struct Registration {
+    explicit Registration(const Target& target);
+};
+// The targets the program holds, in no particular order.
+const std::vector<Target>& Registered_Targets();
+
+// ---- The start both kinds of program share
+
+// Prepares the process for target t: a temporary program directory that is the current
+// directory, the offscreen application and the windows the target asks for. With seeds not
+// empty, writes the target's seeds into that folder and ends the process.
+void Start(const Target& t, int argc, char** argv, const std::string& seeds);
+// path made absolute from the folder the program was started in.
+std::string Absolute(const std::string& path, const std::string& from);
 
 // ---- Helpers for the targets
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz programs with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # and runs each one for the given number of seconds (default 120), one after another, starting
-# from seeds that the program's own writers make.
+# from seeds that the program's own writers make and from the target's regression inputs
+# (fuzz/regressions/<target>/, the inputs of faults found before; the tests replay them too).
 #   scripts/fuzz.sh [seconds-per-target] [target ...]
 # Out: fuzz-out/crashes/<target>/ (inputs that failed), fuzz-out/corpus/<target>/ (the grown
 # corpus, reused by the next run), fuzz-out/logs/<target>.log. Exit status 1 when any target
@@ -10,12 +11,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-120}
 shift || true
-all=(data_files configuration passwords definitions batches retrievals frames data_packages exports
-     retrieval_settings thermodynamics package_display
-     calibration_logs calibration_histories location_archive viewers relay_requests tcp_replies
-     voltage_files sensor_calibration allan_files navigation_files radiosonde application_size)
-if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
-
 bash scripts/install-deps.sh
 fuzz_packages=(clang libclang-rt-14-dev)
 missing=()
@@ -30,6 +25,13 @@ fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DORLENTA_FUZZ=ON -DORLENTA_TESTS=OFF -DORLENTA_BENCH=OFF
 cmake --build build-fuzz --target fuzz_targets
+# Every target the build made, unless some are named.
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for p in build-fuzz/fuzz/fuzz_*; do [ -f "$p" ] && [ -x "$p" ] && targets+=("${p#build-fuzz/fuzz/fuzz_}"); done
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
@@ -45,8 +47,10 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$crashes"
   ORLENTA_FUZZ_WRITE_SEEDS=$seeds "$program" >/dev/null
   echo "== $t: ${seconds}s"
+  inputs=("$corpus" "$seeds")
+  [ -d "fuzz/regressions/$t" ] && inputs+=("$PWD/fuzz/regressions/$t")
   if "$program" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=4096 -print_final_stats=1 \
-      -artifact_prefix="$crashes/" "$corpus" "$seeds" >"$out/logs/$t.log" 2>&1; then
+      -artifact_prefix="$crashes/" "${inputs[@]}" >"$out/logs/$t.log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^stat::new_units_added" "$out/logs/$t.log" | sed 's/^/   /'
   else
     failed+=("$t")

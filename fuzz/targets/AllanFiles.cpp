@@ -81,4 +81,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"allan_files", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"allan_files", fuzz::Windows::None, Write_Seeds, Run}};

@@ -40,4 +40,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"application_size", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"application_size", fuzz::Windows::None, Write_Seeds, Run}};

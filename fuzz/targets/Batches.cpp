@@ -25,4 +25,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"batches", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"batches", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -76,4 +76,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"calibration_histories", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"calibration_histories", fuzz::Windows::Always, Write_Seeds, Run}};

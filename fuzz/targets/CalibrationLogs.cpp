@@ -87,4 +87,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"calibration_logs", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"calibration_logs", fuzz::Windows::Always, Write_Seeds, Run}};

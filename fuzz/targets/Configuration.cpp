@@ -30,4 +30,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"configuration", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"configuration", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -130,4 +130,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"data_files", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"data_files", fuzz::Windows::None, Write_Seeds, Run}};

@@ -18,4 +18,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"data_packages", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"data_packages", fuzz::Windows::None, Write_Seeds, Run}};

@@ -43,4 +43,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"definitions", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"definitions", fuzz::Windows::Always, Write_Seeds, Run}};

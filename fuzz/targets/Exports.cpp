@@ -175,4 +175,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"exports", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"exports", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -240,4 +240,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"frames", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"frames", fuzz::Windows::None, Write_Seeds, Run}};

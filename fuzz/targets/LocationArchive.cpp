@@ -54,4 +54,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"location_archive", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"location_archive", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -66,4 +66,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"navigation_files", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"navigation_files", fuzz::Windows::None, Write_Seeds, Run}};

@@ -115,4 +115,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"package_display", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"package_display", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -21,4 +21,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"passwords", fuzz::Windows::None, Write_Seeds, Run};
+const fuzz::Registration Registered{{"passwords", fuzz::Windows::None, Write_Seeds, Run}};

@@ -84,4 +84,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"radiosonde", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"radiosonde", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -29,4 +29,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"relay_requests", fuzz::Windows::For_Seeds, Write_Seeds, Run};
+const fuzz::Registration Registered{{"relay_requests", fuzz::Windows::For_Seeds, Write_Seeds, Run}};

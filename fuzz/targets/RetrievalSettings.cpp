@@ -71,4 +71,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"retrieval_settings", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"retrieval_settings", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -61,4 +61,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"retrievals", fuzz::Windows::For_Seeds, Write_Seeds, Run};
+const fuzz::Registration Registered{{"retrievals", fuzz::Windows::For_Seeds, Write_Seeds, Run}};

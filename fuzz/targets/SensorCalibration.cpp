@@ -51,4 +51,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"sensor_calibration", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"sensor_calibration", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -74,4 +74,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"tcp_replies", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"tcp_replies", fuzz::Windows::Always, Write_Seeds, Run}};

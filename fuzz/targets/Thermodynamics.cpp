@@ -152,4 +152,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"thermodynamics", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"thermodynamics", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -58,11 +58,11 @@ Viewer Of(DT type, Form* (*form)(), plat::OpenDialog Form::*dialog, plat::Button
 const std::vector<Viewer>& Viewers() {
     static const std::vector<Viewer> viewers = {
         Of<TBRTDisp>(
-            DT::BRT, [] { return BRTDisp; }, &TBRTDisp::OpenWVLFile, &TBRTDisp::WVLLoadBut),
+            DT::BRT, [] { return BRTDisp.get(); }, &TBRTDisp::OpenWVLFile, &TBRTDisp::WVLLoadBut),
         Of<TWVLDisp>(
-            DT::WVL, [] { return WVLDisp; }, &TWVLDisp::OpenWVLFile, &TWVLDisp::WVLLoadBut),
+            DT::WVL, [] { return WVLDisp.get(); }, &TWVLDisp::OpenWVLFile, &TWVLDisp::WVLLoadBut),
         Of<TO2LDisp>(
-            DT::OLC, [] { return O2LDisp; }, &TO2LDisp::OpenWVLFile, &TO2LDisp::WVLLoadBut),
+            DT::OLC, [] { return O2LDisp.get(); }, &TO2LDisp::OpenWVLFile, &TO2LDisp::WVLLoadBut),
         Of<TBLBDisplay>(
             DT::BLB, [] { return BLBDisplay.get(); }, &TBLBDisplay::OpenWVLFile, &TBLBDisplay::WVLLoadBut),
         {DT::ATN,
@@ -89,15 +89,15 @@ const std::vector<Viewer>& Viewers() {
         Of<TSENSDisp>(
             DT::MET, [] { return SENSDisp.get(); }, &TSENSDisp::OpenSENSFile, &TSENSDisp::SENSLoadBut),
         Of<THPCDisp>(
-            DT::HPC, [] { return HPCDisp; }, &THPCDisp::OpenHPCFile, &THPCDisp::HumLoadBut),
+            DT::HPC, [] { return HPCDisp.get(); }, &THPCDisp::OpenHPCFile, &THPCDisp::HumLoadBut),
         Of<TTempProf>(
-            DT::TPC, [] { return TempProf; }, &TTempProf::OpenTPCFile, &TTempProf::TempLoadBut),
+            DT::TPC, [] { return TempProf.get(); }, &TTempProf::OpenTPCFile, &TTempProf::TempLoadBut),
         Of<TTempProfB>(
-            DT::TPB, [] { return TempProfB; }, &TTempProfB::OpenTPCFile, &TTempProfB::TempLoadBut),
+            DT::TPB, [] { return TempProfB.get(); }, &TTempProfB::OpenTPCFile, &TTempProfB::TempLoadBut),
         Of<TLWProf>(
-            DT::LPR, [] { return LWProf; }, &TLWProf::OpenTPCFile, &TLWProf::TempLoadBut),
+            DT::LPR, [] { return LWProf.get(); }, &TLWProf::OpenTPCFile, &TLWProf::TempLoadBut),
         Of<TBTDisp>(
-            DT::STA, [] { return BTDisp; }, &TBTDisp::OpenBTFile, &TBTDisp::BTLoadBut),
+            DT::STA, [] { return BTDisp.get(); }, &TBTDisp::OpenBTFile, &TBTDisp::BTLoadBut),
     };
     return viewers;
 }
@@ -129,4 +129,4 @@ void Write_Seeds() {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"viewers", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"viewers", fuzz::Windows::Always, Write_Seeds, Run}};

@@ -82,4 +82,4 @@ void Run(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-const fuzz::Target fuzz::Fuzz_Target = {"voltage_files", fuzz::Windows::Always, Write_Seeds, Run};
+const fuzz::Registration Registered{{"voltage_files", fuzz::Windows::Always, Write_Seeds, Run}};

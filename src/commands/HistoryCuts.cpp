@@ -118,7 +118,7 @@ void history_cuts::Wire_Cut_Controls(TForm1& f) {
     Draw_Glyph(across, true);
     for (auto [button, panel] : {std::pair{&f.CutHHor, 0}, std::pair{&f.CutTHor, 1}}) {
         plat::SetButtonGlyph(*button, across);
-        button->OnClick = [&f, panel] { CutHorClick(f, panel); };
+        button->OnClick = [&f, panel = panel] { CutHorClick(f, panel); };
     }
     Place_Cut_Controls(f);
 }

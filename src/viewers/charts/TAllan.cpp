@@ -44,7 +44,7 @@ TAllan::TAllan() {
     for (auto [box, hidden] : {std::pair{&AllenPB, &AllenHidden}, std::pair{&PwSpPB, &PwSpHidden}}) {
         box->SetBounds(5, 16, Plot_W, Plot_H);
         hidden->SetVisible(false);
-        box->OnPaint = [box, hidden] {
+        box->OnPaint = [box = box, hidden = hidden] {
             box->Show_Picture(hidden->Picture(), {0, 0, box->Width(), box->Height()});
         };
     }
