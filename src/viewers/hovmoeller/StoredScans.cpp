@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "files/Files.h"
 
@@ -65,7 +66,16 @@ void Decode_Angle(float code, float& azimuth, float& elevation) {
     elevation = Tenths(e);
 }
 
-Stored_Scans Cut_Azimuth_Scans(std::span<const Stored_Record> records) {
+bool Is_Direction(float azimuth, float elevation) {
+    return azimuth >= 0.0f && azimuth <= 360.0f && elevation >= -90.0f && elevation <= 180.0f;
+}
+
+Stored_Scans Cut_Azimuth_Scans(std::span<const Stored_Record> all) {
+    // A record without a direction has no place on the azimuth axis, nor a step to the next.
+    std::vector<Stored_Record> records;
+    records.reserve(all.size());
+    std::copy_if(all.begin(), all.end(), std::back_inserter(records),
+                 [](const Stored_Record& r) { return Is_Direction(r.Azimuth, r.Elevation); });
     Stored_Scans out;
     if (records.empty()) return out;
     Open_Scan s = Start(records[0]);

@@ -25,6 +25,10 @@ struct Stored_Record {
 // carries a negative elevation), each angle rounded to the nearest tenth half away from zero,
 // so that -5.0 stays -5.0 (truncating after adding 0.4 would make it -4.9).
 void Decode_Angle(float code, float& azimuth, float& elevation);
+// Whether decoded angles are a direction: numbers, the azimuth within the circle (0 .. 360
+// degrees) and the elevation within -90 .. 180. A damaged code (the files' missing value, or a
+// changed byte that makes the azimuth 9e12 degrees) gives none.
+bool Is_Direction(float azimuth, float elevation);
 
 enum class Cut_Stop { None, Inconsistent, Too_Many };
 
@@ -33,7 +37,8 @@ struct Stored_Scans {
     Cut_Stop Stop = Cut_Stop::None;
 };
 
-// Cuts the records into azimuth scans: a scan runs while the azimuth keeps stepping in one
+// Cuts the records into azimuth scans, passing over the records that point in no direction: a
+// scan runs while the azimuth keeps stepping in one
 // direction by its first step (within 0.1 degree) at its first elevation (within 0.6); a step back
 // (or a repeated azimuth) starts the next scan. A step that breaks the rule, or a scan longer than
 // a row holds, stops with Inconsistent; the start of scan 4999 with Too_Many. The scan being filled

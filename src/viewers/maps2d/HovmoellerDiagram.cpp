@@ -164,6 +164,8 @@ Diagram_Drawn Draw_Diagram(plat::Canvas& c, int W, int H, const Scan_View& v, co
             for (int j = 0; j < scan.Positions; ++j) {
                 const float stored = v.Values[v.Offsets[i] + static_cast<std::size_t>(j)];
                 const double a = scan.AzMin + j * static_cast<double>(scan.AzStep);
+                // A position beyond the circle, or wider than it (a damaged angle), has no column.
+                if (!(a >= 0 && a <= 360 && scan.AzStep <= 360)) continue;
                 plat::Color colour = Missing_Colour;
                 if (stored > -900.0f) {
                     const int k = maps::Colour_Index(stored * f, d.Lo, d.Lo + span);

@@ -3,7 +3,8 @@
 // bottom, one strip per azimuth scan from the midpoint with its predecessor to the midpoint with
 // its successor, one cell per azimuth position in the 45 colours of the limits; obstacle azimuth
 // ranges blanked white, the colour bar at the right with seven labels, hour ticks at the left.
-// Cells of a product the scan did not carry are grey and never count for the automatic scale.
+// Cells of a product the scan did not carry are grey and never count for the automatic scale; a
+// position outside 0 .. 360 degrees, or a step wider than the circle, has no cell.
 #pragma once
 
 #include <array>

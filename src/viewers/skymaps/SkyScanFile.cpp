@@ -135,12 +135,14 @@ std::string Read_Sky_File(const std::string& context, const std::string& path, F
             out.Frequencies.push_back(std::bit_cast<float>(U32(bytes, static_cast<std::size_t>(16 + 4 * c))));
     const std::size_t rb = static_cast<std::size_t>(recordBytes);
     for (std::size_t at = static_cast<std::size_t>(header); at + rb <= bytes.size(); at += rb) {
-        out.Time.push_back(std::bit_cast<std::int32_t>(U32(bytes, at)));
-        for (std::int64_t c = 0; c < channels; ++c)
-            out.Values.push_back(std::bit_cast<float>(U32(bytes, at + 5 + 4 * static_cast<std::size_t>(c))));
         const float angle = std::bit_cast<float>(U32(bytes, at + rb - 4));
         float az = 0, el = 0;
         hovm::Decode_Angle(angle, az, el);
+        // A sample that points in no direction has no place in a map or chart.
+        if (!hovm::Is_Direction(az, el)) continue;
+        out.Time.push_back(std::bit_cast<std::int32_t>(U32(bytes, at)));
+        for (std::int64_t c = 0; c < channels; ++c)
+            out.Values.push_back(std::bit_cast<float>(U32(bytes, at + 5 + 4 * static_cast<std::size_t>(c))));
         out.Angle.push_back(angle);
         out.El.push_back(el);
         out.Az.push_back(az);

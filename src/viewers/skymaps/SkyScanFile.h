@@ -39,7 +39,8 @@ struct Sky_File {
 
 // Reads a stored file of the given kind. Empty when read; "-" when it cannot be opened (the file
 // store logs that); otherwise the message to show. An IRT file must carry the current file code;
-// a file of more than Max_Channels channels is refused.
+// a file of more than Max_Channels channels is refused. A record whose angle code gives no
+// direction (hovm::Is_Direction) is passed over.
 std::string Read_Sky_File(const std::string& context, const std::string& path, File_Kind kind, Sky_File& out);
 
 struct Map_Entry {

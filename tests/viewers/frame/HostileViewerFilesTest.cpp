@@ -1,8 +1,9 @@
 // Files that a damaged disk or a hostile sender could hand to the file viewers: a channel
 // frequency, an elevation, an attenuation or an infrared temperature far beyond anything real,
-// first and last sample times 4e9 s apart, and profile levels at +-2e9 m. Each viewer shows the
-// file (or refuses it with a message that says why) instead of hanging in its axis loops or
-// overflowing its spans. The finding files are kept in fixtures/ beside this test.
+// first and last sample times 4e9 s apart, profile levels at +-2e9 m, a scan sample whose
+// pointing code is not a number or an azimuth of 9e12 degrees. Each viewer shows the file (or
+// refuses it with a message that says why) instead of hanging in its axis loops or overflowing
+// its spans. The finding files are kept in fixtures/ beside this test.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,12 +19,14 @@
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/frame/ViewerFrame.h"
+#include "viewers/hovmoeller/TDispHovIWV.h"
 #include "viewers/products/TATNSingle2.h"
 #include "viewers/products/TDLYDisp.h"
 #include "viewers/products/TIWVDisp.h"
 #include "viewers/profiles/THPCDisp.h"
 #include "viewers/profiles/TTempProf.h"
 #include "viewers/sensors/TIRTDisp.h"
+#include "viewers/skymaps/TIRT3D.h"
 #include "viewers/spectral/TBLBDisplay.h"
 #include "viewers/spectral/TBRTDisp.h"
 
@@ -228,6 +231,42 @@ TEST_F(HostileViewerFiles, ProfileReadersTakeTheAltitudeBandAndNoMore) {
             EXPECT_EQ(k.open(path, status), b.taken);
             EXPECT_EQ(status, b.taken ? DataFileStatus::Ok : DataFileStatus::AltitudeOutOfBand);
         }
+}
+
+// Three elevation scans of nine samples at azimuth 120; the fifth sample's pointing code is NaN
+// (the files' missing value). It points nowhere and is passed over: the first scan keeps its
+// other eight samples, every sample drawn has its angles.
+TEST_F(HostileViewerFiles, AScanSampleThatPointsNowhereIsPassedOverInTheSkyMap) {
+    TIRT3D w;
+    w.TypeEl.SetChecked(true);
+    w.AutoAziScale.SetChecked(true);
+    EXPECT_EQ(w.Load(Fixture("N01-SCAN.IRT")), "");
+    EXPECT_EQ(w.File.Records(), 26u);
+    ASSERT_EQ(w.Maps.Maps.size(), 3u);
+    EXPECT_EQ(w.Maps.Maps[0].Count, 8u);
+    EXPECT_EQ(w.Map.Shown, skymap::Display::Elevation_Chart);
+    for (std::size_t i = 0; i < w.Map.El.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(w.Map.El[i])) << i;
+        EXPECT_FLOAT_EQ(w.Map.Az[i], 120) << i;
+    }
+}
+
+// Forty azimuth scans of 36 positions at 30 degrees elevation; record 72, the first of the third
+// scan, decodes to azimuth 9.0e12 degrees. It is passed over: the third scan starts at 10 degrees,
+// and every scan lies within the circle.
+TEST_F(HostileViewerFiles, AnAzimuthBeyondTheCircleIsPassedOverInTheStoredHovmoellerDiagram) {
+    TDispHovIWV w;
+    w.View.Norm.SetChecked(true);
+    w.View.HvAutoColorScale.SetChecked(true);
+    EXPECT_EQ(w.View.Load(Fixture("N02-DAY.IWV")), "");
+    const hovm::Scan_View& v = w.View.Store().View;
+    ASSERT_EQ(v.Scans.size(), 40u);
+    for (std::size_t i = 0; i < v.Scans.size(); ++i) {
+        EXPECT_GE(v.Scans[i].AzMin, 0) << i;
+        EXPECT_LE(v.Scans[i].AzMax, 360) << i;
+    }
+    EXPECT_EQ(v.Scans[2].Positions, 35);
+    EXPECT_FLOAT_EQ(v.Scans[2].AzMin, 10);
 }
 
 }  // namespace

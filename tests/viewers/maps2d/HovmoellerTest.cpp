@@ -123,6 +123,33 @@ TEST(HovmoellerDiagramTest, CellsAroundNorthAreDrawnAtBothEndsAndMissingCellsGre
     EXPECT_EQ(b.Image().Pixel(100, y), hovm::Missing_Colour);
 }
 
+// A scan whose grid lies beyond the circle (azimuth 9e12 degrees, from a damaged angle) has no
+// column in the diagram: its strip stays as the empty plot, and the scans beside it are drawn.
+TEST(HovmoellerDiagramTest, AScanBeyondTheCircleDrawsNoCell) {
+    std::array<plat::Color, 54> palette{};
+    for (std::size_t k = 0; k < palette.size(); ++k)
+        palette[k] = static_cast<plat::Color>(0x010101 * (k + 1));
+    const float far[3] = {9.0e12f, 9.0e12f, 10};
+    const float wide[3] = {0, 0, 1.0e30f};
+    for (const float* grid : {far, wide}) {
+        hovm::History h;
+        Append(h, T0, {1, 0, 0}, 0);
+        const float value = 5;
+        EXPECT_EQ(h.Append(T0 + 1800, 30, grid, {1, 0, 0}, &value, 1), "");
+        Append(h, T0 + 3600, {1, 0, 0}, 0);
+        plat::Bitmap b(301, 420);
+        hovm::Diagram_Settings s;
+        hovm::Draw_Diagram(b.Canvas(), 301, 420, h.Take(0, 10800), s, palette);
+        const plat::Image32& image = b.Image();
+        // The bottom strip holds the oldest scan, the middle one the scan beyond the circle.
+        int top = 0, bottom = 0;
+        hovm::Strip_Rows(h.Take(0, 10800), 1, 420, hovm::Range_Seconds(3), top, bottom);
+        for (int x = 26; x < 301 - 11; ++x)
+            EXPECT_EQ(image.Pixel(x, (top + bottom) / 2), plat::colors::White) << x;
+        EXPECT_EQ(image.Pixel(27, 395), palette[0]);
+    }
+}
+
 TEST(HovmoellerDiagramTest, ThePlotThreadsDrawEachScanTheHandOverBrings) {
     testsupport::EnsureProgramWindows();
     TForm1& f = *Form1;
