@@ -193,15 +193,17 @@ bool Read_Aln(const std::string& path, Aln_Data& out, std::string& why) {
         return false;
     }
     const std::int64_t size = FileStore.safe_size(h);
-    // A day of 1-s records of the most channels is about 11 MB; far larger is no stability run.
-    constexpr std::int64_t Most_Bytes = std::int64_t{1} << 30;
     std::vector<std::uint8_t> bytes;
-    bool read = size > 0 && size <= Most_Bytes;
+    bool read = size > 0 && size <= Largest_Aln_File;
     if (read) {
         bytes.resize(static_cast<std::size_t>(size));
         read = FileStore.safe_read(Context, bytes.data(), 1, bytes.size(), h);
     }
     FileStore.safe_close(h);
+    if (size > Largest_Aln_File) {
+        why = "the file is larger than a stability run writes";
+        return false;
+    }
     if (!read) {
         why = "the file cannot be read";
         return false;

@@ -17,6 +17,12 @@ constexpr std::int32_t File_Code = 86339044;
 constexpr std::int32_t Most_Channels = 30;
 constexpr std::int32_t Most_Name = 256;     // the model name's length with its zero byte
 constexpr std::int32_t Least_Records = 10;  // fewer give no usable block statistics
+// The most records a stability run takes (the window's sample edit is bounded by it), and the
+// largest file it writes: the header of the most channels and the longest name, and that many
+// records of the most channels (about 13 MB). A larger file is no stability run.
+constexpr std::int32_t Most_Run_Records = 100000;
+constexpr std::int64_t Largest_Aln_File =
+    17 + 4 * Most_Channels + Most_Name + std::int64_t{Most_Run_Records} * (8 + 4 * Most_Channels);
 
 // An ALN file as read: its channels' frequencies (GHz), its target (0 internal load, else the
 // external liquid-nitrogen target), the model name and the records.
@@ -36,7 +42,8 @@ struct Aln_Data {
 // than are present (a file cut short is read up to its last whole record). False with the reason
 // for a file that is no ALN file, is damaged or holds fewer than Least_Records records.
 bool Parse_Aln(std::span<const std::uint8_t> bytes, Aln_Data& out, std::string& why);
-// The same for a file on disk, read through the file layer.
+// The same for a file on disk, read through the file layer; a file larger than Largest_Aln_File
+// is refused unread.
 bool Read_Aln(const std::string& path, Aln_Data& out, std::string& why);
 // The bytes of an ALN file (its header and records), as the stability run writes them.
 std::vector<std::uint8_t> Aln_Bytes(const Aln_Data& d);

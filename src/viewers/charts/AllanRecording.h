@@ -14,7 +14,7 @@
 
 namespace allan {
 
-constexpr std::int32_t Fewest_Samples = 100, Most_Samples = 100000;
+constexpr std::int32_t Fewest_Samples = 100, Most_Samples = Most_Run_Records;
 
 // The integer at the start of the text (0 when there is none), bounded to the run's range.
 std::int32_t Samples_From_Text(const std::string& text);

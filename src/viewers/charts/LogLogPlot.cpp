@@ -102,6 +102,10 @@ void Horizontal_Axis(plat::Canvas& c, const std::string& title, int lower, int u
     Set_Chart_Font(c);
     Fill_Area(c, plat::colors::Aqua, {0, H - Axis_Strip, W, H});
     c.TextOut((W - Value_Strip - c.TextWidth(title)) / 2 + Value_Strip, H - 14, title);
+    // Figures (1, 10, 100 ...) while the widest of them fits a decade, else powers of ten: the
+    // labels of a long axis stay apart.
+    const int decade = column(std::pow(10.0, lower + 1)) - column(std::pow(10.0, lower));
+    const bool spelled = figures && c.TextWidth(Sprintf("%.0f", std::pow(10.0, upper))) + 4 <= decade;
     for (int d = lower; d <= upper; ++d) {
         for (int k = 1; k <= 9; ++k) {
             const double v = k * std::pow(10.0, d);
@@ -111,7 +115,7 @@ void Horizontal_Axis(plat::Canvas& c, const std::string& title, int lower, int u
             c.LineTo(x, k == 1 ? H - 25 : H - 27);
             if (k != 1) continue;
             Dashed(c, x, 0, x, H - Axis_Strip);
-            const std::string label = figures ? Sprintf("%d", static_cast<int>(v)) : Sprintf("1E%d", d);
+            const std::string label = spelled ? Sprintf("%.0f", v) : Sprintf("1E%d", d);
             // Centred under its tick, and kept whole inside the picture's edges.
             const int w = c.TextWidth(label);
             c.TextOut(std::clamp(x + 1 - w / 2, 2, std::max(2, W - 3 - w)), H - 25, label);

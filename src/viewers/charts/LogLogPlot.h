@@ -1,6 +1,7 @@
 // The log-log plots of the stability window: a value axis of decades on the left (50 pixels),
 // a horizontal axis of decades at the bottom (30 pixels), ticks at 1 .. 9 times each power of ten,
-// dashed grid lines and "1E<n>" labels at the decades; the deviations drawn as red crosses over
+// dashed grid lines and "1E<n>" labels at the decades (the averaging times in figures while they
+// fit a decade's width); the deviations drawn as red crosses over
 // the averaging time, the power spectrum as a blue line over the frequency, over the grid. The
 // axes' first and last decades lie a few pixels inside the frame, so that values on them and
 // their labels are drawn whole. Values that are not above 0 have no logarithm and are left out.

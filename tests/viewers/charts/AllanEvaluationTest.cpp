@@ -1,7 +1,7 @@
 // The stability evaluation of ALN files: the normal Allan deviation of the NIST SP 1065 test set,
 // white noise falling as one over the root of the averaging time, the averaging lengths and
-// frequency groups, the spacing taken from the records' times, and files whose header promises
-// more than they hold or more than the tables take.
+// frequency groups, the spacing taken from the records' times, files whose header promises more
+// than they hold or more than the tables take, and files larger than a stability run writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "viewers/charts/AllanEvaluation.h"
 
 namespace {
@@ -217,6 +218,30 @@ TEST(AllanEvaluation, FilesAreBoundedByWhatTheyHoldAndWhatTheTablesTake) {
         EXPECT_EQ(d.Records(), c.Records) << c.Name;
         EXPECT_EQ(why.empty(), c.Accepted) << c.Name;
     }
+}
+
+// The longest run of the most channels with the longest name is read whole; a byte more is no
+// file a run writes, and is refused before it is read.
+TEST(AllanEvaluation, AFileIsReadUpToTheSizeOfTheLongestRun) {
+    allan::Aln_Data d;
+    d.Name = std::string(allan::Most_Name - 1, 'R');
+    d.Frequencies.assign(allan::Most_Channels, 23.0f);
+    d.Times.resize(allan::Most_Run_Records);
+    for (std::int32_t i = 0; i < allan::Most_Run_Records; ++i) d.Times[static_cast<std::size_t>(i)] = T0 + i;
+    d.Brightness.assign(d.Times.size() * d.Frequencies.size(), 80.0f);
+    d.Load.assign(d.Times.size(), 293.0f);
+    const std::vector<std::uint8_t> bytes = allan::Aln_Bytes(d);
+    ASSERT_EQ(static_cast<std::int64_t>(bytes.size()), allan::Largest_Aln_File);
+    const std::string dir = testsupport::FreshDir("allan-size");
+    const std::string path = dir + "LONGEST.ALN";
+    testsupport::WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
+    allan::Aln_Data read;
+    std::string why;
+    EXPECT_TRUE(allan::Read_Aln(path, read, why)) << why;
+    EXPECT_EQ(read.Records(), allan::Most_Run_Records);
+    testsupport::WriteFileBytes(path, std::string(bytes.begin(), bytes.end()) + '\0');
+    EXPECT_FALSE(allan::Read_Aln(path, read, why));
+    EXPECT_EQ(why, "the file is larger than a stability run writes");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // value sits on the first or last decade of an axis (the cross of the shortest averaging time once
 // lay half on the frame's left edge), and every decade label of both axes stands whole inside the
 // picture, clear of the frame and of the strip below (the top and bottom labels were cut), for
-// runs short and long.
+// runs short and long. An averaging-time axis of ten decades (records a year apart) labels its
+// decades as powers of ten, each apart from the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,11 @@
 #include "base/TextFormat.h"
 #include "live/charts/ChartFrame.h"
 #include "platform/Bitmap.h"
+#include "support/ProgramWindows.h"
+#include "support/TempDir.h"
 #include "viewers/charts/AllanEvaluation.h"
 #include "viewers/charts/LogLogPlot.h"
+#include "viewers/charts/TAllan.h"
 
 namespace {
 
@@ -228,6 +232,36 @@ TEST(AllanPlotLayout, ValuesOnTheAxesEndsAreDrawnWhole) {
     EXPECT_EQ(red, 4 * 13) << "four whole crosses";
     Expect_Whole_Value_Labels(dev.Canvas(), -3, 0, "corners");
     Expect_Whole_Axis_Labels(dev.Canvas(), Time_Labels(3), "corners");
+}
+
+std::vector<std::string> Power_Labels(int decades) {
+    std::vector<std::string> labels;
+    for (int d = 0; d <= decades; ++d) labels.push_back(Sprintf("1E%d", d));
+    return labels;
+}
+
+TEST(AllanPlotLayout, AnAveragingTimeAxisOfTenDecadesLabelsEachDecadeApart) {
+    const std::vector<double> tau{1e8, 1e9, 1e10};
+    const std::vector<float> deviation{1.0f, 0.1f, 0.01f};
+    plat::Bitmap dev(W, H);
+    allan::Draw_Deviation_Plot(dev.Canvas(), "log(ADEV) [K]", tau, deviation);
+    Save(dev, "adev-ten-decades");
+    Expect_Whole_Axis_Labels(dev.Canvas(), Power_Labels(10), "ten decades");
+    Expect_Whole_Crosses(dev.Canvas(), "ten decades");
+}
+
+// The stability file whose record times run from -2e9 s in steps of 33.6e6 s, loaded through the
+// window: its averaging times reach 1.3e9 s, ten decades.
+TEST(AllanPlotLayout, ARunOfRecordsAYearApartIsPlottedWithItsDecadesApart) {
+    testsupport::EnsureProgramWindows();
+    const std::string path = testsupport::FreshDir("allan-decades") + "N03-STABILITY.ALN";
+    testsupport::WriteFileBytes(
+        path, testsupport::ReadFileBytes(std::string(ORLENTA_VIEWERS_FIXTURES) + "/N03-STABILITY.ALN"));
+    TAllan a;
+    a.Show();
+    ASSERT_TRUE(a.Display_Allan_Variance_From_File(path)) << a.AllenStatus.Caption();
+    EXPECT_EQ(a.AllenTotSamp.Caption(), "120");
+    Expect_Whole_Axis_Labels(a.AllenHidden.Canvas(), Power_Labels(10), "records a year apart");
 }
 
 }  // namespace
