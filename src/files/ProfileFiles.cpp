@@ -3,10 +3,12 @@
 // absolute humidity (HPC). One layout for all: code, N, minimum, maximum over all levels, time
 // reference, retrieval method, k, k altitudes as int32 metres (H = 28 + 4k); records of time,
 // rain flag and one float per level (R = 5 + 4k). An HPC file may carry a relative-humidity
-// block after its records (see RelativeHumidityBlock.cpp).
+// block after its records (see RelativeHumidityBlock.cpp). Level values beyond what a profile
+// has are read as missing (ProfileValueBounds.h).
 #include "files/AltitudeBounds.h"
 #include "files/DataFileSupport.h"
 #include "files/Files.h"
+#include "files/ProfileValueBounds.h"
 
 using namespace datafile;
 
@@ -112,7 +114,9 @@ bool Read_Profiles(Files& store, const std::string& routine, const std::string& 
                         [](Record_View& v, Profile_Record& r, std::span<float> levels) {
                             r.Time = v.i32();
                             r.RainFlag = v.u8();
-                            r.Values = v.f32_list(levels);
+                            v.f32_list(levels);
+                            for (float& x : levels) x = profile_value::Bounded(x);
+                            r.Values = levels;
                         });
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/TextFormat.h"
 #include "files/Files.h"
+#include "files/ProfileValueBounds.h"
 #include "retrieval/LineReader.h"
 
 namespace viewer {
@@ -87,6 +88,7 @@ Profile_Read Read_Profile_At(const std::string& context, const std::string& file
     out.Time = f.I32();
     f.Read(&rain, 1);
     f.Read(out.Values, 4 * static_cast<std::size_t>(out.Levels));
+    std::transform(out.Values, out.Values + out.Levels, out.Values, profile_value::Bounded);
     return f.Ok() ? Profile_Read::Ok : Profile_Read::Damaged;
 }
 

@@ -26,7 +26,7 @@ struct Profile_Record {
 // codes empty: any code. relative: the relative-humidity block of a humidity file of code
 // 117343673 (for another code the first block). A file whose length disagrees with its header,
 // or with more than 100 levels, is Damaged. The record is the first not earlier than time, the
-// last when all are earlier.
+// last when all are earlier; a value beyond what a profile has is read as missing.
 Profile_Read Read_Profile_At(const std::string& context, const std::string& fileName, std::int32_t time,
                              std::span<const std::int32_t> codes, bool relative, Profile_Record& out);
 constexpr std::int32_t HPC_Code = 117343672, HPC_RH_Code = 117343673;

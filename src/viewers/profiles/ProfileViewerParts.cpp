@@ -4,6 +4,7 @@
 
 #include "base/TextFormat.h"
 #include "files/Files.h"
+#include "files/ProfileValueBounds.h"
 #include "viewers/profiles/ProfileRecords.h"
 
 namespace viewer {
@@ -51,7 +52,7 @@ bool Read_Values_At(const std::string& context, const std::string& file, const F
     ok = ok && FileStore.safe_seek(handle, g.HeaderSize + index * g.RecordSize + 5, 0) >= 0 &&
          FileStore.safe_read(context, values, 4, static_cast<std::size_t>(k), handle);
     FileStore.safe_close(handle);
-    if (ok) std::copy(values, values + k, out);
+    if (ok) std::transform(values, values + k, out, profile_value::Bounded);
     return ok;
 }
 

@@ -29,8 +29,9 @@ void Bind_Band_Chart(plat::PaintBox& chart, plat::Image& hidden, const Rubber_Ba
 void List_Levels(std::span<const std::int32_t> altitudes, plat::ComboBox& list, std::int32_t* table,
                  std::int32_t& low, std::int32_t& high);
 
-// The k values of the file's first record at or after time (its last record when none reaches
-// it) into out; false, out untouched, when the file cannot be read or its records are too short.
+// The k values of the profile file's first record at or after time (its last record when none
+// reaches it) into out, a value beyond what a profile has as missing; false, out untouched, when
+// the file cannot be read or its records are too short.
 bool Read_Values_At(const std::string& context, const std::string& file, const FrameGeometry& g,
                     std::int64_t count, std::int32_t time, int k, float* out);
 

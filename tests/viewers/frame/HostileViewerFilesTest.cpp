@@ -1,8 +1,8 @@
 // Files that a damaged disk or a hostile sender could hand to the file viewers: a channel
 // frequency, an elevation, an attenuation or an infrared temperature far beyond anything real,
-// first and last sample times 4e9 s apart, profile levels at +-2e9 m, a scan sample whose
-// pointing code is not a number or an azimuth of 9e12 degrees. Each viewer shows the file (or
-// refuses it with a message that says why) instead of hanging in its axis loops or overflowing
+// first and last sample times 4e9 s apart, profile levels at +-2e9 m, profile temperatures of
+// 1e25 K, a scan sample whose pointing code is not a number or an azimuth of 9e12 degrees. Each viewer shows
+// the file (or refuses it with a message that says why) instead of hanging in its axis loops or overflowing
 // its spans. The finding files are kept in fixtures/ beside this test.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@
 #include "viewers/products/TDLYDisp.h"
 #include "viewers/products/TIWVDisp.h"
 #include "viewers/profiles/THPCDisp.h"
+#include "viewers/profiles/TTPBSingle1.h"
 #include "viewers/profiles/TTempProf.h"
+#include "viewers/profiles/TTempProfB.h"
 #include "viewers/sensors/TIRTDisp.h"
 #include "viewers/skymaps/TIRT3D.h"
 #include "viewers/spectral/TBLBDisplay.h"
@@ -267,6 +269,32 @@ TEST_F(HostileViewerFiles, AnAzimuthBeyondTheCircleIsPassedOverInTheStoredHovmoe
     }
     EXPECT_EQ(v.Scans[2].Positions, 35);
     EXPECT_FLOAT_EQ(v.Scans[2].AzMin, 10);
+}
+
+// A boundary-layer file whose every level temperature is 1e25 K: the levels read as missing, and
+// the picked profile's window, finding no level for its automatic range, draws the manual one.
+TEST_F(HostileViewerFiles, ProfileValuesBeyondAnyAtmosphereReadAsMissing) {
+    TempProfB->ShowForm();
+    TempProfB->OpenTPCFile.Answer(Fixture("N08-DAY.TPB"));
+    TempProfB->TempLoadBut.Click();
+    ASSERT_EQ(TempProfB->ChartLoaded, 1) << Message();
+    TempProfB->CursorSelectExecute();
+    TempProfB->PBTemp1MouseDown(plat::MouseButton::Left, TempProfB->PBTemp1.Width() / 2,
+                                TempProfB->PBTemp1.Height() / 2);
+    for (int i = 0; i < TempProfB->LevelCount; ++i) EXPECT_TRUE(std::isnan(TempProfB->PickedProfile[i])) << i;
+    ASSERT_TRUE(TPBSingle1->Visible());
+    EXPECT_EQ(TPBSingle1->AxisTMin, static_cast<std::int32_t>(TPBSingle1->ManualTMin - 1));
+    EXPECT_EQ(TPBSingle1->AxisTMax, static_cast<std::int32_t>(TPBSingle1->ManualTMax + 2));
+    TPBSingle1->Close();
+    TempProfB->Close();
+
+    // The file layer's reader gives the same.
+    Product_File_Info info;
+    const std::string path = testsupport::ProgramDir() + "N08-DAY.TPB";
+    ASSERT_TRUE(FileStore.open_TPB_file(path, &info));
+    Record_Table<Profile_Record> records;
+    ASSERT_TRUE(FileStore.read_profile_records(path, info, 0, info.SampleCount, records));
+    for (const float v : records[2].Values) EXPECT_TRUE(std::isnan(v));
 }
 
 }  // namespace
