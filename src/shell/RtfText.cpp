@@ -78,7 +78,7 @@ class Reader {
 
     RtfDocument Read() {
         groups_.push_back(Group{});
-        while (i_ < s_.size()) Step();
+        while (i_ < s_.size() && !doc_.Cut) Step();
         End_Paragraph(false);
         return std::move(doc_);
     }
@@ -309,15 +309,30 @@ class Reader {
         look.HalfPoints = l.HalfPoints;
         look.Color =
             l.ColorIndex > 0 && l.ColorIndex < static_cast<int>(colors_.size()) ? colors_[l.ColorIndex] : -1;
-        if (current_.Runs.empty() || !current_.Runs.back().SameLook(look)) current_.Runs.push_back(look);
+        const bool newRun = current_.Runs.empty() || !current_.Runs.back().SameLook(look);
+        if (doc_.Cut || (newRun && runs_ >= Rtf_Most_Runs) || textBytes_ >= Rtf_Most_Text_Bytes) {
+            doc_.Cut = true;
+            return;
+        }
+        if (newRun) {
+            current_.Runs.push_back(look);
+            ++runs_;
+        }
         // A zero character would end the text for the controls that show it.
-        plat::AppendUtf8(current_.Runs.back().Text, c == 0 ? plat::ReplacementCharacter : c);
+        std::string& text = current_.Runs.back().Text;
+        const std::size_t before = text.size();
+        plat::AppendUtf8(text, c == 0 ? plat::ReplacementCharacter : c);
+        textBytes_ += text.size() - before;
     }
 
     // A paragraph mark ends the current paragraph even when it is empty; the end of the text
     // keeps only a paragraph that holds something.
     void End_Paragraph(bool mark) {
         if (!mark && current_.Runs.empty()) return;
+        if (doc_.Paragraphs.size() >= Rtf_Most_Paragraphs) {
+            doc_.Cut = true;
+            return;
+        }
         current_.Align = align_;
         doc_.Paragraphs.push_back(std::move(current_));
         current_ = RtfParagraph{};
@@ -336,7 +351,8 @@ class Reader {
     }
 
     void Finish_Color_Entry(bool terminated) {
-        if (terminated || colorSet_) colors_.push_back(colorSet_ ? (red_ << 16) | (green_ << 8) | blue_ : -1);
+        if ((terminated || colorSet_) && colors_.size() < Rtf_Most_Colors)
+            colors_.push_back(colorSet_ ? (red_ << 16) | (green_ << 8) | blue_ : -1);
         Reset_Color_Entry();
     }
 
@@ -352,17 +368,24 @@ class Reader {
     std::vector<std::int32_t> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;
+    std::size_t runs_ = 0, textBytes_ = 0;
 };
 
 RtfDocument Read_Plain_Text(const std::string& text) {
     RtfDocument doc;
-    std::size_t start = 0;
+    std::size_t start = 0, textBytes = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!(end == text.size() && line.empty())) {
+            if (doc.Paragraphs.size() >= Rtf_Most_Paragraphs ||
+                textBytes + line.size() > Rtf_Most_Text_Bytes) {
+                doc.Cut = true;
+                break;
+            }
+            textBytes += line.size();
             RtfParagraph p;
             if (!line.empty()) p.Runs.push_back(RtfRun{line});
             doc.Paragraphs.push_back(std::move(p));
@@ -457,6 +480,7 @@ std::string Rtf_To_Html(const RtfDocument& doc) {
         }
         html += "</p>";
     }
+    if (doc.Cut) html += "<p><i>The page is longer than a help page can be: the rest is not shown.</i></p>";
     html += "</body></html>";
     return html;
 }

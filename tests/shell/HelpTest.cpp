@@ -125,6 +125,47 @@ TEST(HelpRichText, HtmlEscapesTheTextAndCarriesTheLook) {
     EXPECT_EQ(html.find("<b>"), std::string::npos);
 }
 
+std::string Repeated(const std::string& part, std::size_t times) {
+    std::string s;
+    s.reserve(part.size() * times);
+    for (std::size_t i = 0; i < times; ++i) s += part;
+    return s;
+}
+
+// Pages far beyond what a help page can be (a million empty lines once took gigabytes in the
+// window) are read up to the bounds, and the view says that the rest is left out; a page of the
+// size the program ships is read whole.
+TEST(HelpRichText, APageBeyondWhatAHelpPageCanBeIsReadUpToItsBoundsAndSaysSo) {
+    const struct {
+        const char* what;
+        std::string text;
+        bool cut;
+    } cases[] = {
+        {"a help page", kHelpPage, false},
+        {"a million line feeds", std::string(1 << 20, '\n'), true},
+        {"a million paragraph marks", "{\\rtf1 " + Repeated("\\par ", 1 << 20) + "}", true},
+        {"runs of alternating looks", "{\\rtf1 " + Repeated("{\\b a}{\\i b}", Rtf_Most_Runs) + "}", true},
+        {"two megabytes of text", "{\\rtf1 " + std::string(2 << 20, 'x') + "}", true},
+        {"two megabytes of lines", Repeated(std::string(99, 'y') + "\n", 20000), true},
+    };
+    for (const auto& c : cases) {
+        const RtfDocument doc = Read_Rtf(c.text);
+        std::size_t runs = 0, bytes = 0;
+        for (const RtfParagraph& p : doc.Paragraphs)
+            for (const RtfRun& r : p.Runs) ++runs, bytes += r.Text.size();
+        EXPECT_EQ(doc.Cut, c.cut) << c.what;
+        EXPECT_LE(doc.Paragraphs.size(), Rtf_Most_Paragraphs) << c.what;
+        EXPECT_LE(runs, Rtf_Most_Runs) << c.what;
+        EXPECT_LE(bytes, Rtf_Most_Text_Bytes) << c.what;
+        // A cut page is read up to one of the bounds.
+        const bool full = doc.Paragraphs.size() == Rtf_Most_Paragraphs || runs == Rtf_Most_Runs ||
+                          bytes == Rtf_Most_Text_Bytes;
+        EXPECT_EQ(full, c.cut) << c.what;
+        const std::string html = Rtf_To_Html(doc);
+        EXPECT_EQ(html.find("the rest is not shown") != std::string::npos, c.cut) << c.what;
+    }
+}
+
 class Help : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -193,6 +234,19 @@ TEST_F(Help, ALanguageWithoutItsPageReadsTheEnglishOne) {
         EXPECT_EQ(HelpWin->Editor.Text(), c.shown) << c.language;
     }
     EXPECT_FALSE(OKMess->Visible());
+}
+
+// A page of 1 MB of line feeds in place of a shipped one: the window shows its first lines and
+// the line that says the rest is left out.
+TEST_F(Help, APageOfAMillionEmptyLinesIsShownUpToWhatAPageCanBe) {
+    plat::fs::ForceDirectories(ProgramDir() + "Help/English/");
+    testsupport::WriteFileBytes(ProgramDir() + "Help/English/Topic.rtf", std::string(1 << 20, '\n'));
+    Form1->Language = 0;
+    Form1->DisplayHelp("Topic.rtf");
+    EXPECT_TRUE(HelpWin->Visible());
+    EXPECT_EQ(HelpWin->Editor.LineCount(), static_cast<int>(Rtf_Most_Paragraphs) + 1);
+    EXPECT_TRUE(HelpWin->Editor.Text().ends_with("the rest is not shown."))
+        << HelpWin->Editor.Text().substr(0, 80);
 }
 
 TEST_F(Help, AMissingPageIsReportedAndTheWindowKeepsItsText) {
