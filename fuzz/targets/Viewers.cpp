@@ -1,7 +1,8 @@
 // The file viewers' loading: any bytes under the name of a data-file type, loaded into the viewer
 // of that type through its own open dialog and Load button, so that the viewer reads the header,
 // fills its info panels and draws its chart with its axes; the attenuation viewer's frequency
-// pick then opens the series of the picked frequency. A drawing that does not end is a finding
+// pick then opens the series of the picked frequency, and a profile viewer's pick in the middle
+// of its field the picked profile's window. A drawing that does not end is a finding
 // (libFuzzer's -timeout).
 // Input: one byte that picks the viewer, then the file.
 // Seeds: files of every viewer's type grown by the program's own temporary-file writers.
@@ -41,6 +42,24 @@ struct Viewer {
     std::function<void(const std::string&)> Load;
     std::function<void()> Close;
 };
+
+// A profile pick in the middle of the field: the picked profile's window draws it.
+template <class Form>
+void Pick_Profile(Form& f, plat::PaintBox Form::*field, void (Form::*press)(plat::MouseButton, int, int)) {
+    f.CursorSelectExecute();
+    (f.*press)(plat::MouseButton::Left, (f.*field).Width() / 2, (f.*field).Height() / 2);
+}
+
+// A profile viewer: loaded as the others, then a profile picked.
+template <class Form>
+Viewer Picked(Viewer v, Form* (*form)(), plat::PaintBox Form::*field,
+              void (Form::*press)(plat::MouseButton, int, int)) {
+    v.Load = [load = v.Load, form, field, press](const std::string& path) {
+        load(path);
+        Pick_Profile(*form(), field, press);
+    };
+    return v;
+}
 
 // A viewer form with its open dialog and Load button.
 template <class Form>
@@ -88,14 +107,25 @@ const std::vector<Viewer>& Viewers() {
             DT::HKD, [] { return HKDDisp.get(); }, &THKDDisp::OpenHKDFile, &THKDDisp::HKDLoadBut),
         Of<TSENSDisp>(
             DT::MET, [] { return SENSDisp.get(); }, &TSENSDisp::OpenSENSFile, &TSENSDisp::SENSLoadBut),
-        Of<THPCDisp>(
-            DT::HPC, [] { return HPCDisp.get(); }, &THPCDisp::OpenHPCFile, &THPCDisp::HumLoadBut),
-        Of<TTempProf>(
-            DT::TPC, [] { return TempProf.get(); }, &TTempProf::OpenTPCFile, &TTempProf::TempLoadBut),
-        Of<TTempProfB>(
-            DT::TPB, [] { return TempProfB.get(); }, &TTempProfB::OpenTPCFile, &TTempProfB::TempLoadBut),
-        Of<TLWProf>(
-            DT::LPR, [] { return LWProf.get(); }, &TLWProf::OpenTPCFile, &TLWProf::TempLoadBut),
+        Picked<THPCDisp>(
+            Of<THPCDisp>(
+                DT::HPC, [] { return HPCDisp.get(); }, &THPCDisp::OpenHPCFile, &THPCDisp::HumLoadBut),
+            [] { return HPCDisp.get(); }, &THPCDisp::PBHum, &THPCDisp::PBHumMouseDown),
+        Picked<Time_Height_Viewer>(
+            Of<TTempProf>(
+                DT::TPC, [] { return TempProf.get(); }, &TTempProf::OpenTPCFile, &TTempProf::TempLoadBut),
+            [] { return static_cast<Time_Height_Viewer*>(TempProf.get()); }, &Time_Height_Viewer::PBTemp1,
+            &Time_Height_Viewer::PBTemp1MouseDown),
+        Picked<Time_Height_Viewer>(
+            Of<TTempProfB>(
+                DT::TPB, [] { return TempProfB.get(); }, &TTempProfB::OpenTPCFile, &TTempProfB::TempLoadBut),
+            [] { return static_cast<Time_Height_Viewer*>(TempProfB.get()); }, &Time_Height_Viewer::PBTemp1,
+            &Time_Height_Viewer::PBTemp1MouseDown),
+        Picked<Time_Height_Viewer>(
+            Of<TLWProf>(
+                DT::LPR, [] { return LWProf.get(); }, &TLWProf::OpenTPCFile, &TLWProf::TempLoadBut),
+            [] { return static_cast<Time_Height_Viewer*>(LWProf.get()); }, &Time_Height_Viewer::PBTemp1,
+            &Time_Height_Viewer::PBTemp1MouseDown),
         Of<TBTDisp>(
             DT::STA, [] { return BTDisp.get(); }, &TBTDisp::OpenBTFile, &TBTDisp::BTLoadBut),
     };
