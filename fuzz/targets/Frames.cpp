@@ -19,30 +19,9 @@
 #include <vector>
 
 #include "FuzzTarget.h"
-#include "link/LinkClock.h"
+#include "LinkInput.h"
 #include "link/Radiometer.h"
 #include "platform/SerialPort.h"
-
-// ---- The virtual clock
-
-namespace {
-
-class Virtual_Link_Clock : public LinkClock {
-  public:
-    std::int64_t Now_ms() override { return now_ms_ += kStepMs; }
-    // The port is only asked whether the awaited thing is there; if not, the time passes.
-    bool Wait(int ms, const std::function<bool(int)>& wait) override {
-        if (wait(0)) return true;
-        now_ms_ += ms > 0 ? ms : 0;
-        return false;
-    }
-
-  private:
-    static constexpr std::int64_t kStepMs = 20;
-    std::int64_t now_ms_ = 0;
-};
-
-}  // namespace
 
 namespace {
 
@@ -50,27 +29,14 @@ constexpr int kLineBytes = 8;
 constexpr std::uint8_t kLengthMask = 0x1F, kNoWait = 0x20, kWithBreak = 0x40, kWithFrameError = 0x80;
 
 // The radiometer's end of the line, played from the input.
-class Scripted_Port : public plat::SerialPort {
+class Scripted_Port : public fuzz::Queued_Port {
   public:
     Scripted_Port(const std::uint8_t* lines, const std::uint8_t* chunks, std::size_t size)
         : lines_(lines), chunks_(chunks), size_(size) {}
 
-    bool Configure(const plat::SerialSettings& s) override {
-        settings_ = s;
-        return true;
-    }
-    plat::SerialSettings Settings() const override { return settings_; }
     int Write(const std::uint8_t*, int n) override {
         Release();
         return n;
-    }
-    int Read(std::uint8_t* data, int n) override {
-        int got = 0;
-        for (; got < n && !queue_.empty(); ++got) {
-            data[got] = queue_.front();
-            queue_.pop_front();
-        }
-        return got;
     }
     int InputQueue() override {
         Release_When_Dry();
@@ -83,9 +49,6 @@ class Scripted_Port : public plat::SerialPort {
         errors_ = 0;
         return e;
     }
-    void Purge() override { queue_.clear(); }
-    void SetRTS(bool) override {}
-    void SetDTR(bool) override {}
     bool CTS() override { return Next_Line_Bit(); }
     bool DSR() override { return Next_Line_Bit(); }
     bool RI() override { return Next_Line_Bit(); }
@@ -100,7 +63,6 @@ class Scripted_Port : public plat::SerialPort {
         Release_When_Dry();
         return !queue_.empty() || errors_ != 0;
     }
-    bool WaitForOutputRoom(int) override { return true; }
     bool WaitForModemChange(std::uint32_t seen, int) override { return ModemStatus() != seen; }
 
   private:
@@ -124,21 +86,19 @@ class Scripted_Port : public plat::SerialPort {
         return on;
     }
 
-    plat::SerialSettings settings_;
     const std::uint8_t* lines_;
     const std::uint8_t* chunks_;
     std::size_t size_;
     std::size_t pos_ = 0;
     int bit_ = 0;
     bool noWait_ = true;  // the first chunk does not wait for the host
-    std::deque<std::uint8_t> queue_;
     std::uint32_t errors_ = 0;
 };
 
 void Run(const std::uint8_t* data, std::size_t size) {
     if (size < 1 + kLineBytes) return;
     RAD.Is2Wire[0] = (data[0] & 1) ? 0 : 1;
-    static Virtual_Link_Clock clock;
+    static fuzz::Virtual_Link_Clock clock;
     RAD.Link_Clock = &clock;
     RAD.HandshakeTimeOut[0] = 1280;  // 64 polls of 20 ms
     RAD.hComPort[0] = std::make_unique<Scripted_Port>(data + 1, data + 1 + kLineBytes, size - 1 - kLineBytes);

@@ -7,7 +7,7 @@
 // Input: one byte (bits 0-2 the job: list, copy down, copy up, delete, purge, free space; bits 4-5
 // the directory: data, system, root), then the radiometer's replies in the order the host asks
 // for them, each as two bytes of its length and its bytes.
-// Time: the link's waits run on a virtual clock, as in the frames target.
+// Time: the link's waits run on a virtual clock (LinkInput.h).
 // Seeds: the replies of the simulated radiometer's disk to each job, recorded as they reached the
 // host.
 #include <cstdlib>
@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "FuzzTarget.h"
+#include "LinkInput.h"
 #include "filemgmt/transfer/SerialFileJobs.h"
-#include "link/LinkClock.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "platform/Files.h"
@@ -35,59 +35,29 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr int kBlock = 14;  // the two-wire block
 constexpr std::uint8_t kRequest = '+';
 
-class Virtual_Link_Clock : public LinkClock {
-  public:
-    std::int64_t Now_ms() override { return now_ms_ += 20; }
-    bool Wait(int ms, const std::function<bool(int)>& wait) override {
-        if (wait(0)) return true;
-        now_ms_ += ms > 0 ? ms : 0;
-        return false;
-    }
-
-  private:
-    std::int64_t now_ms_ = 0;
-};
-
 // The radiometer's end of a two-wire line: it takes the host's frames block by block, answering
 // each, and sends its reply to a request ('+') block by block as the host's answers ask.
-class Radiometer_End : public plat::SerialPort {
+class Radiometer_End : public fuzz::Queued_Port {
   public:
     // A whole frame from the host (its payload, letters first).
     std::function<void(const Bytes&)> On_Frame;
     // The reply to send at a request; nothing when none is there.
     std::function<std::optional<Bytes>()> Next_Reply;
 
-    bool Configure(const plat::SerialSettings& s) override {
-        settings_ = s;
-        return true;
-    }
-    plat::SerialSettings Settings() const override { return settings_; }
     int Write(const std::uint8_t* data, int n) override {
         if (n > 0) Take(data, n);
         return n;
-    }
-    int Read(std::uint8_t* data, int n) override {
-        int got = 0;
-        for (; got < n && !queue_.empty(); ++got) {
-            data[got] = queue_.front();
-            queue_.pop_front();
-        }
-        return got;
     }
     int InputQueue() override { return static_cast<int>(queue_.size()); }
     std::uint32_t TakeErrors(int* queued) override {
         if (queued) *queued = InputQueue();
         return 0;
     }
-    void Purge() override { queue_.clear(); }
-    void SetRTS(bool) override {}
-    void SetDTR(bool) override {}
     bool CTS() override { return false; }
     bool DSR() override { return false; }
     bool RI() override { return false; }
     std::uint32_t ModemStatus() override { return 0; }
     bool WaitForInput(int) override { return !queue_.empty(); }
-    bool WaitForOutputRoom(int) override { return true; }
     bool WaitForModemChange(std::uint32_t, int) override { return false; }
 
   private:
@@ -163,8 +133,6 @@ class Radiometer_End : public plat::SerialPort {
         state_ = State::Idle;  // 2: received; anything else ends it
     }
 
-    plat::SerialSettings settings_;
-    std::deque<std::uint8_t> queue_;
     State state_ = State::Idle;
     Bytes frame_, out_;
     int total_ = 0, block_ = 0;
@@ -193,11 +161,12 @@ std::vector<std::string> Upload_Files() {
     return paths;
 }
 
-// The top-level names of the program directory, logs left out.
+// The top-level names of the program directory, the program's logs (of file access and of the
+// link's errors) left out.
 std::set<std::string> Program_Entries() {
     std::set<std::string> names;
     for (const plat::FoundFile& f : plat::fs::FindFiles(fuzz::Program_Dir(), "*"))
-        if (f.Name.size() < 4 || f.Name.substr(f.Name.size() - 4) != ".LOG") names.insert(f.Name);
+        if (!f.Name.ends_with(".LOG") && !f.Name.ends_with(".ERR")) names.insert(f.Name);
     return names;
 }
 
@@ -208,7 +177,7 @@ struct Outcome {
 
 // Runs one job over the port as the transfer thread does.
 Outcome Run_Job(Job job, transfer::Dir_Kind kind, std::unique_ptr<Radiometer_End> port) {
-    static Virtual_Link_Clock clock;
+    static fuzz::Virtual_Link_Clock clock;
     RAD.Link_Clock = &clock;
     RAD.Is2Wire[0] = 1;
     RAD.HandshakeTimeOut[0] = 50;
