@@ -2,17 +2,19 @@
 // come from the input: a listing, a copy down of the files it lists, a copy up, a delete, a purge
 // and the free space, each run as the transfer thread runs it, over the two-wire frame protocol of
 // the link. A copy down that says it succeeded holds, in the chosen folder, the bytes the
-// radiometer announced for each file; no working name (".PART") is left; nothing is written
-// outside the chosen folder.
-// Input: one byte (bits 0-2 the job: list, copy down, copy up, delete, purge, free space; bits 4-5
-// the directory: data, system, root), then the radiometer's replies in the order the host asks
-// for them, each as two bytes of its length and its bytes.
+// radiometer announced for each file; no working name (".PART") of its own is left; the user's
+// own files in the folder keep their bytes; nothing is written outside the chosen folder.
+// Input: one byte (bits 0-2 the job: list, copy down, copy up, delete, purge, free space; bit 3
+// the chosen folder holds the user's own files under the first listed names and their working
+// names; bits 4-5 the directory: data, system, root), then the radiometer's replies in the order
+// the host asks for them, each as two bytes of its length and its bytes.
 // Time: the link's waits run on a virtual clock (LinkInput.h).
 // Seeds: the replies of the simulated radiometer's disk to each job, recorded as they reached the
 // host.
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -223,6 +225,20 @@ Outcome Run_Job(Job job, transfer::Dir_Kind kind, std::unique_ptr<Radiometer_End
     return o;
 }
 
+// The user's own files in the chosen folder before a copy down: for each of the first names the
+// radiometer lists, one of that name and one of its working name.
+std::map<std::string, std::string> User_Files(const std::vector<std::string>& listed) {
+    std::map<std::string, std::string> files;
+    for (std::size_t i = 0; i < listed.size() && i < 3; ++i) {
+        if (!transfer::Plain_File_Name(listed[i])) continue;
+        for (const std::string& name : {listed[i], listed[i] + transfer::Partial_Suffix}) {
+            files[name] = "the user's own " + name;
+            fuzz::Write_File(Host_Dir() + name, files[name]);
+        }
+    }
+    return files;
+}
+
 Job Job_Of(std::uint8_t b) {
     return static_cast<Job>((b & 7) % 6);
 }
@@ -261,12 +277,19 @@ void Run(const std::uint8_t* data, std::size_t size) {
     };
     plat::fs::ForceDirectories(Upload_Dir());
     const std::set<std::string> before = Program_Entries();
+    const std::map<std::string, std::string> users =
+        (data[0] & 8) && !replies.empty() ? User_Files(transfer::Parse_File_List(replies.front()))
+                                          : std::map<std::string, std::string>{};
     const Outcome o = Run_Job(Job_Of(data[0]), Kind_Of(data[0]), std::move(port));
     std::int64_t copied = 0;
     for (const plat::FoundFile& f : plat::fs::FindFiles(Host_Dir(), "*")) {
-        if (f.IsDirectory || f.Name.ends_with(transfer::Partial_Suffix)) std::abort();
+        if (f.IsDirectory) std::abort();
+        if (users.count(f.Name)) continue;
+        if (f.Name.ends_with(transfer::Partial_Suffix)) std::abort();
         copied += f.Size;
     }
+    for (const auto& [name, bytes] : users)
+        if (fuzz::Read_File(Host_Dir() + name) != bytes) std::abort();
     if (Job_Of(data[0]) == Job::Download && o.Result.Ok && copied != announced) std::abort();
     if (Program_Entries() != before) std::abort();
     plat::fs::RemoveTree(Host_Dir());
