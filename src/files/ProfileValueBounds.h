@@ -16,4 +16,10 @@ inline float Bounded(float v) {
     return v >= -Largest && v <= Largest ? v : NAN;
 }
 
+// Whether a header's extremes are a range of such values (a file without a value keeps the
+// writer's starting extremes, which are none).
+inline bool Range_Of_Values(float lowest, float highest) {
+    return lowest >= -Largest && highest <= Largest && lowest <= highest;
+}
+
 }  // namespace profile_value

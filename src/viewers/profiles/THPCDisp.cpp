@@ -8,6 +8,7 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/Configuration.h"
+#include "files/ProfileValueBounds.h"
 #include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
@@ -308,8 +309,11 @@ void THPCDisp::HPC_DisplayExecute() {
     HasRHBlock = info.RHAvailable;
     rhOffset_ = info.RHBlockOffset;
     RHBlockOffset = static_cast<std::int32_t>(std::min<std::int64_t>(info.RHBlockOffset, INT32_MAX));
-    RHAutoColorMin = info.RHMin;
-    RHAutoColorMax = info.RHMax;
+    // Extremes that are no range of profile values (a damaged header) give the window's first
+    // scales.
+    const bool rh = profile_value::Range_Of_Values(info.RHMin, info.RHMax);
+    RHAutoColorMin = rh ? info.RHMin : 0.0f;
+    RHAutoColorMax = rh ? info.RHMax : 100.0f;
     RelHumBut.SetEnabled(info.RHButtonEnabled);
     // A file without the block shows its absolute humidity whatever was shown before.
     if (HasRHBlock == 0 && ShowRH == 1) ShowRH = 0;
@@ -335,8 +339,9 @@ void THPCDisp::HPC_DisplayExecute() {
                         HPCAltList, Altitudes, ValMin, ValMax);
     SampleCount = info.SampleCount;
     if (ShowRH == 0) {
-        AutoColorMin = info.Minimum;
-        AutoColorMax = info.Maximum;
+        const bool absolute = profile_value::Range_Of_Values(info.Minimum, info.Maximum);
+        AutoColorMin = absolute ? info.Minimum : First_Colour_Min;
+        AutoColorMax = absolute ? info.Maximum : First_Colour_Max;
     }
     TimeStart = FileTimeStart;
     TimeEnd = FileTimeEnd;

@@ -83,7 +83,8 @@ class THPCDisp : public plat::Form {
     std::int32_t AutoColorScale = 1;
     float AHColorMin = 0, AHColorMax = 10;
     float RHColorMin = 0, RHColorMax = 100;
-    float AutoColorMin = 2.0f, AutoColorMax = 15.0f;
+    static constexpr float First_Colour_Min = 2.0f, First_Colour_Max = 15.0f;
+    float AutoColorMin = First_Colour_Min, AutoColorMax = First_Colour_Max;
     float RHAutoColorMin = 0, RHAutoColorMax = 0;
     float ColorFactor = 0;
     std::int32_t ContoursOn = 0;

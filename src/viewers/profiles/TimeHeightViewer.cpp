@@ -10,6 +10,7 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "filemgmt/radiosonde/TRS.h"
+#include "files/ProfileValueBounds.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles/LevelSeriesForm.h"
@@ -332,8 +333,11 @@ void Time_Height_Viewer::TPC_DisplayExecute() {
     viewer::List_Levels(std::span(info.Altitudes.data(), static_cast<std::size_t>(info.LevelCount)),
                         TPCAltList, LevelAltitude, AltMin, AltMax);
     SampleCount = info.SampleCount;
-    FileValueMin = info.Minimum;
-    FileValueMax = info.Maximum;
+    // The automatic colour scale spans the file's extremes; a header whose extremes are no range
+    // of profile values (a damaged file, a file without a value) gives the viewer's default one.
+    const bool extremes = profile_value::Range_Of_Values(info.Minimum, info.Maximum);
+    FileValueMin = extremes ? info.Minimum : Kind.Default_File_Min;
+    FileValueMax = extremes ? info.Maximum : Kind.Default_File_Max;
     TimeStart = FileStartTime;
     TimeEnd = FileEndTime;
     LevelCount = FileLevels = info.LevelCount;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -273,6 +274,8 @@ TEST_F(HostileViewerFiles, AnAzimuthBeyondTheCircleIsPassedOverInTheStoredHovmoe
 
 // A boundary-layer file whose every level temperature is 1e25 K: the levels read as missing, and
 // the picked profile's window, finding no level for its automatic range, draws the manual one.
+// The data filter's copy of it carries the values' extremes in its header: the colour scale then
+// takes the viewer's default range.
 TEST_F(HostileViewerFiles, ProfileValuesBeyondAnyAtmosphereReadAsMissing) {
     TempProfB->ShowForm();
     TempProfB->OpenTPCFile.Answer(Fixture("N08-DAY.TPB"));
@@ -295,6 +298,19 @@ TEST_F(HostileViewerFiles, ProfileValuesBeyondAnyAtmosphereReadAsMissing) {
     Record_Table<Profile_Record> records;
     ASSERT_TRUE(FileStore.read_profile_records(path, info, 0, info.SampleCount, records));
     for (const float v : records[2].Values) EXPECT_TRUE(std::isnan(v));
+
+    std::string filtered = testsupport::ReadFileBytes(path);
+    const float huge = 1.0e25f;
+    std::memcpy(filtered.data() + 8, &huge, 4);
+    std::memcpy(filtered.data() + 12, &huge, 4);
+    testsupport::WriteFileBytes(testsupport::ProgramDir() + "FILTERED.TPB", filtered);
+    TempProfB->ShowForm();
+    TempProfB->OpenTPCFile.Answer(testsupport::ProgramDir() + "FILTERED.TPB");
+    TempProfB->TempLoadBut.Click();
+    ASSERT_EQ(TempProfB->ChartLoaded, 1) << Message();
+    EXPECT_FLOAT_EQ(TempProfB->FileValueMin, 225);
+    EXPECT_FLOAT_EQ(TempProfB->FileValueMax, 300);
+    TempProfB->Close();
 }
 
 }  // namespace
