@@ -38,12 +38,12 @@ struct Stored_Scans {
 };
 
 // Cuts the records into azimuth scans, passing over the records that point in no direction: a
-// scan runs while the azimuth keeps stepping in one
-// direction by its first step (within 0.1 degree) at its first elevation (within 0.6); a step back
-// (or a repeated azimuth) starts the next scan. A step that breaks the rule, or a scan longer than
-// a row holds, stops with Inconsistent; the start of scan 4999 with Too_Many. The scan being filled
-// at a stop is closed with what it holds once it has a step (so every scan counted has its time
-// and azimuths); a file of a single record, or one stopped at its second, gives no scan.
+// scan runs while the azimuth keeps stepping in one direction by its first step (within 0.1
+// degree) at its first elevation (within 0.6); a step back (or a repeated azimuth) starts the next
+// scan. A step that breaks the rule, or a scan longer than a row holds, stops with Inconsistent;
+// the start of scan 4999 with Too_Many. The scan being filled at a stop is closed with what it
+// holds once it has a step (so every scan counted has its time and azimuths); a file of a single
+// record, or one stopped at its second, gives no scan.
 Stored_Scans Cut_Azimuth_Scans(std::span<const Stored_Record> records);
 
 // The products' current file codes.
