@@ -4,7 +4,7 @@
 // the link. A copy down that says it succeeded holds, in the chosen folder, the bytes the
 // radiometer announced for each file; no working name (".PART") of its own is left; the user's
 // own files in the folder keep their bytes; nothing is written outside the chosen folder.
-// Input: one byte (bits 0-2 the job: list, copy down, copy up, delete, purge, free space; bit 3
+// Input: one byte (bits 0-2 the job: list, copy down, copy up, delete, purge, file size; bit 3
 // the chosen folder holds the user's own files under the first listed names and their working
 // names; bits 4-5 the directory: data, system, root), then the radiometer's replies in the order
 // the host asks for them, each as two bytes of its length and its bytes.
@@ -140,7 +140,7 @@ class Radiometer_End : public fuzz::Queued_Port {
     int total_ = 0, block_ = 0;
 };
 
-enum class Job { List, Download, Upload, Delete, Purge, Free };
+enum class Job { List, Download, Upload, Delete, Purge, Size };
 
 std::string Host_Dir() {
     return fuzz::Program_Dir() + "HOST/";
@@ -191,32 +191,39 @@ Outcome Run_Job(Job job, transfer::Dir_Kind kind, std::unique_ptr<Radiometer_End
     std::int64_t now = 0;
     jobs.Now_Ms = [&now] { return now += 30000; };
     Outcome o;
+    // The listing every job but an upload and a purge starts from.
+    const auto listed = [&](std::vector<std::string>& names) {
+        const transfer::Job_Result r = jobs.List(kind);
+        if (r.Ok && r.Listed) names = r.Listed->Names;
+        return r;
+    };
     std::vector<std::string> names;
-    std::int32_t kB = 0;
     switch (job) {
         case Job::List:
-            o.Result.Ok = jobs.List(kind, names);
+            o.Result = listed(names);
             break;
         case Job::Download:
-        case Job::Delete: {
-            if (!jobs.List(kind, names)) break;
+        case Job::Delete:
+        case Job::Size: {
+            if (!listed(names).Ok) break;
             std::vector<transfer::Chosen_File> chosen;
             std::set<std::string> seen;
             for (std::size_t i = 0; i < names.size() && chosen.size() < 3; ++i)
                 if (seen.insert(names[i]).second) chosen.push_back({names[i], static_cast<std::int32_t>(i)});
             for (const transfer::Chosen_File& c : chosen) o.Chosen.push_back(c.Name);
-            o.Result =
-                job == Job::Download ? jobs.Download(kind, chosen, Host_Dir()) : jobs.Delete(kind, chosen);
+            if (job == Job::Size) {
+                if (!chosen.empty()) o.Result = jobs.File_Size(kind, chosen.front());
+            } else {
+                o.Result = job == Job::Download ? jobs.Download(kind, chosen, Host_Dir())
+                                                : jobs.Delete(kind, chosen);
+            }
             break;
         }
         case Job::Upload:
             o.Result = jobs.Upload(kind, Upload_Files());
             break;
         case Job::Purge:
-            o.Result = jobs.Purge();
-            break;
-        case Job::Free:
-            o.Result.Ok = jobs.Free_kB(kB);
+            o.Result = jobs.Purge(kind);
             break;
     }
     RAD.hComPort[0].reset();
@@ -323,7 +330,7 @@ void Write_Seeds() {
                 {"upload-data", Job::Upload, 0},
                 {"delete-data", Job::Delete, 0},
                 {"purge", Job::Purge, 0},
-                {"free", Job::Free, 0}};
+                {"size-data", Job::Size, 0}};
     for (const auto& j : jobs) {
         // The replies of the simulated disk, kept as they reached the host.
         auto port = std::make_unique<Radiometer_End>();
