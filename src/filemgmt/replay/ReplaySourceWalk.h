@@ -5,9 +5,10 @@
 //
 // A file that has been played to its end, or that its reader refuses, is moved out of the way
 // into the source directory's "REPLAYED" folder (the user replays archived days, so nothing is
-// deleted). A file that cannot be moved is still remembered as taken, so it neither blocks the
-// later files of its product nor plays twice. Records whose time is not a sample time (0,
-// negative, or at the search's upper bound) are stepped over.
+// deleted); one whose name a file played earlier holds there takes a name of its own, "_2",
+// "_3", ... before its extension, so that nothing played before is replaced. A file that cannot be moved is
+// still remembered as taken, so it neither blocks the later files of its product nor plays twice. Records
+// whose time is not a sample time (0, negative, or at the search's upper bound) are stepped over.
 #pragma once
 
 #include <array>
@@ -83,7 +84,8 @@ class Source_Walk {
     void Finish_All();
 
     Sample_Time Clock() const { return clock_; }
-    // Messages for the access log: files refused, and files that could not be moved aside.
+    // Messages for the access log: files refused, files kept under a name of their own, and
+    // files that could not be moved aside.
     std::vector<std::string> Take_Messages();
     // The folder played files go to.
     std::string Played_Folder() const;

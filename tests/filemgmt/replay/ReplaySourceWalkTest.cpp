@@ -3,6 +3,7 @@
 // products, never back), and the files it steps over or refuses without losing them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +151,41 @@ TEST_F(ReplayWalk, AFileThatCannotBeMovedIsPlayedOnceAndDoesNotBlockTheLaterOnes
     EXPECT_EQ(handed, expected);
     EXPECT_EQ(walk.Take_Messages().size(), 2u);  // one for each file left in place
     EXPECT_EQ(testsupport::FilesWith(source, ".BRT").size(), 2u);
+}
+
+// A day played a second time: the played folder holds its files from the earlier replay.
+TEST_F(ReplayWalk, AFilePlayedAgainKeepsTheEarlierPlayedFileAndTakesANameOfItsOwn) {
+    const std::string earlier = Brt_Bytes({T0 - 3600});
+    const std::string day = Brt_Bytes({T0, T0 + 10});
+    const std::string met = Met_Bytes({T0});
+    Put("DAY_230101.BRT", day);
+    Put("DAY_230101.MET", met);
+    Put("DAY_230102.MET", met);
+    const std::string played = plat::fs::Join(source, "REPLAYED");
+    ASSERT_TRUE(plat::fs::ForceDirectories(played));
+    testsupport::WriteFileBytes(plat::fs::Join(played, "DAY_230101.BRT"), earlier);
+    testsupport::WriteFileBytes(plat::fs::Join(played, "DAY_230101_2.BRT"), earlier);
+    testsupport::WriteFileBytes(plat::fs::Join(played, "DAY_230101.MET"), earlier);
+    replay::Source_Walk walk(FileStore, source, Selection({Replay_Product::BRT, Replay_Product::MET}));
+    EXPECT_EQ(Play(walk).size(), 4u);
+
+    const struct {
+        const char* name;
+        const std::string& bytes;
+    } expected[] = {
+        {"DAY_230101.BRT", earlier}, {"DAY_230101_2.BRT", earlier}, {"DAY_230101_3.BRT", day},
+        {"DAY_230101.MET", earlier}, {"DAY_230101_2.MET", met},     {"DAY_230102.MET", met},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(testsupport::ReadFileBytes(plat::fs::Join(played, e.name)), e.bytes) << e.name;
+    EXPECT_TRUE(testsupport::FilesWith(source, ".BRT").empty());
+    // Each file kept under a name of its own is named in the access log, the new name with it.
+    const std::vector<std::string> messages = walk.Take_Messages();
+    EXPECT_EQ(messages.size(), 2u);
+    for (const char* kept : {"DAY_230101_3.BRT", "DAY_230101_2.MET"})
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
+            return m.find(kept) != std::string::npos;
+        })) << kept;
 }
 
 TEST_F(ReplayWalk, LeavesTheFilesOfProductsNotChosenAlone) {
