@@ -110,4 +110,14 @@ void Reset_File_Periods() {
     METWin.New_File_Period();
 }
 
+void Await_First_Profiles() {
+    TPCWin.NewProfile = 0;
+    TPBWin.NewProfile = 0;
+    HPCWin.NewProfile = 0;
+    TPCWin.TPC_Available = 0;
+    TPCWin.TPC_Received = 0;
+    IRTWin.ProfileSource = 0;
+    STAWin.SamplesStored = 0;
+}
+
 }  // namespace acquisition

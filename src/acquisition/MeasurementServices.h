@@ -33,4 +33,9 @@ inline constexpr std::uint32_t Run_End_Settle_Ms = 2000;
 // and starts their file periods; the growing temporary files of an earlier run are removed.
 void Decide_Product_Files();
 
+// At the start of a run (a measurement, a replay): the products made of profiles (the cloud
+// base, the composite and stability products) wait for this run's first profiles, none of an
+// earlier run's is taken for them.
+void Await_First_Profiles();
+
 }  // namespace acquisition

@@ -128,14 +128,17 @@ void TGetDataPackage::Begin_Package() {
     if (!Lamp_Lit_By_Pulse[ms].exchange(false)) Queue([slot = ms] { Show_Request_Lamp(slot, true); });
 }
 
-void TGetDataPackage::Handle_Tcp_Package(const std::uint8_t* body, int length) {
+void TGetDataPackage::Handle_Tcp_Package(const std::uint8_t* body, int length,
+                                         const std::function<void()>& amend) {
     Wait_For_Hand_Over();
     Begin_Package();
     if (ms == 0) RAD.Host_Request_Word = 0;
     // The reply body is the serial package; one larger than the package buffer is refused.
     const bool fits = length >= 0 && length <= static_cast<int>(sizeof Rx_Payload);
     if (fits) std::copy(body, body + length, Rx_Payload);
-    Finish_Package(fits ? Parse_Package(length) : Package_Kind::Failed);
+    const Package_Kind kind = fits ? Parse_Package(length) : Package_Kind::Failed;
+    if (kind == Package_Kind::Sample && Blocks_Parsed && amend) amend();
+    Finish_Package(kind);
 }
 
 void TGetDataPackage::Finish_Package(Package_Kind kind) {

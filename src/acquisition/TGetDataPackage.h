@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/Thread.h"
 
@@ -32,8 +33,11 @@ class TGetDataPackage : public plat::Thread {
     // One data-package cycle.
     void get_complete_data_package();
     // The reply to TCP code 116 (its body after the code byte is the serial package), handled
-    // as the serial cycle handles its reply; called on the slot's TCP client thread.
-    void Handle_Tcp_Package(const std::uint8_t* body, int length);
+    // as the serial cycle handles its reply; called on the slot's TCP client thread. The replay
+    // hands its packages on the same way; its `amend` runs once a sample's blocks are parsed,
+    // before the sample is handed on to level 2, so that it can put back the stored values that
+    // the package's steps rounded.
+    void Handle_Tcp_Package(const std::uint8_t* body, int length, const std::function<void()>& amend = {});
     // Parses the reply in Rx_Payload (length bytes) into RAD and the live objects; for a sample
     // with a nonzero contents mask it waits for the level-2 gate first. Sets Blocks_Parsed.
     // A status block or a sample whose layout (as its own flags and counts and the slot's

@@ -237,8 +237,7 @@ void TForm1::Wire_Met_Controls() {
 
 void TForm1::METResetClick() {
     if (!YesNoDialog || !YesNoDialog->decide(TextTable[675])) return;
-    METWin.Ring24.Last.store(-1);
-    METWin.draw_monitor();
+    METWin.reset_monitor();
 }
 
 void TForm1::TogWindButClick() {

@@ -12,11 +12,6 @@
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "measdef/TSendMDB.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
@@ -152,12 +147,7 @@ void TForm1::Prepare_Measurement_Start() {
     }
     RAD.Post_Utility_Command(kDetectorParameters, 0);
     TDefDatDir::Allow_Data_Directory_Choice(false);
-    TPBWin.NewProfile = 0;
-    HPCWin.NewProfile = 0;
-    TPCWin.TPC_Available = 0;
-    TPCWin.TPC_Received = 0;
-    IRTWin.ProfileSource = 0;
-    STAWin.SamplesStored = 0;
+    acquisition::Await_First_Profiles();
     TimerOnline.SetEnabled(false);
     Set_Control_States(true);
     Online.SetEnabled(false);

@@ -25,6 +25,10 @@ Directory_Refusal Check_Replay_Directories(const std::string& source, const std:
     return Directory_Refusal::None;
 }
 
+std::string As_Directory(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
 std::string Default_Replay_Source(const std::string& programDirectory) {
     return plat::fs::Join(programDirectory, "REPLAY-IN/");
 }

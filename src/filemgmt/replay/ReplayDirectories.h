@@ -21,6 +21,9 @@ enum class Directory_Refusal {
 Directory_Refusal Check_Replay_Directories(const std::string& source, const std::string& target,
                                            const std::string& dataDirectory);
 
+// The folder as the replay names it: with its closing "/" (empty stays empty).
+std::string As_Directory(const std::string& folder);
+
 // The default folders of a replay under the program directory: different from each other and
 // from the data directory, so that a first start does not play back its own output.
 std::string Default_Replay_Source(const std::string& programDirectory);

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <limits>
 
+#include "link/Radiometer.h"
+#include "live/radiometric/METWindows.h"
+
 namespace replay {
 
 namespace {
 
-// Contents-mask bits of the package's sample blocks.
-constexpr std::uint16_t Contents_Housekeeping = 0x0008;
-constexpr std::uint16_t Contents_Brightness = 0x0020;
-constexpr std::uint16_t Contents_Infrared = 0x0040;
-constexpr std::uint16_t Contents_Scan = 0x0800;
-constexpr std::uint16_t Contents_Meteo = 0x1000;
+// The sample header's flags: the environment block follows, it rains.
+constexpr std::uint8_t Header_Environment = 0x02;
+constexpr std::uint8_t Header_Rain = 0x04;
 // Table limits the package thread holds the blocks to.
 constexpr int Max_Brightness = 100;
 constexpr int Max_Scan_Values = 2500;
@@ -74,7 +74,15 @@ void Write_Header(Writer& w, const Replay_Sample& s, std::uint16_t contents) {
     w.u8(0);          // GPS status
     w.i32(0).i32(0);  // no time synchronisation, no GPS fix
     const bool rain = (s.Brightness && s.Brightness->RainFlag) || (s.Meteo && s.Meteo->RainFlag);
-    w.u8(rain ? 0x04 : 0x00);  // no receiver or sensor block
+    // No receiver block; the environment block when a surface-sensor record is in force.
+    w.u8(static_cast<std::uint8_t>((rain ? Header_Rain : 0) | (s.Surface ? Header_Environment : 0)));
+    if (s.Surface) {
+        const MET_Record& m = *s.Surface;
+        const bool wind = s.Surface_Quantities >= 5;
+        w.u16_scaled(m.Values[1], 0.01f).u16_scaled(m.Values[0], 0.02f).u16_scaled(m.Values[2], 0.01f);
+        w.u16_scaled(wind ? m.Values[3] : 0.0f, 0.01f).u16_scaled(wind ? m.Values[4] : 0.0f, 0.01f);
+        w.i32(s.Flash_Free);
+    }
     float elevation = 90.0f, azimuth = 0.0f;
     if (s.Brightness) Decode_Pointing(s.Brightness->Pointing, elevation, azimuth);
     w.i16_scaled(elevation, 0.01f).i16_scaled(elevation, 0.01f).i16_scaled(azimuth, 0.02f);
@@ -104,12 +112,15 @@ void Write_Housekeeping(Writer& w, const HKD_Record& r, std::int32_t columns) {
     if (groups & 0x20) w.i32(r.Status);
 }
 
-bool Write_Scan(Writer& w, const Replay_Sample& s, const Package_Layout& layout) {
+bool Scan_Fits(const Replay_Sample& s, const Package_Layout& layout) {
     const int n = static_cast<int>(layout.Frequencies.size()), m = layout.Angle_Count;
     const int fileChannels = static_cast<int>(s.Scan_Frequencies.size());
-    if (m != s.Scan_Angle_Count || n * (m + 1) > Max_Scan_Values ||
-        s.Scan->Values.size() < static_cast<std::size_t>(fileChannels) * static_cast<std::size_t>(m + 1))
-        return false;
+    return m == s.Scan_Angle_Count && n * (m + 1) <= Max_Scan_Values &&
+           s.Scan->Values.size() >= static_cast<std::size_t>(fileChannels) * static_cast<std::size_t>(m + 1);
+}
+
+void Write_Scan(Writer& w, const Replay_Sample& s, const Package_Layout& layout) {
+    const int n = static_cast<int>(layout.Frequencies.size()), m = layout.Angle_Count;
     const std::vector<int> map = Channel_Map(layout.Frequencies, s.Scan_Frequencies);
     w.i32(s.Scan->Time).u8(s.Scan->Flag);
     for (int c = 0; c < n; ++c)
@@ -117,17 +128,18 @@ bool Write_Scan(Writer& w, const Replay_Sample& s, const Package_Layout& layout)
             const int k = map[static_cast<std::size_t>(c)];
             w.u16_scaled(k < 0 ? 0.0f : s.Scan->Values[static_cast<std::size_t>(k * (m + 1) + a)], 0.01f);
         }
-    return true;
 }
 
-bool Write_Brightness(Writer& w, const Replay_Sample& s, const Package_Layout& layout) {
+bool Brightness_Fits(const Package_Layout& layout) {
+    return static_cast<int>(layout.Frequencies.size()) + 1 <= Max_Brightness;
+}
+
+void Write_Brightness(Writer& w, const Replay_Sample& s, const Package_Layout& layout) {
     const int n = static_cast<int>(layout.Frequencies.size());
-    if (n + 1 > Max_Brightness) return false;
     const std::vector<int> map = Channel_Map(layout.Frequencies, s.Brightness_Frequencies);
     w.i32(s.Brightness->Time).u8(s.Brightness->RainFlag);
     for (int c = 0; c < n; ++c) w.f32(Mapped(s.Brightness->Values, map[static_cast<std::size_t>(c)]));
     w.f32(s.Brightness->Pointing);
-    return true;
 }
 
 void Write_Meteo(Writer& w, const MET_Record& r, std::int32_t quantities) {
@@ -160,23 +172,54 @@ std::vector<int> Channel_Map(std::span<const float> configured, std::span<const 
     return map;
 }
 
-std::vector<std::uint8_t> Encode_Sample_Package(const Replay_Sample& s, const Package_Layout& layout) {
+std::vector<std::uint8_t> Encode_Sample_Package(const Replay_Sample& s, const Package_Layout& layout,
+                                                std::uint16_t* left_out) {
+    std::uint16_t refused = 0;
+    if (s.Scan && !Scan_Fits(s, layout)) refused |= Contents_Scan;
+    if (s.Brightness && !Brightness_Fits(layout)) refused |= Contents_Brightness;
+    if (left_out) *left_out = refused;
     std::uint16_t contents = 0;
     if (s.Housekeeping) contents |= Contents_Housekeeping;
     if (s.Scan) contents |= Contents_Scan;
     if (s.Brightness) contents |= Contents_Brightness;
     if (s.Meteo) contents |= Contents_Meteo;
     if (s.Infrared) contents |= Contents_Infrared;
+    contents &= static_cast<std::uint16_t>(~refused);
     if (contents == 0) return {};
     Writer w;
     Write_Header(w, s, contents);
     // In the order the package thread reads the blocks.
-    if (s.Housekeeping) Write_Housekeeping(w, *s.Housekeeping, s.Housekeeping_Columns);
-    if (s.Scan && !Write_Scan(w, s, layout)) return {};
-    if (s.Brightness && !Write_Brightness(w, s, layout)) return {};
-    if (s.Meteo) Write_Meteo(w, *s.Meteo, s.Meteo_Quantities);
-    if (s.Infrared) Write_Infrared(w, *s.Infrared, s.Infrared_Channels);
+    if (contents & Contents_Housekeeping) Write_Housekeeping(w, *s.Housekeeping, s.Housekeeping_Columns);
+    if (contents & Contents_Scan) Write_Scan(w, s, layout);
+    if (contents & Contents_Brightness) Write_Brightness(w, s, layout);
+    if (contents & Contents_Meteo) Write_Meteo(w, *s.Meteo, s.Meteo_Quantities);
+    if (contents & Contents_Infrared) Write_Infrared(w, *s.Infrared, s.Infrared_Channels);
     return std::move(w.bytes);
+}
+
+void Put_Back_Stored_Values(const Replay_Sample& s) {
+    if (s.Surface) {
+        const MET_Record& m = *s.Surface;
+        RAD.Env_Temperature[0] = m.Values[1];
+        RAD.Pressure[0] = m.Values[0];
+        RAD.Rel_Humidity[0] = m.Values[2];
+        if (s.Surface_Quantities >= 5) {
+            RAD.Wind_Speed[0] = m.Values[3];
+            RAD.Wind_Direction[0] = m.Values[4];
+        }
+    }
+    if (s.Meteo) {
+        const MET_Record& m = *s.Meteo;
+        float* const values[] = {&METWin.MET_Pressure, &METWin.MET_Temperature, &METWin.MET_Humidity,
+                                 &METWin.MET_Wind_Speed, &METWin.MET_Wind_Direction};
+        const int n = s.Meteo_Quantities >= 5 ? 5 : 3;
+        for (int q = 0; q < n; ++q) *values[q] = m.Values[static_cast<std::size_t>(q)];
+    }
+    if (s.Infrared) {
+        const int n = std::clamp(RAD.IRR_Count[0], 0, 2);
+        for (int i = 0; i < n; ++i)
+            RAD.IRT_Temperature[static_cast<std::size_t>(i)] = s.Infrared->IR[static_cast<std::size_t>(i)];
+    }
 }
 
 }  // namespace replay

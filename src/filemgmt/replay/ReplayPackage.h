@@ -6,7 +6,13 @@
 // The package's channel layout is the one RAD is configured with (n channels of the receivers,
 // m scan angles). The values of a file are placed by frequency: each configured channel takes the
 // file channel within 0.1 GHz of its frequency, searched among the file's own channels only; a
-// channel without one is sent as missing (0 K).
+// channel without one is sent as missing (0 K). A block that does not fit the configuration is
+// left out, the sample's other blocks go on.
+//
+// Each sample's header carries the surface sensors' values, as a measured sample's header does:
+// those of the sample's own surface-sensor record, else of the record that follows it (the mean
+// over the interval the sample lies in), else of the last one; the level-2 cycle takes them as
+// the retrievals' and the stability indices' surface inputs.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +50,11 @@ struct Replay_Sample {
     std::int32_t Meteo_Quantities = 3;
     const IRT_Record* Infrared = nullptr;
     std::int32_t Infrared_Channels = 1;
+    // The surface-sensor values in force at this time (none: the header carries none), and the
+    // free flash memory last recorded.
+    const MET_Record* Surface = nullptr;
+    std::int32_t Surface_Quantities = 3;
+    std::int32_t Flash_Free = 0;
 };
 
 // The configured layout the package must follow.
@@ -52,7 +63,22 @@ struct Package_Layout {
     std::int32_t Angle_Count = 0;        // m
 };
 
-// The package bytes; empty when the sample has nothing to hand on or a block does not fit.
-std::vector<std::uint8_t> Encode_Sample_Package(const Replay_Sample& sample, const Package_Layout& layout);
+// The package bytes; empty when the sample has nothing to hand on. *left_out receives the
+// contents bits of the blocks that do not fit the layout.
+std::vector<std::uint8_t> Encode_Sample_Package(const Replay_Sample& sample, const Package_Layout& layout,
+                                                std::uint16_t* left_out = nullptr);
+
+// The package carries the surface-sensor and infrared values in steps of 0.01 to 0.1; a stored
+// record holds a mean between the steps. Writes the sample's values as its files hold them over
+// what the parse of its package left in RAD and the live objects, so that the replayed files
+// hold them unchanged.
+void Put_Back_Stored_Values(const Replay_Sample& sample);
+
+// Contents bits of the package's blocks.
+constexpr std::uint16_t Contents_Housekeeping = 0x0008;
+constexpr std::uint16_t Contents_Brightness = 0x0020;
+constexpr std::uint16_t Contents_Infrared = 0x0040;
+constexpr std::uint16_t Contents_Scan = 0x0800;
+constexpr std::uint16_t Contents_Meteo = 0x1000;
 
 }  // namespace replay

@@ -21,8 +21,9 @@ namespace replay {
 
 // What the steps hand their packages to, and what they ask of the program around them.
 struct Player_Links {
-    // Takes one package (the master's data-package thread parses and hands it on).
-    std::function<void(const std::vector<std::uint8_t>&)> Hand_Package;
+    // Takes one package (the master's data-package thread parses and hands it on) and the
+    // sample it was made of.
+    std::function<void(const std::vector<std::uint8_t>&, const Replay_Sample&)> Hand_Package;
     // The channel layout RAD is configured with.
     std::function<Package_Layout()> Layout;
     // The package thread still counts an earlier period as new.
@@ -53,8 +54,17 @@ class Replay_Steps {
 
   private:
     Replay_Sample Collect(Sample_Time t);
+    // The surface-sensor record in force at the sample's time, and the flash memory last recorded.
+    void Add_Surface(Replay_Sample& s);
+    void Log(const std::string& message) const;
     Source_Walk walk_;
     Player_Links links_;
+    // The last surface-sensor record handed on (kept: its file may be set aside meanwhile).
+    MET_Record last_surface_{};
+    std::int32_t last_surface_quantities_ = 0;  // 0: none handed yet
+    std::int32_t flash_free_ = 0;
+    // The blocks already named in the log as not fitting the channel set.
+    std::uint16_t logged_misfits_ = 0;
     std::int64_t last_scan_ = 0;
     bool scanned_ = false;
     std::int32_t last_hour_ = -1;

@@ -1,9 +1,13 @@
 #include "filemgmt/replay/ReplaySession.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "filemgmt/replay/ReplaySourceWalk.h"
 #include "link/Radiometer.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/METWindows.h"
 
 namespace replay {
 
@@ -11,6 +15,11 @@ namespace {
 
 // Channels a package's brightness block holds with its angle word.
 constexpr int Max_Replay_Channels = 99;
+
+// The averaging counts of the replayed products, in the order of Saved_Radiometer_Settings.
+std::array<std::int32_t*, 3> Replayed_Averaging() {
+    return {&BRTWin.Avg_Samples, &IRTWin.Avg_Samples, &METWin.Avg_Samples};
+}
 
 }  // namespace
 
@@ -40,6 +49,11 @@ void Saved_Radiometer_Settings::Keep() {
     quality_mode_ = RAD.Quality_Mode;
     interference_removal_ = RAD.Interference_Removal;
     time_reference_ = RAD.Time_Reference;
+    angle_count_ = RAD.Profile_Angle_Count;
+    std::copy(std::begin(RAD.Profile_Angles), std::end(RAD.Profile_Angles), angles_.begin());
+    std::copy(std::begin(RAD.IR_Wavelengths[0]), std::end(RAD.IR_Wavelengths[0]), wavelengths_.begin());
+    const auto averaging = Replayed_Averaging();
+    for (std::size_t i = 0; i < averaging.size(); ++i) averaging_[i] = *averaging[i];
 }
 
 void Saved_Radiometer_Settings::Restore() const {
@@ -56,6 +70,11 @@ void Saved_Radiometer_Settings::Restore() const {
     RAD.Quality_Mode = quality_mode_;
     RAD.Interference_Removal = interference_removal_;
     RAD.Time_Reference = time_reference_;
+    RAD.Profile_Angle_Count = angle_count_;
+    std::copy(angles_.begin(), angles_.end(), std::begin(RAD.Profile_Angles));
+    std::copy(wavelengths_.begin(), wavelengths_.end(), std::begin(RAD.IR_Wavelengths[0]));
+    const auto averaging = Replayed_Averaging();
+    for (std::size_t i = 0; i < averaging.size(); ++i) *averaging[i] = averaging_[i];
     // Level 2 holds the replay's retrievals: the measurement's are loaded again.
     if (retrieval_count_ > 0) RAD.RetrievalReloadRequest = 1;
 }
@@ -73,6 +92,30 @@ bool Configure_Replay_Channels(const BRT_File_Info& header) {
         RAD.Channel_Order[c] = c;
     }
     return true;
+}
+
+bool Configure_Replay_Scan_Angles(const BLB_File_Info& header) {
+    const int m = header.AngleCount;
+    if (m < 0 || m > static_cast<int>(std::size(RAD.Profile_Angles)) ||
+        m > static_cast<int>(header.Angles.size()))
+        return false;
+    RAD.Profile_Angle_Count = m;
+    std::copy_n(header.Angles.begin(), m, std::begin(RAD.Profile_Angles));
+    return true;
+}
+
+bool Configure_Replay_Infrared(const IRT_File_Info& header) {
+    const int n = header.IRChannelCount;
+    if (n < 1 || n > static_cast<int>(std::size(RAD.IR_Wavelengths[0])) ||
+        n > static_cast<int>(header.IRWavelengths.size()))
+        return false;
+    std::fill(std::begin(RAD.IR_Wavelengths[0]), std::end(RAD.IR_Wavelengths[0]), 0.0f);
+    std::copy_n(header.IRWavelengths.begin(), n, std::begin(RAD.IR_Wavelengths[0]));
+    return true;
+}
+
+void Take_Replayed_Records_Alone() {
+    for (std::int32_t* count : Replayed_Averaging()) *count = 1;
 }
 
 }  // namespace replay

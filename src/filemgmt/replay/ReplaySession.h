@@ -9,7 +9,9 @@
 
 #include "filemgmt/replay/ReplayDirectories.h"
 
+struct BLB_File_Info;
 struct BRT_File_Info;
+struct IRT_File_Info;
 
 namespace replay {
 
@@ -29,8 +31,9 @@ struct Start_Request {
 // Why the replay cannot start; *directories says which directory check failed.
 Start_Refusal Check_Start(const Start_Request& request, Directory_Refusal* directories = nullptr);
 
-// The radiometer settings a replay changes while it runs: the channel set, the products and
-// their retrievals, the quality control.
+// The radiometer settings a replay changes while it runs: the channel set, the scan angles, the
+// infrared wavelengths, the products and their retrievals, the quality control, and the averaging
+// of the replayed products.
 class Saved_Radiometer_Settings {
   public:
     // Keeps the settings as they are now.
@@ -50,11 +53,24 @@ class Saved_Radiometer_Settings {
     std::int32_t retrieval_count_ = 0;
     std::uint8_t lpr_active_ = 0;
     std::int32_t quality_mode_ = -1, interference_removal_ = 0, time_reference_ = 0;
+    std::int32_t angle_count_ = 0;
+    std::array<float, 40> angles_{};
+    std::array<float, 3> wavelengths_{};
+    std::array<std::int32_t, 3> averaging_{};  // brightness, infrared, surface sensors
 };
 
 // RAD's channel set for a replay of a file with this header: the file's channels in its own
 // order, on the master's first receiver, and the file's time reference. False (and RAD
 // unchanged) when the count does not fit.
 bool Configure_Replay_Channels(const BRT_File_Info& header);
+// RAD's scan angles for a replay of a boundary-layer scan file with this header. False (and RAD
+// unchanged) when they do not fit.
+bool Configure_Replay_Scan_Angles(const BLB_File_Info& header);
+// RAD's infrared wavelengths for a replay of an infrared file with this header, which the
+// replayed infrared files carry again. False (and RAD unchanged) when they do not fit.
+bool Configure_Replay_Infrared(const IRT_File_Info& header);
+// Each stored record of the replayed brightness, infrared and surface-sensor files is one value
+// already, averaged as the measurement asked: the level-2 cycle takes each on its own.
+void Take_Replayed_Records_Alone();
 
 }  // namespace replay

@@ -176,6 +176,15 @@ void Source_Walk::Hand_Over(Sample_Time t, const Record_Handler& handler) {
     }
 }
 
+const Product_File* Source_Walk::Pending_Record(Replay_Product product, std::size_t& record) {
+    for (Slot& slot : slots_) {
+        if (slot.Product != product || !slot.File.Open() || Pending_Time(slot) == 0) continue;
+        record = slot.File.Next;
+        return &slot.File;
+    }
+    return nullptr;
+}
+
 void Source_Walk::Finish_All() {
     for (Slot& slot : slots_)
         if (slot.File.Open()) Close(slot);

@@ -82,6 +82,9 @@ class Source_Walk {
     void Hand_Over(Sample_Time t, const Record_Handler& handler);
     // Finishes every open file (all played or given up).
     void Finish_All();
+    // The product's file and the index of its record that is handed next (the first at or after
+    // the clock), or null when its open file holds none; valid until the next Next_Time.
+    const Product_File* Pending_Record(Replay_Product product, std::size_t& record);
 
     Sample_Time Clock() const { return clock_; }
     // Messages for the access log: files refused, files kept under a name of their own, and

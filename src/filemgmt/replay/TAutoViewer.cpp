@@ -20,6 +20,7 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
 
@@ -82,22 +83,48 @@ const char* Refusal_Text(replay::Start_Refusal r, replay::Directory_Refusal d) {
     return "";
 }
 
-// The channel set of the first readable BRT file of the source, taken into RAD.
-void Configure_From_Source(const std::string& source) {
-    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(source, "*.BRT")) {
-        BRT_File_Info info;
-        if (e.PlainFile() && FileStore.open_BRT_file(plat::fs::Join(source, e.Name), &info) &&
-            replay::Configure_Replay_Channels(info))
-            return;
+// Takes the header of the first file of the source matching pattern that its reader opens and
+// `take` accepts.
+template <class Info, class Take>
+void Take_First_Header(const std::string& source, const char* pattern,
+                       bool (Files::*open)(const std::string&, Info*), Take take) {
+    for (const plat::fs::DirectoryEntry& e : plat::fs::ListEntries(source, pattern)) {
+        Info info;
+        if (e.PlainFile() && (FileStore.*open)(plat::fs::Join(source, e.Name), &info) && take(info)) return;
     }
+}
+
+// RAD's channel set, scan angles and infrared wavelengths from the first readable files of the
+// replayed products: the channels of the brightness temperatures, else of the scans.
+void Configure_From_Source(const std::string& source, const std::array<std::int32_t, 12>& products) {
+    bool channels = false;
+    if (products[static_cast<int>(replay::Replay_Product::BRT)])
+        Take_First_Header<BRT_File_Info>(source, "*.BRT", &Files::open_BRT_file, [&](const BRT_File_Info& h) {
+            return channels = replay::Configure_Replay_Channels(h);
+        });
+    if (products[static_cast<int>(replay::Replay_Product::BLB)])
+        Take_First_Header<BLB_File_Info>(source, "*.BLB", &Files::open_BLB_file, [&](const BLB_File_Info& h) {
+            if (!channels) {
+                BRT_File_Info brt;
+                static_cast<Data_File_Info&>(brt) = h;
+                brt.ChannelCount = h.ChannelCount;
+                brt.Frequencies = h.Frequencies;
+                replay::Configure_Replay_Channels(brt);
+            }
+            return replay::Configure_Replay_Scan_Angles(h);
+        });
+    if (products[static_cast<int>(replay::Replay_Product::IRT)])
+        Take_First_Header<IRT_File_Info>(source, "*.IRT", &Files::open_IRT_file,
+                                         &replay::Configure_Replay_Infrared);
 }
 
 replay::Player_Links Live_Links() {
     replay::Player_Links links;
     // The master's package thread parses and hands the sample on as it does a measured one.
-    links.Hand_Package = [](const std::vector<std::uint8_t>& p) {
+    links.Hand_Package = [](const std::vector<std::uint8_t>& p, const replay::Replay_Sample& s) {
         if (TGetDataPackage* thread = RAD.GetDataPackage[0])
-            thread->Handle_Tcp_Package(p.data(), static_cast<int>(p.size()));
+            thread->Handle_Tcp_Package(p.data(), static_cast<int>(p.size()),
+                                       [&s] { replay::Put_Back_Stored_Values(s); });
     };
     links.Layout = [] {
         const int n = std::clamp(RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0], 0, 99);
@@ -202,6 +229,7 @@ replay::Derived_Choice TAutoViewer::Derived_Chosen() const {
 }
 
 void TAutoViewer::FormShow() {
+    Centre_On_Main_Window(*this);
     // Showing the window changes nothing of a running measurement: the choices are applied at
     // the start only.
     Settings_To_Controls();
@@ -221,8 +249,10 @@ void TAutoViewer::Settings_To_Controls() {
 }
 
 void TAutoViewer::Controls_To_Settings() {
-    SourceDir = SourceEdit.Text();
-    TargetDir = TargetEdit.Text();
+    // A folder typed without its closing "/" is the folder all the same: the hourly files go
+    // into it, not beside it.
+    SourceDir = replay::As_Directory(SourceEdit.Text());
+    TargetDir = replay::As_Directory(TargetEdit.Text());
     ProductOn[0] = HKDCB.Checked();
     ProductOn[1] = BRTCB.Checked();
     ProductOn[5] = IRTCB.Checked();
@@ -238,13 +268,16 @@ void TAutoViewer::Enable_Buttons() {
     StartBut.SetEnabled(!running);
     HaltBut.SetEnabled(running && !halted);
     ContinueBut.SetEnabled(halted);
-    TerminateBut.SetEnabled(running);
+    // A halted replay is continued before it can be terminated.
+    TerminateBut.SetEnabled(running && !halted);
     for (plat::GroupBox* box : {&SourceDirDB, &TargetDirDB, &ProdList}) box->SetEnabled(!running);
 }
 
 bool TAutoViewer::Start_Viewer() {
     if (thread_) return false;
     Controls_To_Settings();
+    SourceEdit.SetText(SourceDir);
+    TargetEdit.SetText(TargetDir);
     replay::Start_Request request{SourceDir, TargetDir, Form1 ? Form1->DataDir : "", ProductOn,
                                   Form1 && Form1->MeasState != 0};
     replay::Directory_Refusal why = replay::Directory_Refusal::None;
@@ -254,7 +287,8 @@ bool TAutoViewer::Start_Viewer() {
         return false;
     }
     saved_.Keep();
-    if (ProductOn[1]) Configure_From_Source(SourceDir);
+    Configure_From_Source(SourceDir, ProductOn);
+    replay::Take_Replayed_Records_Alone();
     RAD.AutoViewer_Running = 1;
     // The replay's products and retrievals, processed afresh from its first sample on.
     replay::Apply_Replay_Products(replay::Chosen_Retrievals(), Derived_Chosen(), ProductOn);
@@ -283,6 +317,8 @@ void TAutoViewer::Take_Over_Main_Window() {
     // The products' files of the run; a tropospheric profile is expected only when its box is
     // checked and its retrieval chosen (else the boundary-layer profiles give the cloud base).
     saved_tpc_available_ = TPCWin.TPC_Available;
+    // The replayed day's products of profiles are made of its own profiles alone.
+    acquisition::Await_First_Profiles();
     acquisition::Decide_Product_Files();
     saved_spans_.Keep(*Form1);
     Show_Time_Series_Spans(*Form1, false);
@@ -291,10 +327,11 @@ void TAutoViewer::Take_Over_Main_Window() {
 void TAutoViewer::Offer_Display_Reset() {
     // The replayed days are drawn into empty 24-hour displays, or after what they show.
     if (!Ask(Program_Text(kResetDisplaysQuestion), false)) return;
+    // The strips start empty as the panels do, so that the page shows the replayed day alone.
     for (int panel = 0; panel < k24hPanels; ++panel) Profiles24Win.Reset_Panel(panel);
-    IWVWin.draw_monitor();
-    LWPWin.draw_monitor();
-    METWin.draw_monitor();
+    IWVWin.reset_monitor();
+    LWPWin.reset_monitor();
+    METWin.reset_monitor();
 }
 
 void TAutoViewer::Give_Back_Main_Window() {

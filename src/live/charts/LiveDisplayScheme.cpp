@@ -9,6 +9,9 @@
 
 namespace {
 
+// Names a replayed hour tries in a target that holds it already.
+constexpr int Replay_Name_Attempts = 100;
+
 std::string Dated_Name(const std::string& base, std::int32_t time) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
@@ -22,13 +25,25 @@ std::string Dated_Name(const std::string& base, std::int32_t time) {
 
 std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
                              const std::string& extension) {
-    if (Form1 && Form1->AutoViewerActive) return base;
+    const std::string dir = Form1 ? Form1->DataDir : std::string();
+    auto free = [&](const std::string& name) {
+        return !FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension);
+    };
+    if (Form1 && Form1->AutoViewerActive) {
+        if (free(base)) return base;
+        // The target holds the hour from an earlier replay: it stays, and this file is dated by
+        // its first sample, with a copy number before the date when that name is taken too.
+        for (int copy = 1; copy < Replay_Name_Attempts; ++copy) {
+            const std::string name =
+                Dated_Name(copy == 1 ? base : base + "_" + std::to_string(copy), sample_time);
+            if (free(name)) return name;
+        }
+        return Dated_Name(base + "_" + std::to_string(Replay_Name_Attempts), sample_time);
+    }
     const std::int32_t start = RAD.Period_Start_Time.load();
     if (start != 0) {
         std::string name = Dated_Name(base, start);
-        const std::string dir = Form1 ? Form1->DataDir : std::string();
-        if (!FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension))
-            return name;
+        if (free(name)) return name;
     }
     return Dated_Name(base, sample_time);
 }

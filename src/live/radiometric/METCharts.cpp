@@ -512,6 +512,11 @@ void METWindows::draw_monitor() {
     draw_monitor_time_axis(Ring24.WinStart, Ring24.WinEnd);
 }
 
+void METWindows::reset_monitor() {
+    Ring24.Last.store(-1);
+    draw_monitor();
+}
+
 void METWindows::options_changed() {
     const int span = Chosen_Span();
     const std::int32_t last = Ring.Last.load();

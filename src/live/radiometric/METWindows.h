@@ -219,6 +219,8 @@ class METWindows : public Latest_Sample_Stamp,
     void draw_chart(int reset);
     // The same for the five monitor charts.
     void draw_monitor();
+    // Empties the 24-hour ring and draws the monitor charts empty.
+    void reset_monitor();
     void draw_time_axis(std::int32_t start, std::int32_t end);
     void draw_monitor_time_axis(std::int32_t start, std::int32_t end);
     void draw_value_axes(int chart, std::int32_t min, std::int32_t max);

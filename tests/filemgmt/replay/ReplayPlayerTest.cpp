@@ -49,7 +49,7 @@ class ReplayPlayer : public ::testing::Test {
     }
     replay::Player_Links Links() {
         replay::Player_Links links;
-        links.Hand_Package = [this](const std::vector<std::uint8_t>& p) {
+        links.Hand_Package = [this](const std::vector<std::uint8_t>& p, const replay::Replay_Sample&) {
             const std::string bytes(p.begin(), p.end());
             std::lock_guard lock(mutex);
             handed.push_back({ReadAt<std::int32_t>(bytes, 7), ReadAt<std::uint16_t>(bytes, 39) == 0xFFFF});

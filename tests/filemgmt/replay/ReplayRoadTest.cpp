@@ -16,11 +16,16 @@
 #include <vector>
 
 #include "acquisition/MeasurementServices.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "filemgmt/replay/ReplayAnswers.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "files/DataFileFrame.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
+#include "live/products/ATNWindow.h"
 #include "live/products/LWPWindow.h"
+#include "live/products/STAWindow.h"
+#include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
@@ -252,6 +257,204 @@ TEST_F(ReplayRoad, ASampleTheDisplayStillStoresWhenTheNextHourBeginsStaysInItsOw
     EXPECT_EQ(first.size(), second.size());
     for (const std::int32_t t : first) EXPECT_LT(t, Next_Hour);
     for (const std::int32_t t : second) EXPECT_GE(t, Next_Hour);
+}
+
+}  // namespace
+
+namespace {
+
+// Housekeeping, brightness, infrared, boundary-layer scan and surface sensors: what a replay plays.
+constexpr std::int32_t Replayed_Blocks = 0x0008 | 0x0020 | 0x0040 | 0x0800 | 0x1000;
+const std::vector<float> Scan_Angles = {90.0f, 42.0f, 30.0f, 19.2f, 10.2f, 5.4f};
+// The raw products, stored again as they are replayed, and the products of their level-2 cycles.
+const std::vector<std::string> Raw_Files = {".HKD", ".BRT", ".IRT", ".BLB", ".MET"};
+const std::vector<std::string> Product_Files = {".CBH", ".LPR", ".LWP", ".IWV", ".ATN",
+                                                ".TPC", ".TPB", ".HPC", ".STA"};
+
+// The files of each extension in a folder, in name order, as bytes.
+std::vector<std::vector<std::string>> Contents(const std::string& dir,
+                                               const std::vector<std::string>& kinds) {
+    std::vector<std::vector<std::string>> files;
+    for (const std::string& kind : kinds) {
+        files.emplace_back();
+        for (const std::string& f : FilesWith(dir, kind)) files.back().push_back(ReadFileBytes(f));
+    }
+    return files;
+}
+
+std::int32_t Record_Count(const std::string& bytes) {
+    std::int32_t n = -1;
+    if (bytes.size() >= 8) std::memcpy(&n, bytes.data() + 4, sizeof n);
+    return n;
+}
+
+// An hour measured against the simulated profiler with every sensor, its values changing, its
+// products retrieved; then replayed from its stored raw files with every product ticked.
+class ReplayEveryProductRoad : public roadtest::Road_Test {
+  protected:
+    void SetUp() override {
+        Road_Test::SetUp();
+        Attach_Instrument(Replayed_Blocks);
+        roadtest::Set_Channels(Frequencies, Channels);
+        RAD.IR_Wavelengths[0][0] = 10.5f;
+        RAD.IR_Wavelengths[0][1] = 9.6f;
+        ATNWin.Close_File_Period();
+        testsupport::Remove_Product_Files({".BRT", ".ATN", ".HKD", ".MET", ".IRT", ".CBH", ".BLB", ".IWV",
+                                           ".LWP", ".TPC", ".TPB", ".HPC", ".STA", ".LPR", ".RHP", ".TMP"});
+        ContFileGeneration->CSEnabled = 0;
+        BRTWin.FileSamples = BRTWin.TmpCount = -1;
+        ownATN_ = !ATNWin.DispThread;
+        ownSTA_ = !STAWin.DispThread;
+        ATNWin.Start_Display();
+        STAWin.Start_Display();
+        TPCWin.NewProfile = 0;
+        fixtures::Clear_Retrievals();
+        const std::vector<double> f(Frequencies, Frequencies + Channels);
+        const std::string root = fixtures::Retrieval_Dir();
+        std::string error;
+        // Fitted to the simulated sky, so that the products of its changing day are in range.
+        const sim::Retrieval_Fit sky = sim::Retrieval_Fit::Atmosphere;
+        ASSERT_TRUE(sim::Write_Column_Retrievals(root, f, error, sky)) << error;
+        ASSERT_TRUE(sim::Write_Temperature_Retrieval(root, f, error, sky)) << error;
+        ASSERT_TRUE(sim::Write_Boundary_Retrieval(root, f, error, sky)) << error;
+        ASSERT_TRUE(sim::Write_Humidity_Retrieval(root, f, error, sky)) << error;
+        ASSERT_TRUE(sim::Write_Liquid_Retrieval(root, f, error)) << error;
+        // The measurement definition's lists offer them to the replay.
+        MeasDef->refresh_Controls();
+        MeasDef->Refill_Retrieval_Lists();
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            sim::MeasurementState& m = Inst().Meas;
+            m.ProductModes = {3, 3, 3, 1, 0, 0, 3, 3, 3, 3, 3, 3, 3, 0};
+            m.ProfileAngles = Scan_Angles;
+            m.AngleFlags = {1, 1};
+            m.VaryingSensors = true;
+            m.QualityMode = 2;
+            m.SampleInterval = Interval;
+            m.FirstSampleTime = First_Sample;
+            m.FilePeriod = Hour;
+            m.Retrievals = {"LWP_TEST.RET",
+                            "IWV_TEST.RET",
+                            sim::Temperature_Retrieval_Name,
+                            sim::Boundary_Retrieval_Name,
+                            sim::Humidity_Retrieval_Name,
+                            sim::Liquid_Retrieval_Name};
+        }
+        answers_.Install();
+        saved_source_ = AutoViewer->SourceDir;
+        saved_target_ = AutoViewer->TargetDir;
+        saved_products_ = AutoViewer->ProductOn;
+        saved_speed_ = AutoViewer->Speed;
+        // The clear-sky offset of the liquid water path is learnt by the program, not stored in
+        // the files: both runs start from the same one, which none of their samples moves.
+        ASSERT_NE(RAD.Level2Proc[0], nullptr);
+        TLevel2Process& level2 = *RAD.Level2Proc[0];
+        saved_offset_ = {level2.LWP_Offset, level2.LWP_Offset_Changed, level2.LWP_Ring};
+        offset_file_ = ReadFileBytes(Offset_File());
+        level2.LWP_Offset = Unmoved_Offset;
+        level2.LWP_Offset_Changed = 1;
+        level2.LWP_Ring = {};
+    }
+    void TearDown() override {
+        AutoViewer->End_Viewer();
+        AutoViewer->Close();
+        AutoViewer->SourceDir = saved_source_;
+        AutoViewer->TargetDir = saved_target_;
+        AutoViewer->ProductOn = saved_products_;
+        AutoViewer->Speed = saved_speed_;
+        acquisition::Store_Temporary_Files();
+        RAD.Quality_Mode = -1;
+        if (TLevel2Process* level2 = RAD.Level2Proc[0]) {
+            level2->LWP_Offset = saved_offset_.Offset;
+            level2->LWP_Offset_Changed = saved_offset_.Changed;
+            level2->LWP_Ring = saved_offset_.Ring;
+        }
+        if (offset_file_.empty())
+            plat::fs::DeleteFile(Offset_File());
+        else
+            testsupport::WriteFileBytes(Offset_File(), offset_file_);
+        Road_Test::TearDown();
+        if (ownATN_) ATNWin.Stop_Display(10000);
+        if (ownSTA_) STAWin.Stop_Display(10000);
+    }
+    void Averaging(std::uint8_t surface, std::uint8_t infrared) {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.MetAveraging = surface;
+        Inst().Meas.InfraredAveraging = infrared;
+    }
+    // Measures the hour, moves its raw files into a source folder and replays them into a target
+    // folder with every product ticked; the files of the measurement stay in the data folder.
+    void Measure_And_Replay(const std::string& in, const std::string& out) {
+        Launch();
+        for (int k = 0; k < Samples; ++k) {
+            ASSERT_NO_FATAL_FAILURE(Sample());
+            ASSERT_TRUE(PumpUntil(Level2_Idle));
+        }
+        End();
+        for (const std::string& kind : Raw_Files)
+            for (const std::string& f : FilesWith(Form1->DataDir, kind))
+                ASSERT_TRUE(plat::fs::CopyFile(f, plat::fs::Join(in, Name_Of(f)), true));
+        AutoViewer->SourceDir = in;
+        AutoViewer->TargetDir = out;
+        AutoViewer->ProductOn = {1, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0};
+        AutoViewer->Speed = 200;
+        AutoViewer->ShowForm();
+        TAutoViewer& w = *AutoViewer;
+        for (plat::CheckBox* derived : {&w.LWPCB, &w.IWVCB, &w.ATNCB, &w.TPCCB, &w.TPBCB, &w.HPCCB})
+            derived->SetChecked(true);
+        ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
+        ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == Samples && Level2_Idle(); }));
+        AutoViewer->End_Viewer();
+    }
+    // The measured and the replayed files of each kind equal byte for byte.
+    static void Expect_Replayed_As_Measured(const std::string& out, const std::vector<std::string>& kinds) {
+        const auto measured = Contents(Form1->DataDir, kinds);
+        const auto replayed = Contents(out, kinds);
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            SCOPED_TRACE(kinds[k]);
+            ASSERT_FALSE(measured[k].empty());
+            ASSERT_EQ(replayed[k].size(), measured[k].size());
+            for (std::size_t i = 0; i < measured[k].size(); ++i) {
+                EXPECT_EQ(Record_Count(replayed[k][i]), Record_Count(measured[k][i])) << "file " << i;
+                EXPECT_TRUE(replayed[k][i] == measured[k][i]) << "file " << i;
+            }
+        }
+    }
+    static std::string Offset_File() { return Form1->ProgramDir + "LWP.OFF"; }
+    // Far below every sample's liquid water path: no sample pulls it down.
+    static constexpr float Unmoved_Offset = -50.0f;
+    replaytest::Scripted_Answers answers_;
+    std::string saved_source_, saved_target_;
+    std::array<std::int32_t, 12> saved_products_{};
+    std::int32_t saved_speed_ = 1;
+    bool ownATN_ = false, ownSTA_ = false;
+    struct Learnt_Offset {
+        float Offset = 0;
+        std::uint8_t Changed = 0;
+        lwp_offset::Ring Ring;
+    } saved_offset_;
+    std::string offset_file_;
+};
+
+// The infrared and surface-sensor files hold means of several samples each: a replay hands each
+// record on as one value, and the files it stores hold every record, unchanged.
+TEST_F(ReplayEveryProductRoad, EveryRecordOfEveryReplayedFileIsStoredAgainByteForByte) {
+    Averaging(8, 9);
+    const std::string in = testsupport::FreshDir("replay-every-in");
+    const std::string out = testsupport::FreshDir("replay-every-out");
+    ASSERT_NO_FATAL_FAILURE(Measure_And_Replay(in, out));
+    Expect_Replayed_As_Measured(out, Raw_Files);
+}
+
+// Each sample's surface sensors, its own infrared temperature and its scan reach the level-2
+// cycle as they did in the measurement: every product it makes of them equals the measured one.
+TEST_F(ReplayEveryProductRoad, SamplesOfTheirOwnGiveEveryMeasuredProductByteForByte) {
+    Averaging(1, 1);
+    const std::string in = testsupport::FreshDir("replay-every-in");
+    const std::string out = testsupport::FreshDir("replay-every-out");
+    ASSERT_NO_FATAL_FAILURE(Measure_And_Replay(in, out));
+    Expect_Replayed_As_Measured(out, Raw_Files);
+    Expect_Replayed_As_Measured(out, Product_Files);
 }
 
 }  // namespace

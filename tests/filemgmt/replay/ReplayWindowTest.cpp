@@ -14,10 +14,13 @@
 #include <vector>
 
 #include "filemgmt/replay/ReplayAnswers.h"
+#include "filemgmt/replay/ReplayDirectories.h"
 #include "filemgmt/replay/ReplayMainWindow.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
@@ -25,6 +28,7 @@
 #include "platform/Files.h"
 #include "shell/TForm1.h"
 #include "support/LayoutChecks.h"
+#include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -39,6 +43,35 @@ std::string Brt_Bytes(Sample_Time t0, int count) {
     b.f32(22.24f).f32(23.04f).f32(200.0f).f32(200.0f).f32(300.0f).f32(300.0f);
     for (int k = 0; k < count; ++k) b.i32(t0 + 10 * k).u8(0).f32(250.0f).f32(260.0f).f32(90.0f);
     return b.data;
+}
+
+// A boundary-layer scan file of two channels at two angles, one record per time.
+std::string Blb_Bytes(Sample_Time t0, int count) {
+    Bytes b;
+    b.i32(FileCode::BLB).i32(count).i32(2);
+    b.f32(200.0f).f32(200.0f).f32(300.0f).f32(300.0f).i32(1);
+    b.f32(22.24f).f32(23.04f).i32(2).f32(90.0f).f32(30.0f);
+    for (int k = 0; k < count; ++k) {
+        b.i32(t0 + 10 * k).u8(0);
+        for (float v : {250.0f, 255.0f, 258.0f, 260.0f, 265.0f, 268.0f}) b.f32(v);
+    }
+    return b.data;
+}
+
+// An infrared file of one channel at 10.5 µm.
+std::string Irt_Bytes(Sample_Time t0, int count) {
+    Bytes b;
+    b.i32(FileCode::IRT).i32(count).f32(-60.0f).f32(20.0f).i32(1).i32(1).f32(10.5f);
+    for (int k = 0; k < count; ++k) b.i32(t0 + 10 * k).u8(0).f32(-30.5f + static_cast<float>(k)).f32(90.0f);
+    return b.data;
+}
+
+std::int32_t Record_Count(const std::string& bytes) {
+    return bytes.size() >= 8 ? testsupport::ReadAt<std::int32_t>(bytes, 4) : -1;
+}
+
+bool Level2_Idle() {
+    return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet();
 }
 
 class ReplayWindow : public ::testing::Test {
@@ -71,6 +104,21 @@ class ReplayWindow : public ::testing::Test {
         AutoViewer->BRTCB.SetChecked(true);
         AutoViewer->StartBut.Click();
         ASSERT_TRUE(AutoViewer->Running()) << AutoViewer->Phase.Caption();
+    }
+    // Replays the source's files into the target at the highest speed until `samples` sample
+    // times are handed on and processed, and ends the replay.
+    void Replay(const std::string& in, const std::string& out, int samples) {
+        // The threads a replay hands its samples to, as the program starts them.
+        if (!RAD.GetDataPackage[0]) Form1->Start_Master_Threads();
+        AutoViewer->SourceDir = in;
+        AutoViewer->TargetDir = out;
+        AutoViewer->Speed = 200;
+        AutoViewer->ShowForm();
+        AutoViewer->StartBut.Click();
+        ASSERT_TRUE(AutoViewer->Running()) << AutoViewer->Phase.Caption();
+        ASSERT_TRUE(linktest::PumpUntil(
+            [samples] { return AutoViewer->Samples_Handed() == samples && Level2_Idle(); }));
+        AutoViewer->End_Viewer();
     }
     std::string saved_source, saved_target, saved_data;
     std::int32_t saved_state = 0;
@@ -176,8 +224,11 @@ TEST_F(ReplayWindow, StartsHaltsContinuesAndTerminatesGivingTheSettingsBack) {
     EXPECT_EQ(AutoViewer->Phase.Caption(), "AutoViewer: Halted...");
     EXPECT_TRUE(AutoViewer->ContinueBut.Enabled());
     EXPECT_FALSE(AutoViewer->HaltBut.Enabled());
+    // A halted replay is continued before it can be terminated.
+    EXPECT_FALSE(AutoViewer->TerminateBut.Enabled());
     AutoViewer->ContinueBut.Click();
     EXPECT_TRUE(AutoViewer->HaltBut.Enabled());
+    EXPECT_TRUE(AutoViewer->TerminateBut.Enabled());
     AutoViewer->TerminateBut.Click();
     EXPECT_FALSE(AutoViewer->Running());
     EXPECT_EQ(RAD.AutoViewer_Running, 0);
@@ -202,8 +253,14 @@ TEST_F(ReplayWindow, StartsHaltsContinuesAndTerminatesGivingTheSettingsBack) {
 namespace {
 
 TEST_F(ReplayWindow, TheStartAsksWhetherThe24HourDisplaysStartEmpty) {
+    const std::int32_t strips[] = {IWVWin.LastIndex24.load(), LWPWin.LastIndex24.load(),
+                                   METWin.Ring24.Last.load()};
     for (const bool yes : {false, true}) {
         Fill_Temperature_Panel();
+        // The strips hold samples of an earlier run.
+        IWVWin.LastIndex24.store(std::max(strips[0], 0));
+        LWPWin.LastIndex24.store(std::max(strips[1], 0));
+        METWin.Ring24.Last.store(std::max(strips[2], 0));
         ASSERT_TRUE(Temperature_Panel_Holds_Columns());
         answers.Asked.clear();
         answers.Reset_Displays = yes;
@@ -211,9 +268,16 @@ TEST_F(ReplayWindow, TheStartAsksWhetherThe24HourDisplaysStartEmpty) {
         ASSERT_FALSE(answers.Asked.empty());
         EXPECT_EQ(answers.Asked.front(), replaytest::Scripted_Answers::Reset_Question);
         EXPECT_EQ(Temperature_Panel_Holds_Columns(), !yes) << "answered " << yes;
+        // The strips beside the panels start empty with them: the page shows one window of time.
+        EXPECT_EQ(IWVWin.LastIndex24.load() < 0, yes);
+        EXPECT_EQ(LWPWin.LastIndex24.load() < 0, yes);
+        EXPECT_EQ(METWin.Ring24.Last.load() < 0, yes);
         AutoViewer->End_Viewer();
     }
     Profiles24Win.Reset_Panel(1);
+    IWVWin.LastIndex24.store(strips[0]);
+    LWPWin.LastIndex24.store(strips[1]);
+    METWin.Ring24.Last.store(strips[2]);
 }
 
 TEST_F(ReplayWindow, TheEndAsksFirstAndANoKeepsTheReplayRunning) {
@@ -270,6 +334,82 @@ TEST_F(ReplayWindow, TheReplayRunsWithTheDefinitionsIntegrationTimesAndTheFullSp
     d.IntBRT.SetItemIndex(brt);
     d.IntMeteo.SetItemIndex(met);
     Show_Time_Series_Spans(*Form1, false);
+}
+
+TEST_F(ReplayWindow, OpensCentredOnTheMainWindow) {
+    AutoViewer->Close();
+    AutoViewer->SetBounds(0, 0, AutoViewer->Width(), AutoViewer->Height());
+    AutoViewer->ShowForm();
+    EXPECT_EQ(AutoViewer->Left(), Form1->Left() + (Form1->Width() - AutoViewer->Width()) / 2);
+    EXPECT_EQ(AutoViewer->Top(), Form1->Top() + (Form1->Height() - AutoViewer->Height()) / 2);
+}
+
+TEST_F(ReplayWindow, ATargetTypedWithoutItsClosingSlashGetsTheHourlyFilesInside) {
+    const std::string in = testsupport::FreshDir("replay-window-in");
+    const std::string root = testsupport::FreshDir("replay-window-root");
+    const std::string out = plat::fs::Join(root, "out");
+    ASSERT_TRUE(plat::fs::ForceDirectories(out));
+    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 3));
+    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 3));
+    EXPECT_EQ(AutoViewer->TargetDir, replay::As_Directory(out));
+    EXPECT_EQ(AutoViewer->TargetEdit.Text(), replay::As_Directory(out));
+    const std::vector<std::string> hourly = testsupport::FilesWith(out, ".BRT");
+    ASSERT_EQ(hourly.size(), 1u);
+    EXPECT_EQ(Record_Count(testsupport::ReadFileBytes(hourly[0])), 3);
+    EXPECT_TRUE(testsupport::FilesWith(root, ".BRT").empty()) << "none beside the folder";
+}
+
+// The same day replayed twice into one target: the hour's file of the first replay stays as it
+// was, the second takes a name of its own.
+TEST_F(ReplayWindow, AReplayIntoATargetThatHoldsTheHourKeepsTheEarlierFile) {
+    const std::string in = testsupport::FreshDir("replay-window-in");
+    const std::string out = testsupport::FreshDir("replay-window-out");
+    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 3));
+    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 3));
+    const std::vector<std::string> first = testsupport::FilesWith(out, ".BRT");
+    ASSERT_EQ(first.size(), 1u);
+    const std::string earlier = testsupport::ReadFileBytes(first[0]);
+    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 2));
+    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 2));
+    const std::vector<std::string> both = testsupport::FilesWith(out, ".BRT");
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(testsupport::ReadFileBytes(first[0]), earlier);
+    const std::string second = both[0] == first[0] ? both[1] : both[0];
+    EXPECT_EQ(Record_Count(testsupport::ReadFileBytes(second)), 2);
+}
+
+// A program that has not met the instrument since its start knows neither its scan angles nor its
+// infrared wavelengths: the replayed files' headers give them, and the end gives RAD's back.
+TEST_F(ReplayWindow, ScansAndInfraredAreReplayedWithTheFilesAnglesAndWavelengths) {
+    const std::int32_t angles = RAD.Profile_Angle_Count;
+    const float wavelength = RAD.IR_Wavelengths[0][0];
+    RAD.Profile_Angle_Count = 0;
+    RAD.IR_Wavelengths[0][0] = 0.0f;
+    const std::string in = testsupport::FreshDir("replay-window-in");
+    const std::string out = testsupport::FreshDir("replay-window-out");
+    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 3));
+    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BLB"), Blb_Bytes(760000000, 3));
+    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.IRT"), Irt_Bytes(760000000, 3));
+    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0};
+    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 3));
+    for (const char* kind : {".BRT", ".BLB", ".IRT"}) {
+        const std::vector<std::string> files = testsupport::FilesWith(out, kind);
+        ASSERT_EQ(files.size(), 1u) << kind;
+        EXPECT_EQ(Record_Count(testsupport::ReadFileBytes(files[0])), 3) << kind;
+    }
+    BLB_File_Info scan;
+    ASSERT_TRUE(FileStore.open_BLB_file(testsupport::FilesWith(out, ".BLB")[0], &scan));
+    ASSERT_EQ(scan.AngleCount, 2);
+    EXPECT_EQ(scan.Angles[1], 30.0f);
+    IRT_File_Info infrared;
+    ASSERT_TRUE(FileStore.open_IRT_file(testsupport::FilesWith(out, ".IRT")[0], &infrared));
+    EXPECT_EQ(infrared.IRWavelengths[0], 10.5f);
+    EXPECT_EQ(RAD.Profile_Angle_Count, 0);
+    EXPECT_EQ(RAD.IR_Wavelengths[0][0], 0.0f);
+    RAD.Profile_Angle_Count = angles;
+    RAD.IR_Wavelengths[0][0] = wavelength;
 }
 
 }  // namespace
