@@ -29,18 +29,19 @@ std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
     auto free = [&](const std::string& name) {
         return !FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension);
     };
+    const std::int32_t start = RAD.Period_Start_Time.load();
     if (Form1 && Form1->AutoViewerActive) {
         if (free(base)) return base;
-        // The target holds the hour from an earlier replay: it stays, and this file is dated by
-        // its first sample, with a copy number before the date when that name is taken too.
+        // The target holds the hour from an earlier replay: it stays, and this period's files are
+        // dated as a measurement's are, with a copy number before the date when that name is
+        // taken too.
+        const std::int32_t dated = start != 0 ? start : sample_time;
         for (int copy = 1; copy < Replay_Name_Attempts; ++copy) {
-            const std::string name =
-                Dated_Name(copy == 1 ? base : base + "_" + std::to_string(copy), sample_time);
+            const std::string name = Dated_Name(copy == 1 ? base : base + "_" + std::to_string(copy), dated);
             if (free(name)) return name;
         }
-        return Dated_Name(base + "_" + std::to_string(Replay_Name_Attempts), sample_time);
+        return Dated_Name(base + "_" + std::to_string(Replay_Name_Attempts), dated);
     }
-    const std::int32_t start = RAD.Period_Start_Time.load();
     if (start != 0) {
         std::string name = Dated_Name(base, start);
         if (free(name)) return name;

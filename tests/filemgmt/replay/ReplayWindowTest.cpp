@@ -360,24 +360,40 @@ TEST_F(ReplayWindow, ATargetTypedWithoutItsClosingSlashGetsTheHourlyFilesInside)
     EXPECT_TRUE(testsupport::FilesWith(root, ".BRT").empty()) << "none beside the folder";
 }
 
-// The same day replayed twice into one target: the hour's file of the first replay stays as it
-// was, the second takes a name of its own.
-TEST_F(ReplayWindow, AReplayIntoATargetThatHoldsTheHourKeepsTheEarlierFile) {
+// The same day replayed twice into one target: the hour's files of the first replay stay as they
+// were, the second's take names of their own, one for all products of the hour.
+TEST_F(ReplayWindow, AReplayIntoATargetThatHoldsTheHourKeepsTheEarlierFiles) {
     const std::string in = testsupport::FreshDir("replay-window-in");
     const std::string out = testsupport::FreshDir("replay-window-out");
-    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 3));
-    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 3));
-    const std::vector<std::string> first = testsupport::FilesWith(out, ".BRT");
-    ASSERT_EQ(first.size(), 1u);
-    const std::string earlier = testsupport::ReadFileBytes(first[0]);
-    testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, 2));
-    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 2));
-    const std::vector<std::string> both = testsupport::FilesWith(out, ".BRT");
-    ASSERT_EQ(both.size(), 2u);
-    EXPECT_EQ(testsupport::ReadFileBytes(first[0]), earlier);
-    const std::string second = both[0] == first[0] ? both[1] : both[0];
-    EXPECT_EQ(Record_Count(testsupport::ReadFileBytes(second)), 2);
+    AutoViewer->ProductOn = {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+    // The infrared records come between the brightness temperatures: six sample times.
+    auto put = [&](int brt, int irt) {
+        testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.BRT"), Brt_Bytes(760000000, brt));
+        testsupport::WriteFileBytes(plat::fs::Join(in, "13021510.IRT"), Irt_Bytes(760000005, irt));
+    };
+    put(3, 3);
+    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 6));
+    std::vector<std::string> first;
+    for (const char* kind : {".BRT", ".IRT"}) {
+        const std::vector<std::string> files = testsupport::FilesWith(out, kind);
+        ASSERT_EQ(files.size(), 1u) << kind;
+        first.push_back(files[0]);
+    }
+    const std::string earlier[] = {testsupport::ReadFileBytes(first[0]),
+                                   testsupport::ReadFileBytes(first[1])};
+    put(2, 2);
+    ASSERT_NO_FATAL_FAILURE(Replay(in, out, 4));
+    std::string base[2];
+    for (int k = 0; k < 2; ++k) {
+        const char* kind = k == 0 ? ".BRT" : ".IRT";
+        const std::vector<std::string> files = testsupport::FilesWith(out, kind);
+        ASSERT_EQ(files.size(), 2u) << kind;
+        EXPECT_EQ(testsupport::ReadFileBytes(first[static_cast<std::size_t>(k)]), earlier[k]) << kind;
+        const std::string second = files[0] == first[static_cast<std::size_t>(k)] ? files[1] : files[0];
+        EXPECT_EQ(Record_Count(testsupport::ReadFileBytes(second)), 2) << kind;
+        base[k] = second.substr(0, second.rfind('.'));
+    }
+    EXPECT_EQ(base[0], base[1]);
 }
 
 // A program that has not met the instrument since its start knows neither its scan angles nor its
