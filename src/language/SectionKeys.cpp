@@ -1,5 +1,6 @@
 // Which key a line's numbers select: each section reads its own numbers (the menu in section 1,
-// the part in sections 2 to 7, the group or sub-table in sections 2, 3, 6 and 9).
+// the part in sections 2 to 7 and in the layout's own section, the group or sub-table in
+// sections 2, 3, 6 and 9).
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +13,7 @@ std::span<const Entry> Section_Entries(int section) {
         Section_1_Entries,  Section_2_Entries,  Section_3_Entries, Section_4_Entries, Section_5_Entries,
         Section_6_Entries,  Section_7_Entries,  Section_8_Entries, Section_9_Entries, Section_10_Entries,
         Section_11_Entries, Section_12_Entries, Section_13_Entries};
+    if (section == Layout_Section) return Section_20_Entries;
     if (section < 1 || section > 13) return {};
     return tables[section - 1];
 }
@@ -51,6 +53,8 @@ std::optional<Key> Section_Key(const std::array<std::int32_t, 5>& n) {
         case 12:
         case 13:
             return Key{section, 0, 0, 0, entry};
+        case Layout_Section:
+            return Key{section, 0, part, 0, entry};
         default:
             return std::nullopt;
     }

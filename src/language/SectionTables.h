@@ -56,7 +56,27 @@ extern const std::span<const Entry> Section_11_Entries;
 extern const std::span<const Entry> Section_12_Entries;
 extern const std::span<const Entry> Section_13_Entries;
 
-// The table of a section (1 to 13); empty for any other number.
+// The texts of this program that no key of sections 1 to 13 names (a control this layout adds,
+// a short caption that stands in for a picture of the window designs, a word the program writes
+// at run time) have lines of their own, in section 20: "text{20,0,area,0,entry}". A reader that
+// knows only the thirteen sections passes these lines over, and a file without them loads as
+// before: those texts then stay English. Numbers 2 and 4 are 0; number 3 is the area, so that
+// each area numbers its entries on its own:
+//   1  main window: tool bar, menus, pages and panels
+//   2  viewers and their single-sample windows
+//   3  diagnostics, calibration, azimuth and instrument windows
+//   4  file, settings, conversion and processing windows
+//   5  help
+//   6  replay
+//   7  file transfer and radiosonde import
+// A new text takes the next entry of its area in Section20Table.cpp (its targets as in the other
+// tables; a word the program writes at run time gets a text of the text table, T774 on), a
+// line in the English file (written anew from the tables: see ShippedFilesTest) and its line in
+// each shipped language's file.
+inline constexpr int Layout_Section = 20;
+extern const std::span<const Entry> Section_20_Entries;
+
+// The table of a section (1 to 13, and Layout_Section); empty for any other number.
 std::span<const Entry> Section_Entries(int section);
 
 // The key that a line's five numbers select, as its section reads them; none when the section
@@ -66,10 +86,10 @@ std::optional<Key> Section_Key(const std::array<std::int32_t, 5>& numbers);
 // The entry of a key; null when no table lists it.
 const Entry* Find_Entry(const Key& key);
 
-// Every entry of every section, section by section in key order.
+// Every entry of every section, section by section in key order, the layout's own last.
 template <class F>
 void For_Each_Entry(F&& f) {
-    for (int section = 1; section <= 13; ++section)
+    for (int section : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, Layout_Section})
         for (const Entry& e : Section_Entries(section)) f(e);
 }
 

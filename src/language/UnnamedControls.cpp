@@ -42,6 +42,8 @@ void Name_Unnamed_Controls(plat::Form* only) {
             const Named_Target* row = Find_Target(t.name);
             plat::Form* window = row ? row->window() : nullptr;
             if (!window || (only && window != only) || row->control()) continue;
+            std::string shown;  // a target that is no control (a tool button) needs no name
+            if (row->access(Slot::Caption, false, shown, t.index)) continue;
             const std::string name(t.name);
             const auto dot = name.find('.');
             if (dot == std::string::npos) continue;

@@ -230,3 +230,17 @@ plat::Form* As_Form(W* window) {
                 return w ? language::detail::Control_Of(w->Member) : nullptr;                    \
             } \
     }
+
+// A button of a window's tool bar Bar, by the name it was added with ("Form1.ToolConnect"): its
+// caption and its own tip.
+#define LANGUAGE_TOOL_BUTTON(Var, Bar, Name)                                               \
+    language::Named_Target {                                                               \
+#Var "." #Name,                                                                          \
+            [](language::Slot slot, bool set, std::string& text, int index) {                    \
+                auto* w = language::detail::Existing(Var);                                       \
+                plat::ToolButton* button = w ? w->Bar.Find(#Name) : nullptr;                     \
+                return button && language::detail::Member_Text(*button, slot, set, text, index); \
+            },                                                                                   \
+            []() -> plat::Form* { return language::detail::As_Form(language::detail::Existing(Var)); }, \
+            []() -> plat::Control* { return nullptr; } \
+    }

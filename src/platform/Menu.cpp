@@ -601,6 +601,12 @@ ToolButton& ToolBar::Add(Action& action, PopupMenu* dropDown, const std::string&
     return *buttons_.back();
 }
 
+ToolButton* ToolBar::Find(const std::string& name) const {
+    for (const auto& button : buttons_)
+        if (!name.empty() && button->Name() == name) return button.get();
+    return nullptr;
+}
+
 void ToolBar::AddSeparator() {
     auto* separator = new QAction(rows_->host);
     separator->setSeparator(true);

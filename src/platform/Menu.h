@@ -189,6 +189,8 @@ class ToolBar : public Control {
     void AddSeparator();
     int ButtonCount() const { return static_cast<int>(buttons_.size()); }
     ToolButton& Button(int index) const { return *buttons_.at(static_cast<std::size_t>(index)); }
+    // The button added with that name; null when none.
+    ToolButton* Find(const std::string& name) const;
 
     // Lays the buttons out over as few rows as the bar's width holds (a group between two
     // separators kept on one row where it fits) and returns the number of rows; the caller gives

@@ -167,49 +167,51 @@ const Entry kContextTools[] = {{&TForm1::ScreenSize, "Screen Size", "N7"},
 // The tool bar, left to right (a row without an action separates groups); OpenDataFiles is
 // ToolButton20, which drops the viewers down. The designs show a picture on each button and the
 // action's hint as its tip; without the pictures a button shows a short caption of its own (the
-// actions' captions are the designers' names for them, not words for the user).
+// actions' captions are the designers' names for them, not words for the user), which the
+// translations reach by the button's name.
 struct ToolEntry {
     ActionMember action;
     const char* caption;
+    const char* name;  // the translations reach the caption by it
 };
-const ToolEntry kToolButtons[] = {{&TForm1::LocalSettings, "Local"},
-                                  {&TForm1::DataDirectory, "Folders"},
-                                  {&TForm1::TransLev2, "Level 2"},
-                                  {&TForm1::SaveConfiguration, "Save"},
-                                  {&TForm1::ConcatFiles, "Concat."},
-                                  {&TForm1::OpenDataFiles, "Open"},
-                                  {nullptr, ""},
-                                  {&TForm1::ASCII, "ASCII"},
-                                  {&TForm1::ConvNetCDF, "netCDF"},
-                                  {&TForm1::ConvBUFR, "BUFR"},
-                                  {&TForm1::ConvBRT, "WVL/OLC"},
-                                  {&TForm1::FreqShift, "Shifts"},
-                                  {nullptr, ""},
-                                  {&TForm1::CutConnection, "Disconnect"},
-                                  {&TForm1::SerConf, "Serial"},
-                                  {&TForm1::Connect, "Connect"},
-                                  {&TForm1::DataTrans, "Transfer"},
-                                  {nullptr, ""},
-                                  {&TForm1::AbsolutCal, "Abs. Cal."},
-                                  {&TForm1::CalHistory, "Cal. History"},
-                                  {&TForm1::AdjustAzimuth, "Azimuth"},
-                                  {nullptr, ""},
-                                  {&TForm1::MeasureDef, "Define"},
-                                  {&TForm1::SendCFG, "Send"},
-                                  {&TForm1::LaunchMeasurement, "Start"},
-                                  {&TForm1::StopMeasurement, "Halt"},
-                                  {&TForm1::ContinueMeasurement, "Continue"},
-                                  {&TForm1::EndMeasurement, "Terminate"},
-                                  {nullptr, ""},
-                                  {&TForm1::Online, "Status"},
-                                  {&TForm1::Offline, "Hide Status"},
-                                  {&TForm1::ManualControl, "Diagnostics"},
-                                  {&TForm1::Viewer, "Viewer"},
-                                  {&TForm1::ActualSamples, "Samples"},
-                                  {nullptr, ""},
-                                  {&TForm1::ChangeInstr, "Instrument"},
-                                  {&TForm1::InterSite, "Web"},
-                                  {&TForm1::ScreenSize, "Size"}};
+const ToolEntry kToolButtons[] = {{&TForm1::LocalSettings, "Local", "ToolLocal"},
+                                  {&TForm1::DataDirectory, "Folders", "ToolFolders"},
+                                  {&TForm1::TransLev2, "Level 2", "ToolLevel2"},
+                                  {&TForm1::SaveConfiguration, "Save", "ToolSave"},
+                                  {&TForm1::ConcatFiles, "Concat.", "ToolConcat"},
+                                  {&TForm1::OpenDataFiles, "Open", "ToolButton20"},
+                                  {nullptr, "", ""},
+                                  {&TForm1::ASCII, "ASCII", "ToolASCII"},
+                                  {&TForm1::ConvNetCDF, "netCDF", "ToolNetCDF"},
+                                  {&TForm1::ConvBUFR, "BUFR", "ToolBUFR"},
+                                  {&TForm1::ConvBRT, "WVL/OLC", "ToolSplit"},
+                                  {&TForm1::FreqShift, "Shifts", "ToolShifts"},
+                                  {nullptr, "", ""},
+                                  {&TForm1::CutConnection, "Disconnect", "ToolDisconnect"},
+                                  {&TForm1::SerConf, "Serial", "ToolSerial"},
+                                  {&TForm1::Connect, "Connect", "ToolConnect"},
+                                  {&TForm1::DataTrans, "Transfer", "ToolTransfer"},
+                                  {nullptr, "", ""},
+                                  {&TForm1::AbsolutCal, "Abs. Cal.", "ToolAbsCal"},
+                                  {&TForm1::CalHistory, "Cal. History", "ToolCalHistory"},
+                                  {&TForm1::AdjustAzimuth, "Azimuth", "ToolAzimuth"},
+                                  {nullptr, "", ""},
+                                  {&TForm1::MeasureDef, "Define", "ToolDefine"},
+                                  {&TForm1::SendCFG, "Send", "ToolSend"},
+                                  {&TForm1::LaunchMeasurement, "Start", "ToolStart"},
+                                  {&TForm1::StopMeasurement, "Halt", "ToolHalt"},
+                                  {&TForm1::ContinueMeasurement, "Continue", "ContButton"},
+                                  {&TForm1::EndMeasurement, "Terminate", "ToolTerminate"},
+                                  {nullptr, "", ""},
+                                  {&TForm1::Online, "Status", "ToolStatus"},
+                                  {&TForm1::Offline, "Hide Status", "ToolHideStatus"},
+                                  {&TForm1::ManualControl, "Diagnostics", "ToolDiagnostics"},
+                                  {&TForm1::Viewer, "Viewer", "ToolViewer"},
+                                  {&TForm1::ActualSamples, "Samples", "ToolSamples"},
+                                  {nullptr, "", ""},
+                                  {&TForm1::ChangeInstr, "Instrument", "ToolInstrument"},
+                                  {&TForm1::InterSite, "Web", "ToolWeb"},
+                                  {&TForm1::ScreenSize, "Size", "ToolSize"}};
 
 // Every action of the window with its own caption (an action without one of its own is called
 // by its name), its hint and its shortcut. The action list runs the shortcuts, so this is the
@@ -344,15 +346,16 @@ void TForm1::Build_Menus() {
         if (!tool.action) {
             ShortCuts.AddSeparator();
         } else if (tool.action == &TForm1::OpenDataFiles) {
-            ToolButton20 = &ShortCuts.Add(OpenDataFiles, &OpenPopUp, "ToolButton20");
+            ToolButton20 = &ShortCuts.Add(OpenDataFiles, &OpenPopUp, tool.name);
             ToolButton20->SetHint("Open Data Files");
             ToolButton20->SetCaption(tool.caption);
         } else if (tool.action == &TForm1::ContinueMeasurement) {
-            ContButton = &ShortCuts.Add(ContinueMeasurement, nullptr, "ContButton");
+            ContButton = &ShortCuts.Add(ContinueMeasurement, nullptr, tool.name);
             ContButton->SetCaption(tool.caption);
         } else {
             ShortCuts
-                .Add(this->*tool.action, tool.action == &TForm1::ChangeInstr ? &ChangeInstPopUp : nullptr)
+                .Add(this->*tool.action, tool.action == &TForm1::ChangeInstr ? &ChangeInstPopUp : nullptr,
+                     tool.name)
                 .SetCaption(tool.caption);
         }
     }

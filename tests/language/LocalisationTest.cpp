@@ -12,6 +12,7 @@
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
 #include "platform/Files.h"
+#include "platform/Menu.h"
 #include "platform/ToolkitLanguage.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
@@ -171,6 +172,34 @@ TEST_F(Localisation, TheShippedEnglishFileGivesBackTheBuiltInTextsAndAChangedLin
     Form1->Lang_German.Execute();
     Form1->Lang_English.Execute();
     EXPECT_EQ(Form1->TabSheet1.Caption(), "Station Status");
+}
+
+// Texts that no key of the thirteen sections names have lines of their own in the layout's
+// section; a file of the thirteen sections alone still loads, and leaves those texts English.
+TEST_F(Localisation, TheLayoutsOwnLinesReachTheirTextsAndAFileWithoutThemStillLoads) {
+    TForm1& f = *Form1;
+    plat::ToolButton* connect = f.ShortCuts.Find("ToolConnect");
+    ASSERT_NE(connect, nullptr);
+    ASSERT_EQ(connect->Caption(), "Connect");
+    const Key own{language::Layout_Section, 0, 1, 0, 10}, files{1, 1, 1, 1, 1};
+    Write_Translation("German", {{"&Dateien", files}, {"Verbinden", own}});
+    f.Lang_German.Execute();
+    EXPECT_EQ(connect->Caption(), "Verbinden");
+    EXPECT_EQ(f.MainMenu1.Find("Files1")->Caption(), "&Dateien");
+    // Numbers the section does not read change nothing; other sections beyond the thirteen
+    // select nothing.
+    Write_Translation("German", {{"&Dateien", files},
+                                 {"Verbinden", {language::Layout_Section, 3, 1, 7, 10}},
+                                 {"x", {14, 0, 1, 0, 10}},
+                                 {"y", {21, 0, 1, 0, 10}}});
+    f.Lang_German.Execute();
+    EXPECT_EQ(connect->Caption(), "Verbinden");
+    Write_Translation("German", {{"&Dateien", files}});
+    f.Lang_German.Execute();
+    EXPECT_EQ(connect->Caption(), "Connect");
+    EXPECT_EQ(f.MainMenu1.Find("Files1")->Caption(), "&Dateien");
+    f.Lang_English.Execute();
+    EXPECT_EQ(f.MainMenu1.Find("Files1")->Caption(), "&Files");
 }
 
 TEST_F(Localisation, DamagedLinesAreRefusedAndTheRestApplied) {

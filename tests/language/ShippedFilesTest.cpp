@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -47,15 +48,22 @@ TEST(ShippedFiles, TheEnglishFileIsTheTemplateOfTheProgramsTables) {
         testsupport::WriteFileBytes(Shipped_File("English"), std::string(expected.begin(), expected.end()));
     EXPECT_TRUE(Bytes_Of(Shipped_File("English")) == expected)
         << "write it anew with ORLENTA_WRITE_ENGLISH_TEMPLATE=1 test_language --gtest_filter=ShippedFiles.*";
-    // One line per key of the tables; no English text holds what the file cannot carry.
-    std::size_t keys = 0;
-    language::For_Each_Entry([&keys](const language::Entry& e) {
-        ++keys;
+    // One line per key of the tables: the 1,964 keys of the thirteen sections, then the
+    // layout's own; no English text holds what the file cannot carry.
+    std::size_t keys = 0, own = 0;
+    std::optional<language::Key> last;
+    language::For_Each_Entry([&](const language::Entry& e) {
+        ++(e.key[0] == language::Layout_Section ? own : keys);
+        // In key order, each key once: the tables are searched so.
+        EXPECT_TRUE(!last || *last < e.key) << "entry " << e.english << " out of order";
+        EXPECT_EQ(language::Find_Entry(e.key), &e) << e.english;
+        last = e.key;
         const std::string text = language::English_Text(e);
         EXPECT_EQ(text.find('{'), std::string::npos) << text;
         EXPECT_EQ(text.find("§"), std::string::npos) << text;
     });
     EXPECT_EQ(keys, 1964u);
+    EXPECT_GT(own, 0u);
 }
 
 TEST(ShippedFiles, EveryLanguageHoldsEveryKeyOnceWithItsFormatsFieldsAndAccelerators) {
