@@ -784,6 +784,13 @@ const char* const Texts[TextCount + 1] = {
     /* T773 */ "GPS Satellite Locations",
     // The program's own texts from here on, beyond the table the translation files were made for.
     /* T774 */ "No sample of the level 1 file gave a level 2 value. No level 2 data file stored!",
+    // The replay's refusals of a start, each with a line of its own in the layout's section.
+    /* T775 */ "A measurement is running: the replay cannot start.",
+    /* T776 */ "Choose at least one product to replay.",
+    /* T777 */ "The source directory does not exist.",
+    /* T778 */ "The target directory does not exist.",
+    /* T779 */ "Source and target directory must lie apart.",
+    /* T780 */ "The source must lie apart from the data directory.",
 };
 
 const FormatDefault Formats[FormatCount + 1] = {

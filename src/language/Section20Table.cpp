@@ -37,6 +37,13 @@ constexpr Target a1_25[] = {{K::Caption, "Form1.ToolSamples", 0}};
 constexpr Target a1_26[] = {{K::Caption, "Form1.ToolInstrument", 0}};
 constexpr Target a1_27[] = {{K::Caption, "Form1.ToolWeb", 0}};
 constexpr Target a1_28[] = {{K::Caption, "Form1.ToolSize", 0}};
+// Area 6, the replay: the refusals of a start, which its window shows.
+constexpr Target a6_1[] = {{K::Text, nullptr, 775}};
+constexpr Target a6_2[] = {{K::Text, nullptr, 776}};
+constexpr Target a6_3[] = {{K::Text, nullptr, 777}};
+constexpr Target a6_4[] = {{K::Text, nullptr, 778}};
+constexpr Target a6_5[] = {{K::Text, nullptr, 779}};
+constexpr Target a6_6[] = {{K::Text, nullptr, 780}};
 
 constexpr Entry kEntries[] = {
     {{20, 0, 1, 0, 1}, "Local", a1_1},
@@ -67,6 +74,12 @@ constexpr Entry kEntries[] = {
     {{20, 0, 1, 0, 26}, "Instrument", a1_26},
     {{20, 0, 1, 0, 27}, "Web", a1_27},
     {{20, 0, 1, 0, 28}, "Size", a1_28},
+    {{20, 0, 6, 0, 1}, "A measurement is running: the replay cannot start.", a6_1},
+    {{20, 0, 6, 0, 2}, "Choose at least one product to replay.", a6_2},
+    {{20, 0, 6, 0, 3}, "The source directory does not exist.", a6_3},
+    {{20, 0, 6, 0, 4}, "The target directory does not exist.", a6_4},
+    {{20, 0, 6, 0, 5}, "Source and target directory must lie apart.", a6_5},
+    {{20, 0, 6, 0, 6}, "The source must lie apart from the data directory.", a6_6},
 };
 
 }  // namespace

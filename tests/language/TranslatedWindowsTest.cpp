@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "filemgmt/transfer/TTransData.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
+#include "language/TranslationFile.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TPassword.h"
@@ -22,6 +25,7 @@
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/TempDir.h"
 #include "viewers/spectral/TBLBSingle1.h"
 
 namespace {
@@ -153,6 +157,42 @@ TEST_F(TranslatedWindows, TheMainTitleNamesTheInstrumentInTheLanguageInForce) {
     f.ShowSubVersion = sub;
     f.MainCaption = built;
     f.SetCaption(caption);
+}
+
+// The replay's refusal of a start reads in the language chosen: one shown before the choice takes
+// its words, and the next refusal shows them again. Each shipped language has its own words.
+TEST_F(TranslatedWindows, TheReplaysRefusalsReadInEveryShippedLanguage) {
+    TAutoViewer& w = *AutoViewer;
+    const std::string source = w.SourceDir, target = w.TargetDir;
+    w.SourceDir = w.TargetDir = testsupport::FreshDir("replay-refusal");
+    w.ShowForm();
+    w.StartBut.Click();
+    const std::string english = w.Phase.Caption();
+    ASSERT_EQ(english, "Source and target directory must lie apart.");
+    for (const char* name : {"German", "Chinese", "French", "Spanish", "Italian", "Korean"}) {
+        SCOPED_TRACE(name);
+        const std::string file =
+            std::string(ORLENTA_TRANSLATION_DIR) + name + "/TranslationData_" + name + ".TXT";
+        const std::string bytes = testsupport::ReadFileBytes(file);
+        const language::Translation_Read read = language::Parse_Translation(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        const auto line =
+            std::find_if(read.lines.begin(), read.lines.end(), [](const language::Translation_Line& l) {
+                return l.numbers == std::array<std::int32_t, 5>{language::Layout_Section, 0, 6, 0, 5};
+            });
+        ASSERT_NE(line, read.lines.end());
+        EXPECT_NE(line->text, english);
+        language::Apply_Translation(read.lines);
+        EXPECT_EQ(w.Phase.Caption(), line->text);
+        w.StartBut.Click();
+        EXPECT_FALSE(w.Running());
+        EXPECT_EQ(w.Phase.Caption(), line->text);
+    }
+    language::Apply_Translation({});
+    EXPECT_EQ(w.Phase.Caption(), english);
+    w.Close();
+    w.SourceDir = source;
+    w.TargetDir = target;
 }
 
 }  // namespace

@@ -51,28 +51,32 @@ constexpr const char* kSpeedNames[] = {"original", "x 2", "x 5", "x 10", "x 20",
 constexpr int kScanningText = 613, kHaltedText = 614, kProcessingText = 615;
 // The questions of the start and of the end.
 constexpr int kResetDisplaysQuestion = 655, kTerminateQuestion = 656;
+// The refusals of a start.
+constexpr int kMeasuringRefusal = 775, kNoProductRefusal = 776, kNoSourceRefusal = 777,
+              kNoTargetRefusal = 778, kSharedFolderRefusal = 779, kDataFolderRefusal = 780;
 // The 24-hour panels of the main window: humidity, temperature, liquid water.
 constexpr int k24hPanels = 3;
 // The quality control of a replay: low and medium quality ignored, interferences removed.
 constexpr std::int32_t kReplayQualityMode = 2;
 
-const char* Refusal_Text(replay::Start_Refusal r, replay::Directory_Refusal d) {
+// The text-table entry of a start's refusal.
+int Refusal_Text(replay::Start_Refusal r, replay::Directory_Refusal d) {
     using replay::Directory_Refusal;
     switch (r) {
         case replay::Start_Refusal::Measurement_Running:
-            return "A measurement is running: the replay cannot start.";
+            return kMeasuringRefusal;
         case replay::Start_Refusal::No_Product:
-            return "Choose at least one product to replay.";
+            return kNoProductRefusal;
         case replay::Start_Refusal::Directories:
             switch (d) {
                 case Directory_Refusal::Source_Missing:
-                    return "The source directory does not exist.";
+                    return kNoSourceRefusal;
                 case Directory_Refusal::Target_Missing:
-                    return "The target directory does not exist.";
+                    return kNoTargetRefusal;
                 case Directory_Refusal::Source_Is_Target:
-                    return "Source and target directory must lie apart.";
+                    return kSharedFolderRefusal;
                 case Directory_Refusal::Source_Is_Data_Directory:
-                    return "The source must lie apart from the data directory.";
+                    return kDataFolderRefusal;
                 case Directory_Refusal::None:
                     break;
             }
@@ -80,7 +84,7 @@ const char* Refusal_Text(replay::Start_Refusal r, replay::Directory_Refusal d) {
         case replay::Start_Refusal::None:
             break;
     }
-    return "";
+    return 0;
 }
 
 // Takes the header of the first file of the source matching pattern that its reader opens and
@@ -283,7 +287,7 @@ bool TAutoViewer::Start_Viewer() {
     replay::Directory_Refusal why = replay::Directory_Refusal::None;
     const replay::Start_Refusal refusal = replay::Check_Start(request, &why);
     if (refusal != replay::Start_Refusal::None) {
-        Phase.SetCaption(Refusal_Text(refusal, why));
+        Show_Text(Refusal_Text(refusal, why));
         return false;
     }
     saved_.Keep();
@@ -302,7 +306,7 @@ bool TAutoViewer::Start_Viewer() {
     replay::Replay_Steps steps(replay::Source_Walk(FileStore, SourceDir, ProductOn), Live_Links());
     thread_ = std::make_unique<replay::Replay_Thread>(std::move(steps), Speed);
     thread_->Start();
-    Phase.SetCaption(Program_Text(kScanningText));
+    Show_Text(kScanningText);
     PhaseTimer.SetEnabled(true);
     Enable_Buttons();
     return true;
@@ -384,6 +388,11 @@ void TAutoViewer::End_Viewer() {
     Enable_Buttons();
 }
 
+void TAutoViewer::Show_Text(int entry) {
+    // Written from its entry, so that a language chosen meanwhile shows it in its words.
+    Phase.SetCaptionFromEntry(Program_Text(entry), entry);
+}
+
 void TAutoViewer::Show_Phase() {
     if (!thread_) return;
     int text = kScanningText;
@@ -391,7 +400,7 @@ void TAutoViewer::Show_Phase() {
         text = kHaltedText;
     else if (thread_->Last_Result.load() == replay::Step_Result::Handed)
         text = kProcessingText;
-    Phase.SetCaption(Program_Text(text));
+    Show_Text(text);
     // The hourly file the replay writes now, where a measurement shows its file.
     const Sample_Time t = thread_->Last_Time();
     if (Form1 && t > 0) {

@@ -93,6 +93,8 @@ class TAutoViewer : public plat::Form {
     void Take_Over_Main_Window();
     void Give_Back_Main_Window();
     void Offer_Display_Reset();
+    // The phase line shows the text-table entry.
+    void Show_Text(int entry);
     replay::Derived_Choice Derived_Chosen() const;
     std::unique_ptr<replay::Replay_Thread> thread_;
     replay::Main_Window_During_Replay main_window_;
