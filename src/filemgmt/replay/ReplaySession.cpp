@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "filemgmt/replay/ReplaySourceWalk.h"
+#include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/IRTWindow.h"
@@ -54,6 +55,14 @@ void Saved_Radiometer_Settings::Keep() {
     std::copy(std::begin(RAD.IR_Wavelengths[0]), std::end(RAD.IR_Wavelengths[0]), wavelengths_.begin());
     const auto averaging = Replayed_Averaging();
     for (std::size_t i = 0; i < averaging.size(); ++i) averaging_[i] = *averaging[i];
+    // Read while the level-2 cycle is idle, before the replay's first sample.
+    level2_ = RAD.Level2Proc[0] != nullptr;
+    if (level2_) {
+        const TLevel2Process& l = *RAD.Level2Proc[0];
+        lwp_offset_ = l.LWP_Offset;
+        lwp_offset_changed_ = l.LWP_Offset_Changed;
+        lwp_ring_ = l.LWP_Ring;
+    }
 }
 
 void Saved_Radiometer_Settings::Restore() const {
@@ -75,6 +84,13 @@ void Saved_Radiometer_Settings::Restore() const {
     std::copy(wavelengths_.begin(), wavelengths_.end(), std::begin(RAD.IR_Wavelengths[0]));
     const auto averaging = Replayed_Averaging();
     for (std::size_t i = 0; i < averaging.size(); ++i) *averaging[i] = averaging_[i];
+    // Only an idle cycle is written to; one still busy keeps what it learnt.
+    if (level2_ && RAD.Level2Proc[0] && RAD.hSyncLevel2[0].IsSet()) {
+        TLevel2Process& l = *RAD.Level2Proc[0];
+        l.LWP_Offset = lwp_offset_;
+        l.LWP_Offset_Changed = lwp_offset_changed_;
+        l.LWP_Ring = lwp_ring_;
+    }
     // Level 2 holds the replay's retrievals: the measurement's are loaded again.
     if (retrieval_count_ > 0) RAD.RetrievalReloadRequest = 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "filemgmt/replay/ReplayDirectories.h"
+#include "level2/ClearSkyOffset.h"
 
 struct BLB_File_Info;
 struct BRT_File_Info;
@@ -32,8 +33,10 @@ struct Start_Request {
 Start_Refusal Check_Start(const Start_Request& request, Directory_Refusal* directories = nullptr);
 
 // The radiometer settings a replay changes while it runs: the channel set, the scan angles, the
-// infrared wavelengths, the products and their retrievals, the quality control, and the averaging
-// of the replayed products.
+// infrared wavelengths, the products and their retrievals, the quality control, the averaging
+// of the replayed products, and the clear-sky offset of the liquid water path that the level-2
+// cycle learns: a replay learns from its own samples, and the measurements go on from the offset
+// they had (a replay of the same files gives the same products again).
 class Saved_Radiometer_Settings {
   public:
     // Keeps the settings as they are now.
@@ -57,6 +60,10 @@ class Saved_Radiometer_Settings {
     std::array<float, 40> angles_{};
     std::array<float, 3> wavelengths_{};
     std::array<std::int32_t, 3> averaging_{};  // brightness, infrared, surface sensors
+    bool level2_ = false;                      // the master's level-2 cycle runs
+    float lwp_offset_ = 0;
+    std::uint8_t lwp_offset_changed_ = 0;
+    lwp_offset::Ring lwp_ring_;
 };
 
 // RAD's channel set for a replay of a file with this header: the file's channels in its own

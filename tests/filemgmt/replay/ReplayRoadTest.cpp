@@ -382,15 +382,18 @@ class ReplayEveryProductRoad : public roadtest::Road_Test {
         Inst().Meas.MetAveraging = surface;
         Inst().Meas.InfraredAveraging = infrared;
     }
-    // Measures the hour, moves its raw files into a source folder and replays them into a target
-    // folder with every product ticked; the files of the measurement stay in the data folder.
-    void Measure_And_Replay(const std::string& in, const std::string& out) {
+    // Measures the hour; its files stay in the data folder.
+    void Measure() {
         Launch();
         for (int k = 0; k < Samples; ++k) {
             ASSERT_NO_FATAL_FAILURE(Sample());
             ASSERT_TRUE(PumpUntil(Level2_Idle));
         }
         End();
+    }
+    // Copies the measured raw files into a source folder and replays them into a target folder
+    // with every product ticked.
+    void Replay(const std::string& in, const std::string& out) {
         for (const std::string& kind : Raw_Files)
             for (const std::string& f : FilesWith(Form1->DataDir, kind))
                 ASSERT_TRUE(plat::fs::CopyFile(f, plat::fs::Join(in, Name_Of(f)), true));
@@ -398,6 +401,8 @@ class ReplayEveryProductRoad : public roadtest::Road_Test {
         AutoViewer->TargetDir = out;
         AutoViewer->ProductOn = {1, 1, 0, 0, 0, 1, 0, 1, 1, 0, 0, 0};
         AutoViewer->Speed = 200;
+        // Shown afresh, the window shows the folders set.
+        AutoViewer->Close();
         AutoViewer->ShowForm();
         TAutoViewer& w = *AutoViewer;
         for (plat::CheckBox* derived : {&w.LWPCB, &w.IWVCB, &w.ATNCB, &w.TPCCB, &w.TPBCB, &w.HPCCB})
@@ -405,6 +410,10 @@ class ReplayEveryProductRoad : public roadtest::Road_Test {
         ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
         ASSERT_TRUE(PumpUntil([] { return AutoViewer->Samples_Handed() == Samples && Level2_Idle(); }));
         AutoViewer->End_Viewer();
+    }
+    void Measure_And_Replay(const std::string& in, const std::string& out) {
+        ASSERT_NO_FATAL_FAILURE(Measure());
+        ASSERT_NO_FATAL_FAILURE(Replay(in, out));
     }
     // The measured and the replayed files of each kind equal byte for byte.
     static void Expect_Replayed_As_Measured(const std::string& out, const std::vector<std::string>& kinds) {
@@ -455,6 +464,28 @@ TEST_F(ReplayEveryProductRoad, SamplesOfTheirOwnGiveEveryMeasuredProductByteForB
     ASSERT_NO_FATAL_FAILURE(Measure_And_Replay(in, out));
     Expect_Replayed_As_Measured(out, Raw_Files);
     Expect_Replayed_As_Measured(out, Product_Files);
+}
+
+// The clear-sky offset of the liquid water path is learnt from the samples: a replay learns its
+// own and leaves the measurements' as it was, so the same files replayed again give the same
+// products again.
+TEST_F(ReplayEveryProductRoad, AReplayLearnsAClearSkyOffsetOfItsOwnAndTheSameFilesGiveTheSameProducts) {
+    Averaging(1, 1);
+    ASSERT_NO_FATAL_FAILURE(Measure());
+    // From an offset that a clear sample of the hour pulls down.
+    TLevel2Process& level2 = *RAD.Level2Proc[0];
+    level2.LWP_Offset = 0.0f;
+    level2.LWP_Ring = {};
+    const std::string in = testsupport::FreshDir("replay-every-in");
+    std::vector<std::vector<std::string>> replayed;
+    for (const char* out : {"replay-every-out", "replay-again-out"}) {
+        const std::string dir = testsupport::FreshDir(out);
+        ASSERT_NO_FATAL_FAILURE(Replay(in, dir));
+        EXPECT_EQ(level2.LWP_Offset, 0.0f) << "the measurements' offset after the replay into " << out;
+        replayed.push_back(Contents(dir, {".LWP"})[0]);
+    }
+    ASSERT_FALSE(replayed[0].empty());
+    EXPECT_TRUE(replayed[1] == replayed[0]);
 }
 
 }  // namespace

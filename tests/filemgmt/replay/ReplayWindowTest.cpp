@@ -113,6 +113,8 @@ class ReplayWindow : public ::testing::Test {
         AutoViewer->SourceDir = in;
         AutoViewer->TargetDir = out;
         AutoViewer->Speed = 200;
+        // Shown afresh, the window shows the folders set.
+        AutoViewer->Close();
         AutoViewer->ShowForm();
         AutoViewer->StartBut.Click();
         ASSERT_TRUE(AutoViewer->Running()) << AutoViewer->Phase.Caption();
