@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,6 +75,32 @@ bool Level2_Idle() {
     return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet();
 }
 
+// The replay window's settings as a test found them, given back (the replay ended, the window
+// closed) when it goes.
+class Kept_Replay_Settings {
+  public:
+    Kept_Replay_Settings()
+        : source_(AutoViewer->SourceDir),
+          target_(AutoViewer->TargetDir),
+          products_(AutoViewer->ProductOn),
+          speed_(AutoViewer->Speed) {}
+    ~Kept_Replay_Settings() {
+        AutoViewer->End_Viewer();
+        AutoViewer->Close();
+        AutoViewer->SourceDir = source_;
+        AutoViewer->TargetDir = target_;
+        AutoViewer->ProductOn = products_;
+        AutoViewer->Speed = speed_;
+    }
+    Kept_Replay_Settings(const Kept_Replay_Settings&) = delete;
+    Kept_Replay_Settings& operator=(const Kept_Replay_Settings&) = delete;
+
+  private:
+    std::string source_, target_;
+    std::array<std::int32_t, 12> products_{};
+    std::int32_t speed_ = 1;
+};
+
 class ReplayRoad : public roadtest::Road_Test {
   protected:
     void SetUp() override {
@@ -97,18 +124,10 @@ class ReplayRoad : public roadtest::Road_Test {
                                                  {Frequencies, Frequencies + Channels}, error))
             << error;
         answers_.Install();
-        saved_source_ = AutoViewer->SourceDir;
-        saved_target_ = AutoViewer->TargetDir;
-        saved_products_ = AutoViewer->ProductOn;
-        saved_speed_ = AutoViewer->Speed;
+        kept_.emplace();
     }
     void TearDown() override {
-        AutoViewer->End_Viewer();
-        AutoViewer->Close();
-        AutoViewer->SourceDir = saved_source_;
-        AutoViewer->TargetDir = saved_target_;
-        AutoViewer->ProductOn = saved_products_;
-        AutoViewer->Speed = saved_speed_;
+        kept_.reset();
         acquisition::Store_Temporary_Files();
         RAD.Quality_Mode = -1;
         Road_Test::TearDown();
@@ -123,9 +142,7 @@ class ReplayRoad : public roadtest::Road_Test {
         ASSERT_TRUE(AutoViewer->Start_Viewer()) << AutoViewer->Phase.Caption();
     }
     replaytest::Scripted_Answers answers_;
-    std::string saved_source_, saved_target_;
-    std::array<std::int32_t, 12> saved_products_{};
-    std::int32_t saved_speed_ = 1;
+    std::optional<Kept_Replay_Settings> kept_;
 };
 
 TEST_F(ReplayRoad, AReplayedHourGivesTheLiveProductFilesByteForByte) {
@@ -341,10 +358,7 @@ class ReplayEveryProductRoad : public roadtest::Road_Test {
                             sim::Liquid_Retrieval_Name};
         }
         answers_.Install();
-        saved_source_ = AutoViewer->SourceDir;
-        saved_target_ = AutoViewer->TargetDir;
-        saved_products_ = AutoViewer->ProductOn;
-        saved_speed_ = AutoViewer->Speed;
+        kept_.emplace();
         // The clear-sky offset of the liquid water path is learnt by the program, not stored in
         // the files: both runs start from the same one, which none of their samples moves.
         ASSERT_NE(RAD.Level2Proc[0], nullptr);
@@ -356,12 +370,7 @@ class ReplayEveryProductRoad : public roadtest::Road_Test {
         level2.LWP_Ring = {};
     }
     void TearDown() override {
-        AutoViewer->End_Viewer();
-        AutoViewer->Close();
-        AutoViewer->SourceDir = saved_source_;
-        AutoViewer->TargetDir = saved_target_;
-        AutoViewer->ProductOn = saved_products_;
-        AutoViewer->Speed = saved_speed_;
+        kept_.reset();
         acquisition::Store_Temporary_Files();
         RAD.Quality_Mode = -1;
         if (TLevel2Process* level2 = RAD.Level2Proc[0]) {
@@ -433,9 +442,7 @@ class ReplayEveryProductRoad : public roadtest::Road_Test {
     // Far below every sample's liquid water path: no sample pulls it down.
     static constexpr float Unmoved_Offset = -50.0f;
     replaytest::Scripted_Answers answers_;
-    std::string saved_source_, saved_target_;
-    std::array<std::int32_t, 12> saved_products_{};
-    std::int32_t saved_speed_ = 1;
+    std::optional<Kept_Replay_Settings> kept_;
     bool ownATN_ = false, ownSTA_ = false;
     struct Learnt_Offset {
         float Offset = 0;
