@@ -6,6 +6,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "live/charts/ChartFrame.h"
@@ -169,6 +170,21 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
     Form1->Layout_Panels(1400, 1000);
     for (const Request& r : Requests()) EXPECT_TRUE(*r.flags & 0x04) << r.name;
     EXPECT_EQ(BRTWin.DispFlags, 0x06);
+}
+
+// A re-layout (a new window size, a language chosen) keeps the time windows of the 24-hour
+// strips: their display threads draw the samples again in the same day, not in one of 2001.
+TEST_F(PanelRelayout, TheTwentyFourHourStripsKeepTheirTimeWindows) {
+    constexpr std::int32_t day = 760003200, next = day + 86400;
+    IWVWin.WindowStart24 = LWPWin.WindowStart24 = METWin.Ring24.WinStart = day;
+    IWVWin.WindowEnd24 = LWPWin.WindowEnd24 = METWin.Ring24.WinEnd = next;
+    Form1->Layout_Panels(1400, 1000);
+    for (const auto& [name, start, end] : {std::tuple{"IWV", IWVWin.WindowStart24, IWVWin.WindowEnd24},
+                                           std::tuple{"LWP", LWPWin.WindowStart24, LWPWin.WindowEnd24},
+                                           std::tuple{"MET", METWin.Ring24.WinStart, METWin.Ring24.WinEnd}}) {
+        EXPECT_EQ(start, day) << name;
+        EXPECT_EQ(end, next) << name;
+    }
 }
 
 // The new pictures of the Hovmoeller diagrams wait on a hidden page: no plot thread draws them,

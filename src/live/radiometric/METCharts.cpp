@@ -503,9 +503,13 @@ void METWindows::draw_monitor() {
         const Chart_Controls& ctl = controls[static_cast<std::size_t>(i)];
         Clear_One(*ctl.Hidden, i, ctl.Box->Width(), ctl.Box->Height(), shown);
     }
-    Ring24.WinStart = 20000000;
-    Ring24.WinEnd = 20086400;
-    Default_Ranges(Ring24);
+    // A re-layout (FormCreated 0) keeps the window and the ranges: the display thread draws the
+    // samples again in them.
+    if (Form1->FormCreated) {
+        Ring24.WinStart = 20000000;
+        Ring24.WinEnd = 20086400;
+        Default_Ranges(Ring24);
+    }
     for (int i = 0; i < met::Quantities; ++i)
         draw_monitor_value_axes(i, Ring24.AxisMin[static_cast<std::size_t>(i)],
                                 Ring24.AxisMax[static_cast<std::size_t>(i)]);
