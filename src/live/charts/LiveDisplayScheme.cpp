@@ -9,10 +9,12 @@
 
 namespace {
 
-// Names a replayed hour tries in a target that holds it already.
-constexpr int Replay_Name_Attempts = 100;
+// Copy numbers a period's name tries when earlier files hold the dated names.
+constexpr int Name_Attempts = 100;
 
-std::string Dated_Name(const std::string& base, std::int32_t time) {
+}  // namespace
+
+std::string Dated_Period_Name(const std::string& base, std::int32_t time) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     char suffix[40];
@@ -21,8 +23,6 @@ std::string Dated_Name(const std::string& base, std::int32_t time) {
     return base + suffix;
 }
 
-}  // namespace
-
 std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
                              const std::string& extension) {
     const std::string dir = Form1 ? Form1->DataDir : std::string();
@@ -30,23 +30,20 @@ std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
         return !FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension);
     };
     const std::int32_t start = RAD.Period_Start_Time.load();
-    if (Form1 && Form1->AutoViewerActive) {
-        if (free(base)) return base;
-        // The target holds the hour from an earlier replay: it stays, and this period's files are
-        // dated as a measurement's are, with a copy number before the date when that name is
-        // taken too.
-        const std::int32_t dated = start != 0 ? start : sample_time;
-        for (int copy = 1; copy < Replay_Name_Attempts; ++copy) {
-            const std::string name = Dated_Name(copy == 1 ? base : base + "_" + std::to_string(copy), dated);
-            if (free(name)) return name;
-        }
-        return Dated_Name(base + "_" + std::to_string(Replay_Name_Attempts), dated);
-    }
-    if (start != 0) {
-        std::string name = Dated_Name(base, start);
+    const bool replay = Form1 && Form1->AutoViewerActive;
+    if (replay && free(base)) return base;
+    // A measurement's period is dated by the package that opened it, else by its first sample.
+    if (!replay && start != 0 && free(Dated_Period_Name(base, start))) return Dated_Period_Name(base, start);
+    // The files of an earlier measurement or replay hold that name (a clock set back, a start within
+    // the same second, the same hour replayed again): they stay, and this period takes a copy number
+    // before the date.
+    const std::int32_t dated = replay && start != 0 ? start : sample_time;
+    for (int copy = 1; copy < Name_Attempts; ++copy) {
+        const std::string name =
+            Dated_Period_Name(copy == 1 ? base : base + "_" + std::to_string(copy), dated);
         if (free(name)) return name;
     }
-    return Dated_Name(base, sample_time);
+    return Dated_Period_Name(base + "_" + std::to_string(Name_Attempts), dated);
 }
 
 namespace live {

@@ -50,7 +50,10 @@ struct Met_Sample {
 // name whenever its own first sample comes. Dated by the file's first sample instead when no
 // package opened the period, or when the data directory holds a file of the period's name and
 // the product's extension already (the product begins a second file within the period because
-// its record layout changed): a new file never replaces one. A replay names its files by the hour
-// alone (the base), and dated by the file's first sample only where the target holds that hour's
-// file from an earlier replay already.
+// its record layout changed, or an earlier measurement left that name). A replay names its files
+// by the hour alone (the base), and dated by the opening package where the target holds that
+// hour's file from an earlier replay already. Where the dated name is taken too, a copy number
+// goes before the date ("BASE_2_yymmdd_hhmmss"): a new file never replaces one.
 std::string Period_File_Name(const std::string& base, std::int32_t sample_time, const std::string& extension);
+// The base dated by a sample time, "BASE_yymmdd_hhmmss", as a period's file is named.
+std::string Dated_Period_Name(const std::string& base, std::int32_t time);

@@ -152,10 +152,7 @@ TEST_F(PeriodPartnersRoad, EveryFileOfAMeasuredPeriodCarriesThePeriodsBaseNameAn
         for (const std::string& extension : Period_Extensions)
             EXPECT_TRUE(extensions.count(extension)) << extension;
     }
-    const auto dated = [](std::int32_t t) {
-        return fs::path(Period_File_Name(RAD.Meas_File_Stamp, t, ".BRT")).string();
-    };
-    RAD.Period_Start_Time = 0;  // the name of a time alone
+    const auto dated = [](std::int32_t t) { return Dated_Period_Name(RAD.Meas_File_Stamp, t); };
     EXPECT_EQ(bases, (std::vector<std::string>{dated(first_), dated(secondStart)}));
 
     for (const std::string& base : bases) {

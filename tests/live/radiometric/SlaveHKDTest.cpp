@@ -132,7 +132,7 @@ class SlaveHKDTest : public ::testing::Test {
         ASSERT_TRUE(PumpUntil([] { return Gate_Open(); }));
     }
     static std::string Final_Name(int k) {
-        return Form1->DataDir + Period_File_Name("SLV", Sample_At(k).Time, ".SL.HKD") + ".SL.HKD";
+        return Form1->DataDir + Dated_Period_Name("SLV", Sample_At(k).Time) + ".SL.HKD";
     }
     TLevel2Process level2_{true, 1};
 };
