@@ -1,308 +1,216 @@
-// Many samples at once. The samples of a stored file are independent, so eight of them are taken
-// side by side as the lanes of vectors: every level (or network node) is formed for all eight
-// with the one-sample arithmetic: each term in double precision, the sum rounded to a 32-bit
-// float after every addition, in the same order, never fused (this file is compiled without
-// floating-point contraction). Several levels are kept in flight so that their chains of
-// additions overlap. The coefficient tables are read level by level, as they are stored.
+// Many samples at once. The samples of a stored file are independent, so a tile of them is taken
+// side by side as the lanes of vectors: every level (or network node) is formed for all of them
+// with the one-sample arithmetic: each term in double precision, the sum rounded to a 32-bit float
+// after every addition, in the same order, never fused (this file is compiled without
+// floating-point contraction). The rounding of each addition is the long part of its chain, so
+// several levels of two vectors of samples are kept in flight, their sums held in registers as
+// doubles of float values. The coefficients are read as doubles, widened once per batch and laid
+// out term by term, the rows of a block side by side.
 //
 // The same kernels are compiled for the baseline instruction set and, chosen at run time, for
-// AVX2 and AVX-512; a lane's result does not depend on the width it ran at.
+// AVX2 and AVX-512; a lane's result does not depend on the width it ran at, nor on the tile or
+// the block of rows it was formed in.
+#include <immintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "retrieval/EvaluatorTerms.h"
 
-// Vector types are kept inside always-inlined kernels; their by-value passing between those
-// helpers never crosses a call boundary.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace {
 
-constexpr int Lanes = 8;
-#define KERNEL inline __attribute__((always_inline))
+// The widest tile: the lanes a tile's rows hold, of which each instruction set uses its own count.
+constexpr int Max_Lanes = 16;
 
-// W lanes of a vector register: the eight lanes of a tile are 8 / W such vectors (one at AVX-512,
-// two at AVX2; the baseline build splits the eight-lane vectors itself).
-template <int W>
-struct Vec;
-
-// The vector types of one width, with unaligned views that may alias the lane rows they are read
-// from and written to. The operations below are the same at every width.
-template <>
-struct Vec<4> {
-    typedef double D __attribute__((vector_size(32)));
-    typedef float F __attribute__((vector_size(16)));
-    typedef unsigned long long U __attribute__((vector_size(32)));
-    typedef double D_View __attribute__((vector_size(32), aligned(8), may_alias));
-    typedef float F_View __attribute__((vector_size(16), aligned(4), may_alias));
-};
-template <>
-struct Vec<8> {
-    typedef double D __attribute__((vector_size(64)));
-    typedef float F __attribute__((vector_size(32)));
-    typedef unsigned long long U __attribute__((vector_size(64)));
-    typedef double D_View __attribute__((vector_size(64), aligned(8), may_alias));
-    typedef float F_View __attribute__((vector_size(32), aligned(4), may_alias));
-};
-
-template <int W>
-KERNEL typename Vec<W>::D Load(const double* p) {
-    return *reinterpret_cast<const typename Vec<W>::D_View*>(p);
-}
-template <int W>
-KERNEL void Store(float* p, typename Vec<W>::F v) {
-    *reinterpret_cast<typename Vec<W>::F_View*>(p) = v;
-}
-template <int W>
-KERNEL typename Vec<W>::D Widen(typename Vec<W>::F f) {
-    return __builtin_convertvector(f, typename Vec<W>::D);
-}
-template <int W>
-KERNEL typename Vec<W>::F Narrow(typename Vec<W>::D d) {
-    return __builtin_convertvector(d, typename Vec<W>::F);
-}
-template <int W>
-KERNEL typename Vec<W>::F Broadcast(float f) {
-    typename Vec<W>::F v = {};
-    return v + f;
-}
-
-// One tile of eight samples' regression inputs, lane-major.
+// One tile of samples' regression inputs, lane-major.
 struct Tile_In {
     int n = 0;  // sensor terms
     bool dy = false;
     int nF = 0;  // channels
-    double x[5][Lanes]{}, x2[5][Lanes]{};
-    double c[Lanes]{}, s[Lanes]{}, cc[Lanes]{}, ss[Lanes]{};
-    double v[rs::MaxFreq][Lanes]{};
+    double x[5][Max_Lanes]{}, x2[5][Max_Lanes]{};
+    double c[Max_Lanes]{}, s[Max_Lanes]{}, cc[Max_Lanes]{}, ss[Max_Lanes]{};
+    // A channel and its square, exact in double as a float's square is: the quadratic term
+    // (coefficient x v) x v, whose first product is exact too, is coefficient x (v x v).
+    double v[rs::MaxFreq][Max_Lanes]{}, vv[rs::MaxFreq][Max_Lanes]{};
 };
 
-// Rows of one coefficient table: offset, sensor rows and channel rows, each level after the other.
-struct Table_View {
-    const float* Offset;
-    const float (*SL)[rs::SensorTerms];
-    const float (*SQ)[rs::SensorTerms];
-    const float* TL;
-    const float* TQ;
-    int TStride;
-    int Rows;
+// The rows of one coefficient table in doubles. Term t of row r is at C[t * Rows + r], the terms
+// in the order they are added: each sensor's linear and quadratic coefficient, the seasonal
+// pair's two linear and two quadratic ones, each channel's linear and quadratic one.
+struct Prepared_Rows {
+    int Rows = 0;
+    std::vector<double> Offset, C;
 };
 
-template <bool Quadratic, int N, int W>
-KERNEL void Rows_In_Flight(const Table_View& t, const Tile_In& in, int r0, float (*out)[Lanes]) {
-    using V = Vec<W>;
-    constexpr int H = Lanes / W;
-    typename V::F o[N][H];
-    for (int q = 0; q < N; ++q)
-        for (int h = 0; h < H; ++h) o[q][h] = Broadcast<W>(t.Offset[r0 + q]);
-    int k = 0;
-    for (int i = 0; i < in.n; ++i, ++k)
-        for (int h = 0; h < H; ++h) {
-            const typename V::D x = Load<W>(in.x[i] + h * W), x2 = Load<W>(in.x2[i] + h * W);
-            for (int q = 0; q < N; ++q) {
-                typename V::D term = x * static_cast<double>(t.SL[r0 + q][k]);
-                if constexpr (Quadratic) term += x2 * static_cast<double>(t.SQ[r0 + q][k]);
-                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + term);
-            }
-        }
-    if (in.dy)
-        for (int h = 0; h < H; ++h) {
-            const typename V::D c = Load<W>(in.c + h * W), s = Load<W>(in.s + h * W),
-                                cc = Load<W>(in.cc + h * W), ss = Load<W>(in.ss + h * W);
-            for (int q = 0; q < N; ++q) {
-                typename V::D term =
-                    c * static_cast<double>(t.SL[r0 + q][k]) + s * static_cast<double>(t.SL[r0 + q][k + 1]);
-                if constexpr (Quadratic)
-                    term += cc * static_cast<double>(t.SQ[r0 + q][k]) +
-                            ss * static_cast<double>(t.SQ[r0 + q][k + 1]);
-                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + term);
-            }
-        }
-    for (int j = 0; j < in.nF; ++j)
-        for (int h = 0; h < H; ++h) {
-            const typename V::D v = Load<W>(in.v[j] + h * W);
-            for (int q = 0; q < N; ++q) {
-                const std::size_t at =
-                    static_cast<std::size_t>(r0 + q) * static_cast<std::size_t>(t.TStride) +
-                    static_cast<std::size_t>(j);
-                typename V::D term = static_cast<double>(t.TL[at]) * v;
-                if constexpr (Quadratic) term += static_cast<double>(t.TQ[at]) * v * v;
-                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + term);
-            }
-        }
-    for (int q = 0; q < N; ++q)
-        for (int h = 0; h < H; ++h) Store<W>(out[r0 + q] + h * W, o[q][h]);
-}
-
-template <bool Quadratic, int W>
-KERNEL void Regression_Tile(const Table_View& t, const Tile_In& in, float (*out)[Lanes]) {
-    int r = 0;
-    for (; r + 4 <= t.Rows; r += 4) Rows_In_Flight<Quadratic, 4, W>(t, in, r, out);
-    for (; r < t.Rows; ++r) Rows_In_Flight<Quadratic, 1, W>(t, in, r, out);
-}
-
-// Network nodes: node q's sum over terms j of v[j] x w[j * JStride + q * QStride], from zero.
-struct Weights_View {
-    const float* W;
-    int JStride, QStride;
-    int Terms, Nodes;
+// A network layer in doubles: node q's weight of term j at W[j * Nodes + q].
+struct Prepared_Layer {
+    int Terms = 0, Nodes = 0;
+    std::vector<double> W;
 };
-
-template <int N, int W>
-KERNEL void Nodes_In_Flight(const Weights_View& w, const double (*v)[Lanes], int q0, float (*out)[Lanes]) {
-    using V = Vec<W>;
-    constexpr int H = Lanes / W;
-    typename V::F o[N][H];
-    for (int q = 0; q < N; ++q)
-        for (int h = 0; h < H; ++h) o[q][h] = typename V::F{};
-    for (int j = 0; j < w.Terms; ++j)
-        for (int h = 0; h < H; ++h) {
-            const typename V::D x = Load<W>(v[j] + h * W);
-            for (int q = 0; q < N; ++q) {
-                const float c = w.W[static_cast<std::ptrdiff_t>(j) * w.JStride +
-                                    static_cast<std::ptrdiff_t>(q0 + q) * w.QStride];
-                o[q][h] = Narrow<W>(Widen<W>(o[q][h]) + x * static_cast<double>(c));
-            }
-        }
-    for (int q = 0; q < N; ++q)
-        for (int h = 0; h < H; ++h) Store<W>(out[q0 + q] + h * W, o[q][h]);
-}
-
-template <int W>
-KERNEL void Weighted_Tile(const Weights_View& w, const double (*v)[Lanes], float (*out)[Lanes]) {
-    int q = 0;
-    for (; q + 4 <= w.Nodes; q += 4) Nodes_In_Flight<4, W>(w, v, q, out);
-    for (; q < w.Nodes; ++q) Nodes_In_Flight<1, W>(w, v, q, out);
-}
 
 // The hyperbolic tangent of a network layer, float(tanh(slope x v)) for every value, equal bit
 // for bit to the one-sample road's std::tanh: a candidate is formed in lanes (a series near zero,
-// 1 - 2 / (exp(2|x|) + 1) beyond, both within 2^-36 of the true value) and kept only where every
-// value within 2^-32 of it rounds to the same float, so that the library's result, within one
-// double's unit of the true value, rounds to it too. The rest (about one value in a hundred, and
-// values near zero or not a number) take std::tanh itself. From |x| = 10 on, both are 1.
-constexpr double Tanh_Margin = 0x1p-32;
+// 1 - 2 / (exp(2|x|) + 1) beyond, both within 2^-46 of the true value; the largest error,
+// 2^-48.6, lies just beyond the switch at 1/8, where the far form cancels) and kept only where
+// every value within 2^-38 of it rounds to the same float, so that the library's result, within
+// a few double units of the true value, rounds to it too. The rest (about one value in ten
+// thousand, and values near zero or not a number) take std::tanh itself. From |x| = 10 on, both
+// are 1.
+constexpr double Tanh_Margin = 0x1p-38;
 
-template <int W>
-KERNEL typename Vec<W>::D Tanh_Candidate(typename Vec<W>::D x) {
-    using D = typename Vec<W>::D;
-    using U = typename Vec<W>::U;
-    const D a = x < 0 ? -x : x;
-    // Near zero: x (1 + z (c3 + z (c5 + z (c7 + z c9)))), z = x^2, for |x| < 1/8.
-    const D z = x * x;
-    const D series =
-        x + x * (z * (-1.0 / 3.0 + z * (2.0 / 15.0 + z * (-17.0 / 315.0 + z * (62.0 / 2835.0)))));
-    // exp(2|x|) for 1/8 <= |x| < 10: 2^k exp(r), |r| <= ln 2 / 2, exp(r) by its Taylor series.
-    constexpr double Shifter = 0x1.8p52, InvLn2 = 1.4426950408889634074, Ln2Hi = 6.93147180369123816490e-01,
-                     Ln2Lo = 1.90821492927058770002e-10;
-    D twice = a + a;
-    twice = twice < 20.0 ? twice : D{} + 20.0;
-    const D shifted = twice * InvLn2 + Shifter;
-    const D k = shifted - Shifter;
-    const D r = (twice - k * Ln2Hi) - k * Ln2Lo;
-    D p = D{} + 1.0 / 39916800.0;
-    for (const double c : {1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0, 1.0 / 5040.0, 1.0 / 720.0,
-                           1.0 / 120.0, 1.0 / 24.0, 1.0 / 6.0, 0.5, 1.0, 1.0})
-        p = p * r + c;
-    // The shifted sum holds k in its low mantissa bits; 2^k is built from its exponent field.
-    const U scaleBits = ((U)shifted - 0x4338000000000000ULL + 1023ULL) << 52;
-    const D e = p * (D)scaleBits;
-    const D far = 1.0 - 2.0 / (e + 1.0);
-    const D signedFar = x < 0 ? -far : far;
-    return a < 0.125 ? series : signedFar;
+// Whether any lane of a comparison is set.
+template <class Mask>
+inline __attribute__((always_inline)) bool Any_Lane(const Mask& mask) {
+    unsigned long long words[sizeof(Mask) / 8];
+    std::memcpy(words, &mask, sizeof words);
+    unsigned long long any = 0;
+    for (const unsigned long long w : words) any |= w;
+    return any != 0;
 }
 
-template <int W>
-KERNEL void Tanh_Values(double slope, float* v, int count) {
-    using V = Vec<W>;
-    for (int i = 0; i + W <= count; i += W) {
-        const typename V::D x = Widen<W>(*reinterpret_cast<const typename V::F_View*>(v + i)) * slope;
-        const typename V::D a = x < 0 ? -x : x, t = Tanh_Candidate<W>(x);
-        const typename V::D one = x < 0 ? typename V::D{} - 1.0 : typename V::D{} + 1.0;
-        const auto saturated = a >= 10.0;
-        // Lanes whose candidate is not sure of its float, or that are near zero or not a number.
-        const auto unsure =
-            (Widen<W>(Narrow<W>(t * (1.0 - Tanh_Margin))) != Widen<W>(Narrow<W>(t * (1.0 + Tanh_Margin)))) |
-            !(a >= 0x1p-20);
-        typename V::F out = Narrow<W>(saturated ? one : t);
-        const auto library = unsure & ~saturated;
-        bool any = false;
-        for (int l = 0; l < W; ++l) any |= library[l] != 0;
-        if (any)
-            for (int l = 0; l < W; ++l)
-                if (library[l]) out[l] = static_cast<float>(std::tanh(x[l]));
-        Store<W>(v + i, out);
+// The kernels once per instruction set. Vector values pass between the always-inlined helpers
+// only; no call boundary sees them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// Two doubles of SSE2 a vector everywhere; the baseline has half the registers of AVX-512.
+namespace baseline_lanes {
+constexpr int W = 2, S = 2, N = 4;
+typedef double D __attribute__((vector_size(16)));
+typedef float F __attribute__((vector_size(8)));
+typedef unsigned long long U __attribute__((vector_size(16)));
+typedef double D_View __attribute__((vector_size(16), aligned(8), may_alias));
+typedef float F_View __attribute__((vector_size(8), aligned(4), may_alias));
+#define LANE_KERNEL inline __attribute__((always_inline))
+#define LANE_ENTRY
+LANE_KERNEL D Load(const double* p) {
+    return *reinterpret_cast<const D_View*>(p);
+}
+LANE_KERNEL F Load_F(const float* p) {
+    return *reinterpret_cast<const F_View*>(p);
+}
+LANE_KERNEL void Store(float* p, F v) {
+    *reinterpret_cast<F_View*>(p) = v;
+}
+LANE_KERNEL D Widen(F f) {
+    return __builtin_convertvector(f, D);
+}
+LANE_KERNEL F Narrow(D d) {
+    return __builtin_convertvector(d, F);
+}
+#include "retrieval/BatchLaneKernels.h"
+#undef LANE_KERNEL
+#undef LANE_ENTRY
+}  // namespace baseline_lanes
+
+namespace avx2_lanes {
+constexpr int W = 4, S = 2, N = 4;
+typedef __m256d D;
+typedef __m128 F;
+typedef unsigned long long U __attribute__((vector_size(32)));
+#define LANE_KERNEL inline __attribute__((always_inline, target("avx2")))
+#define LANE_ENTRY __attribute__((target("avx2")))
+LANE_KERNEL D Load(const double* p) {
+    return _mm256_loadu_pd(p);
+}
+LANE_KERNEL F Load_F(const float* p) {
+    return _mm_loadu_ps(p);
+}
+LANE_KERNEL void Store(float* p, F v) {
+    _mm_storeu_ps(p, v);
+}
+LANE_KERNEL D Widen(F f) {
+    return _mm256_cvtps_pd(f);
+}
+LANE_KERNEL F Narrow(D d) {
+    return _mm256_cvtpd_ps(d);
+}
+#include "retrieval/BatchLaneKernels.h"
+#undef LANE_KERNEL
+#undef LANE_ENTRY
+}  // namespace avx2_lanes
+
+// Twice the registers of AVX2: the longer rounding chain of the wider vectors is covered by more
+// rows in flight.
+namespace avx512_lanes {
+constexpr int W = 8, S = 2, N = 6;
+typedef __m512d D;
+typedef __m256 F;
+typedef unsigned long long U __attribute__((vector_size(64)));
+#define LANE_KERNEL inline __attribute__((always_inline, target("avx512f")))
+#define LANE_ENTRY __attribute__((target("avx512f")))
+LANE_KERNEL D Load(const double* p) {
+    return _mm512_loadu_pd(p);
+}
+LANE_KERNEL F Load_F(const float* p) {
+    return _mm256_loadu_ps(p);
+}
+LANE_KERNEL void Store(float* p, F v) {
+    _mm256_storeu_ps(p, v);
+}
+// With every lane kept (the plain forms start from a register the compiler takes as unset).
+LANE_KERNEL D Widen(F f) {
+    return _mm512_maskz_cvtps_pd(0xff, f);
+}
+LANE_KERNEL F Narrow(D d) {
+    return _mm512_maskz_cvtpd_ps(0xff, d);
+}
+#include "retrieval/BatchLaneKernels.h"
+#undef LANE_KERNEL
+#undef LANE_ENTRY
+}  // namespace avx512_lanes
+
+#pragma GCC diagnostic pop
+
+int Tile_Lanes(Batch_ISA isa) {
+    switch (isa) {
+        case Batch_ISA::AVX512:
+            return avx512_lanes::S * avx512_lanes::W;
+        case Batch_ISA::AVX2:
+            return avx2_lanes::S * avx2_lanes::W;
+        default:
+            return baseline_lanes::S * baseline_lanes::W;
     }
 }
 
-// The kernels at each instruction set.
-void Regression_Baseline(const Table_View& t, const Tile_In& in, bool q, float (*out)[Lanes]) {
-    q ? Regression_Tile<true, 8>(t, in, out) : Regression_Tile<false, 8>(t, in, out);
-}
-__attribute__((target("avx2"))) void Regression_AVX2(const Table_View& t, const Tile_In& in, bool q,
-                                                     float (*out)[Lanes]) {
-    q ? Regression_Tile<true, 4>(t, in, out) : Regression_Tile<false, 4>(t, in, out);
-}
-__attribute__((target("avx512f"))) void Regression_AVX512(const Table_View& t, const Tile_In& in, bool q,
-                                                          float (*out)[Lanes]) {
-    q ? Regression_Tile<true, 8>(t, in, out) : Regression_Tile<false, 8>(t, in, out);
-}
-void Weighted_Baseline(const Weights_View& w, const double (*v)[Lanes], float (*out)[Lanes]) {
-    Weighted_Tile<8>(w, v, out);
-}
-__attribute__((target("avx2"))) void Weighted_AVX2(const Weights_View& w, const double (*v)[Lanes],
-                                                   float (*out)[Lanes]) {
-    Weighted_Tile<4>(w, v, out);
-}
-__attribute__((target("avx512f"))) void Weighted_AVX512(const Weights_View& w, const double (*v)[Lanes],
-                                                        float (*out)[Lanes]) {
-    Weighted_Tile<8>(w, v, out);
-}
-
-void Tanh_Baseline(double slope, float* v, int count) {
-    Tanh_Values<8>(slope, v, count);
-}
-__attribute__((target("avx2"))) void Tanh_AVX2(double slope, float* v, int count) {
-    Tanh_Values<4>(slope, v, count);
-}
-__attribute__((target("avx512f"))) void Tanh_AVX512(double slope, float* v, int count) {
-    Tanh_Values<8>(slope, v, count);
-}
-
-// The hyperbolic tangent of count values (a whole number of tiles' lanes).
-void Run_Tanh(Batch_ISA isa, double slope, float* v, int count) {
+// The hyperbolic tangent of rows 0 .. rows-1 of a tile.
+void Run_Tanh(Batch_ISA isa, double slope, float (*v)[Max_Lanes], int rows) {
     switch (isa) {
         case Batch_ISA::AVX512:
-            return Tanh_AVX512(slope, v, count);
+            return avx512_lanes::Tanh(slope, v, rows);
         case Batch_ISA::AVX2:
-            return Tanh_AVX2(slope, v, count);
+            return avx2_lanes::Tanh(slope, v, rows);
         default:
-            return Tanh_Baseline(slope, v, count);
+            return baseline_lanes::Tanh(slope, v, rows);
     }
 }
 
-void Run_Regression(Batch_ISA isa, const Table_View& t, const Tile_In& in, bool q, float (*out)[Lanes]) {
+void Run_Regression(Batch_ISA isa, const Prepared_Rows& t, const Tile_In& in, bool q,
+                    float (*out)[Max_Lanes]) {
     switch (isa) {
         case Batch_ISA::AVX512:
-            return Regression_AVX512(t, in, q, out);
+            return avx512_lanes::Regression(t, in, q, out);
         case Batch_ISA::AVX2:
-            return Regression_AVX2(t, in, q, out);
+            return avx2_lanes::Regression(t, in, q, out);
         default:
-            return Regression_Baseline(t, in, q, out);
+            return baseline_lanes::Regression(t, in, q, out);
     }
 }
 
-void Run_Weighted(Batch_ISA isa, const Weights_View& w, const double (*v)[Lanes], float (*out)[Lanes]) {
+void Run_Weighted(Batch_ISA isa, const Prepared_Layer& w, const double (*v)[Max_Lanes],
+                  float (*out)[Max_Lanes]) {
     switch (isa) {
         case Batch_ISA::AVX512:
-            return Weighted_AVX512(w, v, out);
+            return avx512_lanes::Weighted(w, v, out);
         case Batch_ISA::AVX2:
-            return Weighted_AVX2(w, v, out);
+            return avx2_lanes::Weighted(w, v, out);
         default:
-            return Weighted_Baseline(w, v, out);
+            return baseline_lanes::Weighted(w, v, out);
     }
 }
 
@@ -310,16 +218,17 @@ std::atomic<int> Widest_Allowed{static_cast<int>(Batch_ISA::AVX512)};
 
 // The lanes of one tile: sample indices, the last repeated to fill a short tile.
 struct Tile {
-    int Index[Lanes];
+    int Index[Max_Lanes];
     int Used = 0;
 };
 
 template <class Each>
-void For_Tiles(const std::vector<int>& samples, Each each) {
-    for (std::size_t at = 0; at < samples.size(); at += Lanes) {
+void For_Tiles(const std::vector<int>& samples, int lanes, Each each) {
+    for (std::size_t at = 0; at < samples.size(); at += static_cast<std::size_t>(lanes)) {
         Tile t;
-        t.Used = static_cast<int>(std::min<std::size_t>(Lanes, samples.size() - at));
-        for (int l = 0; l < Lanes; ++l)
+        t.Used =
+            static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(lanes), samples.size() - at));
+        for (int l = 0; l < lanes; ++l)
             t.Index[l] = samples[at + static_cast<std::size_t>(std::min(l, t.Used - 1))];
         each(t);
     }
@@ -336,6 +245,50 @@ const float* Channels_Of(const Sample_Batch& b, int i) {
 }
 float* Out_Of(const Sample_Batch& b, int i) {
     return b.Out + static_cast<std::ptrdiff_t>(i) * b.OutStride;
+}
+
+// count rows of a table from `first` on, with n sensor terms, the seasonal pair or not and nF
+// channels, in the kernels' order.
+Prepared_Rows Prepare_Rows(const Retrieval_Set& s, int slot, int first, int count, int n, bool dy, int nF) {
+    Prepared_Rows t;
+    t.Rows = count;
+    const std::size_t rows = static_cast<std::size_t>(count);
+    t.Offset.resize(rows);
+    t.C.resize(rows * static_cast<std::size_t>(2 * n + (dy ? 4 : 0) + 2 * nF));
+    std::size_t at = 0;
+    auto column = [&](auto value) {
+        for (int r = 0; r < count; ++r) t.C[at + static_cast<std::size_t>(r)] = value(first + r);
+        at += rows;
+    };
+    for (int r = 0; r < count; ++r) t.Offset[static_cast<std::size_t>(r)] = s.Offset[slot][first + r];
+    for (int k = 0; k < n; ++k) {
+        column([&](int r) { return static_cast<double>(s.SensLin[slot][r][k]); });
+        column([&](int r) { return static_cast<double>(s.SensQuad[slot][r][k]); });
+    }
+    if (dy) {
+        column([&](int r) { return static_cast<double>(s.SensLin[slot][r][n]); });
+        column([&](int r) { return static_cast<double>(s.SensLin[slot][r][n + 1]); });
+        column([&](int r) { return static_cast<double>(s.SensQuad[slot][r][n]); });
+        column([&](int r) { return static_cast<double>(s.SensQuad[slot][r][n + 1]); });
+    }
+    for (int j = 0; j < nF; ++j) {
+        column([&](int r) { return static_cast<double>(s.TBLin[slot][r][j]); });
+        column([&](int r) { return static_cast<double>(s.TBQuad[slot][r][j]); });
+    }
+    return t;
+}
+
+// A layer's weights in doubles, node q of term j from w[j * jStride + q * qStride].
+Prepared_Layer Prepare_Layer(const float* w, int jStride, int qStride, int terms, int nodes) {
+    Prepared_Layer p;
+    p.Terms = terms;
+    p.Nodes = nodes;
+    p.W.resize(static_cast<std::size_t>(terms) * static_cast<std::size_t>(nodes));
+    for (int j = 0; j < terms; ++j)
+        for (int q = 0; q < nodes; ++q)
+            p.W[static_cast<std::size_t>(j * nodes + q)] =
+                w[static_cast<std::ptrdiff_t>(j) * jStride + static_cast<std::ptrdiff_t>(q) * qStride];
+    return p;
 }
 
 }  // namespace
@@ -368,23 +321,22 @@ void Retrieval_Evaluator::Regression_Batch(int slot, int first, int count, const
                                            const std::vector<int>& samples, bool quadratic, Batch_ISA isa,
                                            float* const* out) const {
     const Retrieval_Set& s = *Evaluated_Set();
-    const Table_View t{s.Offset[slot] + first,
-                       s.SensLin[slot] + first,
-                       s.SensQuad[slot] + first,
-                       &s.TBLin[slot][first][0],
-                       &s.TBQuad[slot][first][0],
-                       rs::TBCoefs,
-                       count};
+    if (samples.empty()) return;
     const int nF = s.NFreq[slot];
+    // Which terms the slot adds is the same for every sample.
+    const Terms shape = Sensor_Terms_Of(s, slot, b.Inputs[samples[0]], 0, 0);
+    const Prepared_Rows t = Prepare_Rows(s, slot, first, count, shape.n, shape.dy, nF);
+    Season_Memo memo;
     Tile_In in;
-    float tileOut[rs::Rows][Lanes];
-    For_Tiles(samples, [&](const Tile& tile) {
-        for (int l = 0; l < Lanes; ++l) {
+    in.n = shape.n;
+    in.dy = shape.dy;
+    in.nF = nF;
+    float tileOut[rs::Rows][Max_Lanes];
+    For_Tiles(samples, Tile_Lanes(isa), [&](const Tile& tile) {
+        for (int l = 0; l < Tile_Lanes(isa); ++l) {
             const int i = tile.Index[l];
             const Retrieval_Inputs& si = b.Inputs[i];
-            const Terms terms = Sensor_Terms_Of(s, slot, si, si.SensorIRT2, si.SensorTime);
-            in.n = terms.n;
-            in.dy = terms.dy;
+            const Terms terms = Sensor_Terms_Of(s, slot, si, si.SensorIRT2, si.SensorTime, &memo);
             for (int k = 0; k < terms.n; ++k) {
                 in.x[k][l] = terms.x[k];
                 in.x2[k][l] = terms.x2[k];
@@ -394,9 +346,12 @@ void Retrieval_Evaluator::Regression_Batch(int slot, int first, int count, const
             in.cc[l] = terms.c * terms.c;
             in.ss[l] = terms.s * terms.s;
             const float* ch = Channels_Of(b, i);
-            for (int j = 0; j < nF; ++j) in.v[j][l] = ch[j];
+            for (int j = 0; j < nF; ++j) {
+                const double v = ch[j];
+                in.v[j][l] = v;
+                in.vv[j][l] = v * v;
+            }
         }
-        in.nF = nF;
         Run_Regression(isa, t, in, quadratic, tileOut);
         for (int l = 0; l < tile.Used; ++l) {
             float* o = out[tile.Index[l]];
@@ -418,39 +373,57 @@ void Retrieval_Evaluator::Network_Batch(int slot, int block, const Sample_Batch&
           s.NNOutputs[slot] <= rs::NNOutputsMax))
         return;
     const int inputs = s.NNInputs[slot], hidden = s.NNHidden[slot], outputs = s.NNOutputs[slot];
-    const Weights_View w1{&s.NNW1[slot][block][0][0], rs::NNHiddenMax, 1, inputs + 1, hidden};
-    const Weights_View w2{&s.NNW2[slot][block][0][0], 1, rs::NNHiddenMax + 1, hidden + 1, outputs};
+    const Prepared_Layer w1 =
+        Prepare_Layer(&s.NNW1[slot][block][0][0], rs::NNHiddenMax, 1, inputs + 1, hidden);
+    const Prepared_Layer w2 =
+        Prepare_Layer(&s.NNW2[slot][block][0][0], 1, rs::NNHiddenMax + 1, hidden + 1, outputs);
     // The tangent, the usual activation, is taken for the whole tile at once.
     const bool tanh = s.NNActivation[slot] == 4;
     const double slope = s.NNSlope[slot][block];
-    std::array<std::array<float, NNX>, Lanes> x{};
-    std::array<std::array<float, NNH>, Lanes> h{};
-    double v[NNX][Lanes];
-    float sums[NNY][Lanes];
-    For_Tiles(samples, [&](const Tile& tile) {
-        for (int l = 0; l < Lanes; ++l) {
+    const float* offset = s.NNScale[slot][block][2];
+    const float* factor = s.NNScale[slot][block][3];
+    const int lanes = Tile_Lanes(isa);
+    Season_Memo memo;
+    std::array<float, NNX> x{};
+    std::array<float, NNH> h{};
+    double v[NNX][Max_Lanes];
+    float sums[NNY][Max_Lanes];
+    For_Tiles(samples, lanes, [&](const Tile& tile) {
+        for (int l = 0; l < lanes; ++l) {
             const Retrieval_Inputs& si = b.Inputs[tile.Index[l]];
-            x[l].fill(0.0f);
+            std::fill(x.begin(), x.begin() + inputs + 1, 0.0f);
             NN_Input_Vector_Of(s, slot, si, si.SensorIRT2, si.SensorTime, Channels_Of(b, tile.Index[l]),
-                               x[l].data());
-            NN_Scale_Inputs(slot, block, x[l].data());
-            for (int j = 0; j <= inputs; ++j) v[j][l] = x[l][static_cast<std::size_t>(j)];
+                               x.data(), &memo);
+            NN_Scale_Inputs(slot, block, x.data());
+            for (int j = 0; j <= inputs; ++j) v[j][l] = x[static_cast<std::size_t>(j)];
         }
         Run_Weighted(isa, w1, v, sums);
-        if (tanh) Run_Tanh(isa, slope, &sums[0][0], hidden * Lanes);
-        for (int l = 0; l < Lanes; ++l) {
-            h[l][0] = 1.0f;
-            for (int k = 0; k < hidden; ++k) h[l][static_cast<std::size_t>(k + 1)] = sums[k][l];
-            if (!tanh) NN_Activate_Layer(slot, block, 1, h[l].data());
-            for (int k = 0; k <= hidden; ++k) v[k][l] = h[l][static_cast<std::size_t>(k)];
+        if (tanh) {
+            Run_Tanh(isa, slope, sums, hidden);
+            for (int l = 0; l < lanes; ++l) v[0][l] = 1.0;
+            for (int k = 0; k < hidden; ++k)
+                for (int l = 0; l < lanes; ++l) v[k + 1][l] = sums[k][l];
+        } else {
+            for (int l = 0; l < lanes; ++l) {
+                h[0] = 1.0f;
+                for (int k = 0; k < hidden; ++k) h[static_cast<std::size_t>(k + 1)] = sums[k][l];
+                NN_Activate_Layer(slot, block, 1, h.data());
+                for (int k = 0; k <= hidden; ++k) v[k][l] = h[static_cast<std::size_t>(k)];
+            }
         }
         Run_Weighted(isa, w2, v, sums);
-        if (tanh) Run_Tanh(isa, slope, &sums[0][0], outputs * Lanes);
+        if (tanh) {
+            Run_Tanh(isa, slope, sums, outputs);
+            for (int o = 0; o < outputs; ++o)
+                for (int l = 0; l < lanes; ++l) sums[o][l] = Scaled_Output(sums[o][l], factor[o], offset[o]);
+        }
         for (int l = 0; l < tile.Used; ++l) {
             float* y = out[tile.Index[l]];
             for (int o = 0; o < outputs; ++o) y[o] = sums[o][l];
-            if (!tanh) NN_Activate_Layer(slot, block, 2, y);
-            NN_Scale_Outputs(slot, block, y);
+            if (!tanh) {
+                NN_Activate_Layer(slot, block, 2, y);
+                NN_Scale_Outputs(slot, block, y);
+            }
         }
     });
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "retrieval/RetrievalEvaluation.h"
+#include "retrieval/EvaluatorTerms.h"
 
 namespace {
 
@@ -81,7 +81,8 @@ void Retrieval_Evaluator::NN_Input_Vector(int slot, const float* channels, float
 }
 
 void Retrieval_Evaluator::NN_Input_Vector_Of(const Retrieval_Set& s, int slot, const Retrieval_Inputs& in,
-                                             float irt2, std::int32_t time, const float* channels, float* x) {
+                                             float irt2, std::int32_t time, const float* channels, float* x,
+                                             Season_Memo* memo) {
     if (slot < 0 || slot >= rs::Slots) return;
     const int n = s.NAng[slot], F = s.NFreq[slot];
     const bool scan = Scan_Form(slot, n);
@@ -101,7 +102,7 @@ void Retrieval_Evaluator::NN_Input_Vector_Of(const Retrieval_Set& s, int slot, c
     if (s.UseI1[slot]) x[next++] = static_cast<float>(in.SensorIRT1 + kKelvin);
     if (s.UseI2[slot]) x[next++] = static_cast<float>(irt2 + kKelvin);
     if (s.UseDY[slot]) {
-        Day_Of_Year_Terms(time, x + next);
+        Season_Terms(time, x + next, memo);
         next += 2;
     }
 }
@@ -159,5 +160,5 @@ void Retrieval_Evaluator::NN_Scale_Outputs(int slot, int block, float* y) const 
     if (!s || !Network_Fits(*s, slot, block)) return;
     const float* offset = s->NNScale[slot][block][2];
     const float* factor = s->NNScale[slot][block][3];
-    for (int o = 0; o < s->NNOutputs[slot]; ++o) y[o] = y[o] * factor[o] + offset[o];
+    for (int o = 0; o < s->NNOutputs[slot]; ++o) y[o] = Scaled_Output(y[o], factor[o], offset[o]);
 }

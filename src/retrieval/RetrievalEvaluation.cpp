@@ -110,13 +110,25 @@ void Retrieval_Evaluator::Day_Of_Year_Terms(std::int32_t time, float* terms) {
     terms[1] = static_cast<float>(std::sin(static_cast<double>(phase)));
 }
 
+void Retrieval_Evaluator::Season_Terms(std::int32_t time, float* terms, Season_Memo* memo) {
+    if (!memo) return Day_Of_Year_Terms(time, terms);
+    // The pair depends on the date alone, and the date on the day number alone.
+    const std::int64_t day = time / 86400 - (time % 86400 < 0 ? 1 : 0);
+    if (memo->Day != day) {
+        Day_Of_Year_Terms(time, memo->Terms);
+        memo->Day = day;
+    }
+    terms[0] = memo->Terms[0];
+    terms[1] = memo->Terms[1];
+}
+
 Retrieval_Evaluator::Terms Retrieval_Evaluator::Sensor_Terms(const Retrieval_Set& s, int slot) const {
     return Sensor_Terms_Of(s, slot, *this, Infrared_Channel_2(), Sample_Time());
 }
 
 Retrieval_Evaluator::Terms Retrieval_Evaluator::Sensor_Terms_Of(const Retrieval_Set& s, int slot,
                                                                 const Retrieval_Inputs& in, float irt2,
-                                                                std::int32_t time) {
+                                                                std::int32_t time, Season_Memo* memo) {
     Terms t;
     auto add = [&t](double x, double x2) {
         t.x[t.n] = x;
@@ -136,7 +148,7 @@ Retrieval_Evaluator::Terms Retrieval_Evaluator::Sensor_Terms_Of(const Retrieval_
     }
     if (s.UseDY[slot]) {
         float terms[2];
-        Day_Of_Year_Terms(time, terms);
+        Season_Terms(time, terms, memo);
         t.dy = true;
         t.c = terms[0];
         t.s = terms[1];

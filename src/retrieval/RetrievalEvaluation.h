@@ -154,11 +154,16 @@ class Retrieval_Evaluator : public Retrieval_Inputs {
 
   private:
     struct Terms;
+    // The seasonal pair of the day last asked for: the samples of a stored file come day by day.
+    struct Season_Memo;
     Terms Sensor_Terms(const Retrieval_Set& s, int slot) const;
     static Terms Sensor_Terms_Of(const Retrieval_Set& s, int slot, const Retrieval_Inputs& in, float irt2,
-                                 std::int32_t time);
+                                 std::int32_t time, Season_Memo* memo = nullptr);
     static void NN_Input_Vector_Of(const Retrieval_Set& s, int slot, const Retrieval_Inputs& in, float irt2,
-                                   std::int32_t time, const float* channels, float* x);
+                                   std::int32_t time, const float* channels, float* x,
+                                   Season_Memo* memo = nullptr);
+    // Day_Of_Year_Terms, taken from the memo when its day is the time's.
+    static void Season_Terms(std::int32_t time, float* terms, Season_Memo* memo);
     void Regression_Batch(int slot, int first, int count, const Sample_Batch& b,
                           const std::vector<int>& samples, bool quadratic, Batch_ISA isa,
                           float* const* out) const;
