@@ -4,8 +4,13 @@ times (the benchmark programs and the references in the same run, taking turns) 
 minimum, median and maximum of its ratio, with the goal and whether the median meets it.
 
   read a day of 1-s BRT           the program's reader / numpy.fromfile with the record dtype
-  quadratic 14 -> 93, batched      numpy float64 batch / the program's batch (per core: one thread)
+  quadratic 14 -> 93, batched      numpy float64 batch / the program's batch (per core: one thread),
+                                   at the widest instruction set the machine has; beside numpy's
+                                   script, numpy's one product of the prepared 38 terms by the
+                                   38 x 93 coefficients (bench/retrieval_numpy.py quadratic-matmul)
   network 17 -> 20 -> 93, batched  numpy float64 batch / the program's batch (per core)
+  AVX-512 / AVX2, batched          the AVX2 batch's time / the AVX-512 batch's, each form (only on a
+                                   machine with AVX-512)
   BRT viewer's first picture       the viewer's load and first picture / the program's read alone
   tree of 8 days on 4 workers      speed-up per worker: one worker's time / (4 x four workers' time)
   the same tree in memory          the same, its files in a RAM directory (/dev/shm): no disk, so the
@@ -107,13 +112,53 @@ def brt_read(b):
     return reader, numpy, reader / numpy
 
 
-def batched(form):
+def widest_isa():
+    """The widest instruction set of the program's batches that this machine runs: the batched
+    benchmarks' argument (0 baseline, 1 AVX2, 2 AVX-512) and its name."""
+    flags = set()
+    try:
+        with open("/proc/cpuinfo") as f:
+            flags = next((set(line.split(":", 1)[1].split()) for line in f if line.startswith("flags")), set())
+    except OSError:
+        pass
+    if "avx512f" in flags:
+        return 2, "AVX-512"
+    return (1, "AVX2") if "avx2" in flags else (0, "baseline")
+
+
+WIDEST, WIDEST_NAME = widest_isa()
+
+
+def batched_ms(b, form, isa):
+    name = "BM_EvaluateDay" + ("Quadratic" if form == "quadratic" else "Network") + f"Batched/{isa}"
+    return b.google_ms("bench_TransformationBench", "^" + name + "$", b.first_core)[name]
+
+
+def batched(form, reference):
+    """The program's batch at the widest instruction set against a numpy form."""
     def measure(b):
-        name = "BM_EvaluateDay" + ("Quadratic" if form == "quadratic" else "Network") + "Batched/1"
-        program = b.google_ms("bench_TransformationBench", "^" + name + "$", b.first_core)[name]
-        numpy = 1e3 * b.python_seconds("retrieval_numpy.py", form)
+        program = batched_ms(b, form, WIDEST)
+        numpy = 1e3 * b.python_seconds("retrieval_numpy.py", reference)
         return program, numpy, numpy / program
     return measure
+
+
+def wider_path(form):
+    """The AVX-512 batch against the AVX2 batch: the wider must be at least as fast."""
+    def measure(b):
+        wide, narrow = batched_ms(b, form, 2), batched_ms(b, form, 1)
+        return wide, narrow, narrow / wide
+    return measure
+
+
+def numpy_blas():
+    """The BLAS libraries numpy maps here (its products' speed is theirs)."""
+    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+    code = ("import numpy, re; print(' '.join(sorted({l.split()[-1] for l in open('/proc/self/maps') "
+            "if re.search('blas|lapack', l)})))")
+    done = subprocess.run([python, "-c", code], env=dict(os.environ, **ONE_THREAD), stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=60, check=False)
+    return done.stdout.decode().strip() or "none found"
 
 
 def viewer_picture(b):
@@ -197,10 +242,16 @@ def full_memory(b):
 
 ROWS = [
     ("Read a day of 1-s BRT / numpy.fromfile", "reader ms", "numpy ms", brt_read, "<= 1.0", lambda r: r <= 1.0),
-    ("Quadratic 14 -> 93, batched / numpy float64 (per core)", "program ms", "numpy ms", batched("quadratic"),
-     ">= 1.0", lambda r: r >= 1.0),
-    ("Network 17 -> 20 -> 93, batched / numpy float64 (per core)", "program ms", "numpy ms", batched("network"),
-     ">= 1.0", lambda r: r >= 1.0),
+    (f"Quadratic 14 -> 93, batched {WIDEST_NAME} / numpy float64 (per core)", "program ms", "numpy ms",
+     batched("quadratic", "quadratic"), ">= 1.0", lambda r: r >= 1.0),
+    (f"Quadratic 14 -> 93, batched {WIDEST_NAME} / numpy 38 prepared terms x 93 levels, one product (per core)",
+     "program ms", "numpy ms", batched("quadratic", "quadratic-matmul"), ">= 1.0", lambda r: r >= 1.0),
+    (f"Network 17 -> 20 -> 93, batched {WIDEST_NAME} / numpy float64 (per core)", "program ms", "numpy ms",
+     batched("network", "network"), ">= 1.0", lambda r: r >= 1.0),
+] + [
+    (f"{form.capitalize()}, batched AVX-512 / AVX2", "AVX-512 ms", "AVX2 ms", wider_path(form), ">= 1.0",
+     lambda r: r >= 1.0) for form in ("quadratic", "network") if WIDEST == 2
+] + [
     ("BRT viewer: first picture / the read alone", "picture ms", "read ms", viewer_picture, "<= 2.0",
      lambda r: r <= 2.0),
     ("Tree of 8 days on 4 workers, speed-up per worker", "4 workers ms", "1 worker ms", tree_of_days, ">= 0.75",
@@ -210,7 +261,7 @@ ROWS = [
     ("Tree: its 8 files alone, written on 4 threads / the tree on 4 workers", "files ms", "tree ms",
      tree_files_alone, "the disk's floor", None),
     ("Tree: a day's evaluation alone / on every core at once", "together ms", "alone ms",
-     alone_and_together("BM_EvaluateDayQuadraticBatched/1"), "the machine's share", None),
+     alone_and_together(f"BM_EvaluateDayQuadraticBatched/{WIDEST}"), "the machine's share", None),
     ("Tree: a day's transformation alone / on every core at once", "together ms", "alone ms",
      alone_and_together("BM_TransformDayQuadratic"), "the machine's share", None),
     ("Resident memory, every history full / the goal", "program MB", "goal MB", full_memory, "< 1.0",
@@ -273,6 +324,8 @@ def main():
     if rows:
         print(f"pinned to cores {args.cores}; {args.runs} runs; load average (1/5/15 min) before and after "
               f"each run: {' | '.join(loads)}")
+        if any("numpy" in r[0] for r in rows):
+            print(f"numpy's BLAS: {numpy_blas()}")
         width = max(len(r[0]) for r in rows)
         print(f"{'Measure':{width}} | {'program':>22} | {'reference':>22} | ratio min / median / max | goal")
         for name, program_label, reference_label, _, goal, met in rows:

@@ -4,8 +4,12 @@ evaluation (bench_TransformationBench, BM_EvaluateDay*Batched): 86,400 samples o
 with the three surface sensors, each form written as numpy users write it, with whole-array
 products and sums in doubles.
 
-  quadratic  offset + x SL' + x^2 SQ' + tb TL' + tb^2 TQ'   (x: T, RH, P and the seasonal pair)
-  network    17 -> 20 -> 93, inputs and outputs scaled, tanh on both layers
+  quadratic         offset + x SL' + x^2 SQ' + tb TL' + tb^2 TQ'   (x: T, RH, P and the seasonal
+                    pair), the terms formed in the timed part
+  quadratic-matmul  the same as one matrix product: the samples' 38 terms (x, x^2, tb, tb^2)
+                    prepared before the clock starts, times the 38 x 93 coefficients, plus the
+                    offset; the BLAS's product alone, nearly
+  network           17 -> 20 -> 93, inputs and outputs scaled, tanh on both layers
 
 Prints the best time of --rounds evaluations in seconds. Run it with one BLAS thread
 (OPENBLAS_NUM_THREADS=1 and the like) to compare per core; the driver (compare.py) does.
@@ -33,6 +37,22 @@ def quadratic(tb, sensors, day, c):
     return out.astype(np.float32)
 
 
+def prepared_terms(tb, sensors, day):
+    """Every sample's 38 terms of the quadratic, in the order of prepared_coefficients' rows."""
+    x = np.column_stack([sensors.astype(np.float64), np.cos(day), np.sin(day)])
+    v = tb.astype(np.float64)
+    return np.ascontiguousarray(np.column_stack([x, x * x, v, v * v]))
+
+
+def prepared_coefficients(c):
+    """The 38 x 93 coefficient matrix of the prepared terms."""
+    return np.ascontiguousarray(np.vstack([c["SL"].T, c["SQ"].T, c["TL"].T, c["TQ"].T]))
+
+
+def quadratic_matmul(terms, matrix, offset):
+    return (terms @ matrix + offset).astype(np.float32)
+
+
 def network(tb, sensors, day, c):
     x = np.column_stack([tb.astype(np.float64), sensors.astype(np.float64)])
     x = (x - c["in_offset"]) * c["in_factor"]
@@ -56,13 +76,19 @@ def coefficients(rng, form):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("form", choices=("quadratic", "network"))
+    parser.add_argument("form", choices=("quadratic", "quadratic-matmul", "network"))
     parser.add_argument("--rounds", type=int, default=10)
     args = parser.parse_args()
     rng = np.random.default_rng(1)
     tb, sensors, day = inputs(rng)
-    c = coefficients(rng, args.form)
-    evaluate = quadratic if args.form == "quadratic" else network
+    c = coefficients(rng, "network" if args.form == "network" else "quadratic")
+    if args.form == "quadratic-matmul":
+        terms, matrix = prepared_terms(tb, sensors, day), prepared_coefficients(c)
+        # The same numbers as the terms formed in the timed part, within the products' rounding.
+        assert np.allclose(quadratic_matmul(terms, matrix, c["OS"]), quadratic(tb, sensors, day, c), rtol=1e-6)
+        evaluate = lambda *_: quadratic_matmul(terms, matrix, c["OS"])
+    else:
+        evaluate = quadratic if args.form == "quadratic" else network
     best = float("inf")
     for _ in range(args.rounds):
         start = time.perf_counter()
