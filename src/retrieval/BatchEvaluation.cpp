@@ -109,7 +109,7 @@ LANE_KERNEL F Narrow(D d) {
 }  // namespace baseline_lanes
 
 namespace avx2_lanes {
-constexpr int W = 4, S = 2, N = 4;
+constexpr int W = 4, S = 2, N = 5;
 typedef __m256d D;
 typedef __m128 F;
 typedef unsigned long long U __attribute__((vector_size(32)));
@@ -234,6 +234,22 @@ void For_Tiles(const std::vector<int>& samples, int lanes, Each each) {
     }
 }
 
+// Rows 0 .. count-1 of a tile's used lanes into each lane's sample, out(sample)[row], four rows of
+// four lanes turned at a time.
+void Scatter_Rows(const float (*rows)[Max_Lanes], int count, const Tile& t, float* const* out) {
+    int r = 0;
+    for (; r + 4 <= count; r += 4)
+        for (int l = 0; l < t.Used; l += 4) {
+            __m128 a = _mm_loadu_ps(rows[r] + l), b = _mm_loadu_ps(rows[r + 1] + l),
+                   c = _mm_loadu_ps(rows[r + 2] + l), d = _mm_loadu_ps(rows[r + 3] + l);
+            _MM_TRANSPOSE4_PS(a, b, c, d);
+            const __m128 lanes[4] = {a, b, c, d};
+            for (int k = 0; k < 4 && l + k < t.Used; ++k) _mm_storeu_ps(out[t.Index[l + k]] + r, lanes[k]);
+        }
+    for (; r < count; ++r)
+        for (int l = 0; l < t.Used; ++l) out[t.Index[l]][r] = rows[r][l];
+}
+
 std::vector<int> All_Samples(int count) {
     std::vector<int> v(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i) v[static_cast<std::size_t>(i)] = i;
@@ -331,7 +347,7 @@ void Retrieval_Evaluator::Regression_Batch(int slot, int first, int count, const
     in.n = shape.n;
     in.dy = shape.dy;
     in.nF = nF;
-    float tileOut[rs::Rows][Max_Lanes];
+    float tileOut[rs::Rows][Max_Lanes]{};
     For_Tiles(samples, Tile_Lanes(isa), [&](const Tile& tile) {
         for (int l = 0; l < Tile_Lanes(isa); ++l) {
             const int i = tile.Index[l];
@@ -353,10 +369,7 @@ void Retrieval_Evaluator::Regression_Batch(int slot, int first, int count, const
             }
         }
         Run_Regression(isa, t, in, quadratic, tileOut);
-        for (int l = 0; l < tile.Used; ++l) {
-            float* o = out[tile.Index[l]];
-            for (int r = 0; r < count; ++r) o[r] = tileOut[r][l];
-        }
+        Scatter_Rows(tileOut, count, tile, out);
     });
 }
 
@@ -387,7 +400,7 @@ void Retrieval_Evaluator::Network_Batch(int slot, int block, const Sample_Batch&
     std::array<float, NNX> x{};
     std::array<float, NNH> h{};
     double v[NNX][Max_Lanes];
-    float sums[NNY][Max_Lanes];
+    float sums[NNY][Max_Lanes]{};
     For_Tiles(samples, lanes, [&](const Tile& tile) {
         for (int l = 0; l < lanes; ++l) {
             const Retrieval_Inputs& si = b.Inputs[tile.Index[l]];
@@ -417,14 +430,12 @@ void Retrieval_Evaluator::Network_Batch(int slot, int block, const Sample_Batch&
             for (int o = 0; o < outputs; ++o)
                 for (int l = 0; l < lanes; ++l) sums[o][l] = Scaled_Output(sums[o][l], factor[o], offset[o]);
         }
-        for (int l = 0; l < tile.Used; ++l) {
-            float* y = out[tile.Index[l]];
-            for (int o = 0; o < outputs; ++o) y[o] = sums[o][l];
-            if (!tanh) {
-                NN_Activate_Layer(slot, block, 2, y);
-                NN_Scale_Outputs(slot, block, y);
+        Scatter_Rows(sums, outputs, tile, out);
+        if (!tanh)
+            for (int l = 0; l < tile.Used; ++l) {
+                NN_Activate_Layer(slot, block, 2, out[tile.Index[l]]);
+                NN_Scale_Outputs(slot, block, out[tile.Index[l]]);
             }
-        }
     });
 }
 
