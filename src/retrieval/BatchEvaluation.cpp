@@ -103,6 +103,9 @@ LANE_KERNEL D Widen(F f) {
 LANE_KERNEL F Narrow(D d) {
     return __builtin_convertvector(d, F);
 }
+LANE_KERNEL D Plus_Product(D c, D a, D b) {
+    return c + a * b;
+}
 #include "retrieval/BatchLaneKernels.h"
 #undef LANE_KERNEL
 #undef LANE_ENTRY
@@ -113,8 +116,8 @@ constexpr int W = 4, S = 2, N = 5;
 typedef __m256d D;
 typedef __m128 F;
 typedef unsigned long long U __attribute__((vector_size(32)));
-#define LANE_KERNEL inline __attribute__((always_inline, target("avx2")))
-#define LANE_ENTRY __attribute__((target("avx2")))
+#define LANE_KERNEL inline __attribute__((always_inline, target("avx2,fma")))
+#define LANE_ENTRY __attribute__((target("avx2,fma")))
 LANE_KERNEL D Load(const double* p) {
     return _mm256_loadu_pd(p);
 }
@@ -129,6 +132,9 @@ LANE_KERNEL D Widen(F f) {
 }
 LANE_KERNEL F Narrow(D d) {
     return _mm256_cvtpd_ps(d);
+}
+LANE_KERNEL D Plus_Product(D c, D a, D b) {
+    return _mm256_fmadd_pd(a, b, c);
 }
 #include "retrieval/BatchLaneKernels.h"
 #undef LANE_KERNEL
@@ -159,6 +165,9 @@ LANE_KERNEL D Widen(F f) {
 }
 LANE_KERNEL F Narrow(D d) {
     return _mm512_maskz_cvtpd_ps(0xff, d);
+}
+LANE_KERNEL D Plus_Product(D c, D a, D b) {
+    return _mm512_fmadd_pd(a, b, c);
 }
 #include "retrieval/BatchLaneKernels.h"
 #undef LANE_KERNEL
@@ -315,7 +324,7 @@ bool Retrieval_Evaluator::ISA_Available(Batch_ISA isa) {
         case Batch_ISA::AVX512:
             return __builtin_cpu_supports("avx512f");
         case Batch_ISA::AVX2:
-            return __builtin_cpu_supports("avx2");
+            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
         default:
             return true;
     }

@@ -6,7 +6,11 @@
 //   D, F, U        vectors of W doubles, floats and 64-bit unsigned integers;
 //   LANE_KERNEL    the attributes of an inlined helper (always inlined, with the instruction set);
 //   LANE_ENTRY     those of a kernel's entry (the instruction set);
-//   Load, Load_F, Store, Widen, Narrow: W lanes read, written and converted.
+//   Load, Load_F, Store, Widen, Narrow: W lanes read, written and converted;
+//   Plus_Product(c, a, b): c + a x b, fused where the instruction set has it. It is taken only
+//                  where a x b is exact (a sum's term that is the product of two floats), so that
+//                  fusing changes nothing, or where either rounding will do (the tangent's
+//                  candidate, which is kept only with its margin).
 // Every operation here is the same at every width: a lane's value does not depend on it.
 
 // A sum held as a float, kept as the double of that float.
@@ -55,7 +59,7 @@ LANE_KERNEL void Rows_In_Flight(const Prepared_Rows& t, const Tile_In& in, int r
             const double l0 = c[q], l1 = c[R + q], q0 = c[2 * R + q], q1 = c[3 * R + q];
 #pragma GCC unroll 2
             for (int h = 0; h < S; ++h) {
-                D term = cs[h] * l0 + sn[h] * l1;
+                D term = Plus_Product(sn[h] * l1, cs[h], D{} + l0);
                 if constexpr (Quadratic) term += cc[h] * q0 + ss[h] * q1;
                 o[q][h] = To_Float(o[q][h] + term);
             }
@@ -74,9 +78,10 @@ LANE_KERNEL void Rows_In_Flight(const Prepared_Rows& t, const Tile_In& in, int r
             const double lin = c[q], quad = c[R + q];
 #pragma GCC unroll 2
             for (int h = 0; h < S; ++h) {
-                D term = lin * v[h];
-                if constexpr (Quadratic) term += quad * vv[h];
-                o[q][h] = To_Float(o[q][h] + term);
+                if constexpr (Quadratic)
+                    o[q][h] = To_Float(o[q][h] + Plus_Product(quad * vv[h], D{} + lin, v[h]));
+                else
+                    o[q][h] = To_Float(Plus_Product(o[q][h], D{} + lin, v[h]));
             }
         }
     }
@@ -118,7 +123,7 @@ LANE_KERNEL void Nodes_In_Flight(const Prepared_Layer& w, const double (*v)[Max_
         for (int q = 0; q < Nodes; ++q) {
             const double cq = c[q];
 #pragma GCC unroll 2
-            for (int h = 0; h < S; ++h) o[q][h] = To_Float(o[q][h] + x[h] * cq);
+            for (int h = 0; h < S; ++h) o[q][h] = To_Float(Plus_Product(o[q][h], x[h], D{} + cq));
         }
     }
 #pragma GCC unroll 8
@@ -185,18 +190,20 @@ LANE_KERNEL void Tanh_Candidates(const D (&x)[Count], D (&t)[Count]) {
     for (int u = 0; u < Count; ++u) {
         D twice = a[u] + a[u];
         twice = twice < 20.0 ? twice : D{} + 20.0;
-        const D shifted = twice * InvLn2 + Shifter;
+        const D shifted = Plus_Product(D{} + Shifter, twice, D{} + InvLn2);
         const D k = shifted - Shifter;
-        const D r = (twice - k * Ln2Hi) - k * Ln2Lo;
+        const D r = Plus_Product(Plus_Product(twice, k, D{} - Ln2Hi), k, D{} - Ln2Lo);
         const D r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
-        const D p01 = C0 + C1 * r, p23 = C2 + C3 * r, p45 = C4 + C5 * r, p67 = C6 + C7 * r, p89 = C8 + C9 * r,
-                p1011 = C10 + C11 * r;
-        const D p03 = p01 + p23 * r2, p47 = p45 + p67 * r2, p811 = p89 + p1011 * r2;
-        const D p07 = p03 + p47 * r4, p812 = p811 + C12 * r4;
-        const D p = p07 + p812 * r8;
-        // The shifted sum holds k in its low mantissa bits; 2^k is built from its exponent field.
-        const U scaleBits = ((U)shifted - 0x4338000000000000ULL + 1023ULL) << 52;
-        const D e = p * (D)scaleBits;
+        const D p01 = Plus_Product(D{} + C0, r, D{} + C1), p23 = Plus_Product(D{} + C2, r, D{} + C3),
+                p45 = Plus_Product(D{} + C4, r, D{} + C5), p67 = Plus_Product(D{} + C6, r, D{} + C7),
+                p89 = Plus_Product(D{} + C8, r, D{} + C9), p1011 = Plus_Product(D{} + C10, r, D{} + C11);
+        const D p03 = Plus_Product(p01, p23, r2), p47 = Plus_Product(p45, p67, r2),
+                p811 = Plus_Product(p89, p1011, r2);
+        const D p07 = Plus_Product(p03, p47, r4), p812 = Plus_Product(p811, D{} + C12, r4);
+        const D p = Plus_Product(p07, p812, r8);
+        // The shifted sum holds k in its low mantissa bits: 2^k p is p with k added to its
+        // exponent (k is 0 .. 29, p within 0.7 .. 1.5).
+        const D e = (D)((U)p + (((U)shifted - 0x4338000000000000ULL) << 52));
         const D far = 1.0 - 2.0 / (e + 1.0);
         t[u] = a[u] < 0.125 ? t[u] : With_Sign_Of(far, x[u]);
     }
