@@ -88,6 +88,10 @@ typedef double D_View __attribute__((vector_size(16), aligned(8), may_alias));
 typedef float F_View __attribute__((vector_size(8), aligned(4), may_alias));
 #define LANE_KERNEL inline __attribute__((always_inline))
 #define LANE_ENTRY
+// Every lane v (a negative zero too).
+LANE_KERNEL D Splat(double v) {
+    return (D)_mm_set1_pd(v);
+}
 LANE_KERNEL D Load(const double* p) {
     return *reinterpret_cast<const D_View*>(p);
 }
@@ -118,6 +122,10 @@ typedef __m128 F;
 typedef unsigned long long U __attribute__((vector_size(32)));
 #define LANE_KERNEL inline __attribute__((always_inline, target("avx2,fma")))
 #define LANE_ENTRY __attribute__((target("avx2,fma")))
+// Every lane v (a negative zero too).
+LANE_KERNEL D Splat(double v) {
+    return _mm256_set1_pd(v);
+}
 LANE_KERNEL D Load(const double* p) {
     return _mm256_loadu_pd(p);
 }
@@ -150,6 +158,10 @@ typedef __m256 F;
 typedef unsigned long long U __attribute__((vector_size(64)));
 #define LANE_KERNEL inline __attribute__((always_inline, target("avx512f")))
 #define LANE_ENTRY __attribute__((target("avx512f")))
+// Every lane v (a negative zero too).
+LANE_KERNEL D Splat(double v) {
+    return _mm512_set1_pd(v);
+}
 LANE_KERNEL D Load(const double* p) {
     return _mm512_loadu_pd(p);
 }

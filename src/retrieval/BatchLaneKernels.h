@@ -6,7 +6,7 @@
 //   D, F, U        vectors of W doubles, floats and 64-bit unsigned integers;
 //   LANE_KERNEL    the attributes of an inlined helper (always inlined, with the instruction set);
 //   LANE_ENTRY     those of a kernel's entry (the instruction set);
-//   Load, Load_F, Store, Widen, Narrow: W lanes read, written and converted;
+//   Splat, Load, Load_F, Store, Widen, Narrow: W lanes set, read, written and converted;
 //   Plus_Product(c, a, b): c + a x b, fused where the instruction set has it. It is taken only
 //                  where a x b is exact (a sum's term that is the product of two floats), so that
 //                  fusing changes nothing, or where either rounding will do (the tangent's
@@ -25,7 +25,7 @@ LANE_KERNEL void Rows_In_Flight(const Prepared_Rows& t, const Tile_In& in, int r
 #pragma GCC unroll 8
     for (int q = 0; q < Rows; ++q)
 #pragma GCC unroll 2
-        for (int h = 0; h < S; ++h) o[q][h] = D{} + t.Offset[static_cast<std::size_t>(r0 + q)];
+        for (int h = 0; h < S; ++h) o[q][h] = Splat(t.Offset[static_cast<std::size_t>(r0 + q)]);
     const double* c = t.C.data() + r0;
     for (int i = 0; i < in.n; ++i, c += 2 * R) {
         D x[S], x2[S];
@@ -59,7 +59,7 @@ LANE_KERNEL void Rows_In_Flight(const Prepared_Rows& t, const Tile_In& in, int r
             const double l0 = c[q], l1 = c[R + q], q0 = c[2 * R + q], q1 = c[3 * R + q];
 #pragma GCC unroll 2
             for (int h = 0; h < S; ++h) {
-                D term = Plus_Product(sn[h] * l1, cs[h], D{} + l0);
+                D term = Plus_Product(sn[h] * l1, cs[h], Splat(l0));
                 if constexpr (Quadratic) term += cc[h] * q0 + ss[h] * q1;
                 o[q][h] = To_Float(o[q][h] + term);
             }
@@ -79,9 +79,9 @@ LANE_KERNEL void Rows_In_Flight(const Prepared_Rows& t, const Tile_In& in, int r
 #pragma GCC unroll 2
             for (int h = 0; h < S; ++h) {
                 if constexpr (Quadratic)
-                    o[q][h] = To_Float(o[q][h] + Plus_Product(quad * vv[h], D{} + lin, v[h]));
+                    o[q][h] = To_Float(o[q][h] + Plus_Product(quad * vv[h], Splat(lin), v[h]));
                 else
-                    o[q][h] = To_Float(Plus_Product(o[q][h], D{} + lin, v[h]));
+                    o[q][h] = To_Float(Plus_Product(o[q][h], Splat(lin), v[h]));
             }
         }
     }
@@ -123,7 +123,7 @@ LANE_KERNEL void Nodes_In_Flight(const Prepared_Layer& w, const double (*v)[Max_
         for (int q = 0; q < Nodes; ++q) {
             const double cq = c[q];
 #pragma GCC unroll 2
-            for (int h = 0; h < S; ++h) o[q][h] = To_Float(Plus_Product(o[q][h], x[h], D{} + cq));
+            for (int h = 0; h < S; ++h) o[q][h] = To_Float(Plus_Product(o[q][h], x[h], Splat(cq)));
         }
     }
 #pragma GCC unroll 8
@@ -189,17 +189,17 @@ LANE_KERNEL void Tanh_Candidates(const D (&x)[Count], D (&t)[Count]) {
 #pragma GCC unroll 4
     for (int u = 0; u < Count; ++u) {
         D twice = a[u] + a[u];
-        twice = twice < 20.0 ? twice : D{} + 20.0;
-        const D shifted = Plus_Product(D{} + Shifter, twice, D{} + InvLn2);
+        twice = twice < 20.0 ? twice : Splat(20.0);
+        const D shifted = Plus_Product(Splat(Shifter), twice, Splat(InvLn2));
         const D k = shifted - Shifter;
-        const D r = Plus_Product(Plus_Product(twice, k, D{} - Ln2Hi), k, D{} - Ln2Lo);
+        const D r = Plus_Product(Plus_Product(twice, k, Splat(-Ln2Hi)), k, Splat(-Ln2Lo));
         const D r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
-        const D p01 = Plus_Product(D{} + C0, r, D{} + C1), p23 = Plus_Product(D{} + C2, r, D{} + C3),
-                p45 = Plus_Product(D{} + C4, r, D{} + C5), p67 = Plus_Product(D{} + C6, r, D{} + C7),
-                p89 = Plus_Product(D{} + C8, r, D{} + C9), p1011 = Plus_Product(D{} + C10, r, D{} + C11);
+        const D p01 = Plus_Product(Splat(C0), r, Splat(C1)), p23 = Plus_Product(Splat(C2), r, Splat(C3)),
+                p45 = Plus_Product(Splat(C4), r, Splat(C5)), p67 = Plus_Product(Splat(C6), r, Splat(C7)),
+                p89 = Plus_Product(Splat(C8), r, Splat(C9)), p1011 = Plus_Product(Splat(C10), r, Splat(C11));
         const D p03 = Plus_Product(p01, p23, r2), p47 = Plus_Product(p45, p67, r2),
                 p811 = Plus_Product(p89, p1011, r2);
-        const D p07 = Plus_Product(p03, p47, r4), p812 = Plus_Product(p811, D{} + C12, r4);
+        const D p07 = Plus_Product(p03, p47, r4), p812 = Plus_Product(p811, Splat(C12), r4);
         const D p = Plus_Product(p07, p812, r8);
         // The shifted sum holds k in its low mantissa bits: 2^k p is p with k added to its
         // exponent (k is 0 .. 29, p within 0.7 .. 1.5).
@@ -222,9 +222,9 @@ LANE_KERNEL void Tanh_Vectors(double slope, float* const* at) {
 #pragma GCC unroll 4
     for (int u = 0; u < Count; ++u) {
         const D a = Magnitude(x[u]);
-        const D sure = a >= 10.0      ? With_Sign_Of(D{} + 1.0, x[u])
+        const D sure = a >= 10.0      ? With_Sign_Of(Splat(1.0), x[u])
                        : a >= 0x1p-20 ? t[u]
-                                      : D{} + std::numeric_limits<double>::quiet_NaN();
+                                      : Splat(std::numeric_limits<double>::quiet_NaN());
         lo[u] = Narrow(sure * (1.0 - Tanh_Margin));
         hi[u] = Narrow(sure * (1.0 + Tanh_Margin));
     }

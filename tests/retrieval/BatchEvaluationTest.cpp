@@ -3,7 +3,9 @@
 // and form, at every instruction set this machine has. The results must be equal bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,6 +22,7 @@ struct Case {
     bool TS, HS, PS, I1, I2, DY;
     int nF, nA, nL;
     int activation = 4;
+    int hidden = 20;
 };
 
 const Case kCases[] = {
@@ -68,7 +71,7 @@ class Batch_Evaluation : public ::testing::Test {
         }
         if (c.type != 2) return;
         const int inputs = c.nF + c.TS + c.HS + c.PS + c.I1 + c.I2 + 2 * c.DY;
-        const int outputs = c.nL ? c.nL : 1, hidden = 20;
+        const int outputs = c.nL ? c.nL : 1, hidden = c.hidden;
         s.NNInputs[slot] = inputs;
         s.NNOutputs[slot] = outputs;
         s.NNHidden[slot] = hidden;
@@ -107,6 +110,32 @@ class Batch_Evaluation : public ::testing::Test {
             in.SampleElevation = i % 5 == 0 ? 90.0f : i % 7 == 0 ? 65.0f : e(rng);
             for (int j = 0; j < nF; ++j) channels[static_cast<std::size_t>(i * nF + j)] = tb(rng);
         }
+    }
+
+    // The batch's results of the first count samples at one instruction set.
+    std::vector<float> Batch(const Case& c, int count, Batch_ISA isa) {
+        const int width = std::max(c.nL, 1);
+        std::vector<float> got(static_cast<std::size_t>(count * width), -7.0f);
+        Sample_Batch b;
+        b.Count = count;
+        b.Inputs = inputs.data();
+        b.Channels = channels.data();
+        b.Stride = c.nF;
+        b.Out = got.data();
+        b.OutStride = width;
+        if (c.nL)
+            owner->Profile_Batch(c.slot, b, isa);
+        else
+            owner->Column_Batch(c.slot, b, isa);
+        return got;
+    }
+
+    // The one-sample road's results of the first count samples.
+    std::vector<float> One_At_A_Time(const Case& c, int count) {
+        const int width = std::max(c.nL, 1);
+        std::vector<float> expected(static_cast<std::size_t>(count * width), -7.0f);
+        for (int i = 0; i < count; ++i) One(c, i, expected.data() + i * width);
+        return expected;
     }
 
     // The one-sample road's result of sample i.
@@ -196,6 +225,61 @@ TEST_F(Batch_Evaluation, ATangentNetworkEqualsOneAtATimeOverTheWholeCurve) {
                     << "slope " << slope << ", instruction set " << static_cast<int>(isa) << ", sample "
                     << k / static_cast<std::size_t>(width) << ", level "
                     << k % static_cast<std::size_t>(width) << ": " << got[k] << " against " << expected[k];
+        }
+    }
+}
+
+// A tile's lanes beyond the samples, the rows left after the blocks of levels or nodes kept in
+// flight at once, and a hidden layer that is no whole number of blocks: every remainder at every
+// instruction set.
+TEST_F(Batch_Evaluation, TheTailsOfTilesAndBlocksEqualOneAtATime) {
+    for (const int levels : {1, 2, 3, 4, 5, 6, 7, 8, 11, 13}) {
+        const Case cases[] = {
+            {"TPT quadratic profile", PS_TPT, 1, 1, 1, 1, 0, 0, 1, 6, 1, levels},
+            {"HPT linear profile", PS_HPT, 0, 0, 1, 0, 1, 1, 0, 4, 1, levels},
+            {"TPT network profile", PS_TPT, 2, 1, 1, 1, 0, 0, 1, 6, 1, levels, 4, 7},
+            {"RHP network profile, linear activation", PS_RHP, 2, 0, 1, 0, 0, 0, 0, 5, 1, levels, 1, 13},
+        };
+        for (const Case& c : cases) {
+            Fill(c);
+            Samples(33, c.nF);
+            for (const int count : {1, 3, 5, 9, 16, 17, 33}) {
+                const std::vector<float> expected = One_At_A_Time(c, count);
+                for (Batch_ISA isa : {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512}) {
+                    if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
+                    const std::vector<float> got = Batch(c, count, isa);
+                    ASSERT_EQ(0, std::memcmp(got.data(), expected.data(), sizeof(float) * got.size()))
+                        << c.name << ", " << levels << " levels, " << count << " samples, instruction set "
+                        << static_cast<int>(isa);
+                }
+            }
+        }
+    }
+}
+
+// A regression whose offsets and coefficients are negative zeros gives a negative zero at every
+// level for positive inputs, one sample at a time: the batch starts its sums from the same zero.
+TEST_F(Batch_Evaluation, ANegativeZeroSumKeepsItsSign) {
+    for (const int type : {0, 1}) {
+        const Case c{"TPT profile of negative zeros", PS_TPT, type, 1, 1, 1, 0, 0, 0, 5, 1, 9};
+        Fill(c);
+        Retrieval_Set& s = *owner->RetrievalSet;
+        for (int r = 0; r < rs::Rows; ++r) {
+            s.Offset[c.slot][r] = -0.0f;
+            std::fill(std::begin(s.SensLin[c.slot][r]), std::end(s.SensLin[c.slot][r]), -0.0f);
+            std::fill(std::begin(s.SensQuad[c.slot][r]), std::end(s.SensQuad[c.slot][r]), -0.0f);
+            std::fill(std::begin(s.TBLin[c.slot][r]), std::end(s.TBLin[c.slot][r]), -0.0f);
+            std::fill(std::begin(s.TBQuad[c.slot][r]), std::end(s.TBQuad[c.slot][r]), -0.0f);
+        }
+        Samples(11, c.nF);
+        const std::vector<float> expected = One_At_A_Time(c, 11);
+        ASSERT_TRUE(std::signbit(expected[0]) && expected[0] == 0);
+        for (Batch_ISA isa : {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512}) {
+            if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
+            const std::vector<float> got = Batch(c, 11, isa);
+            for (std::size_t k = 0; k < got.size(); ++k)
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(expected[k]))
+                    << "type " << type << ", instruction set " << static_cast<int>(isa) << ", value " << k;
         }
     }
 }
