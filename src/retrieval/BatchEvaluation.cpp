@@ -1,15 +1,18 @@
 // Many samples at once. The samples of a stored file are independent, so a tile of them is taken
 // side by side as the lanes of vectors: every level (or network node) is formed for all of them
 // with the one-sample arithmetic: each term in double precision, the sum rounded to a 32-bit float
-// after every addition, in the same order, never fused (this file is compiled without
-// floating-point contraction). The rounding of each addition is the long part of its chain, so
-// several levels of two vectors of samples are kept in flight, their sums held in registers as
-// doubles of float values. The coefficients are read as doubles, widened once per batch and laid
-// out term by term, the rows of a block side by side.
+// after every addition, in the same order (this file is compiled without floating-point
+// contraction; the kernels fuse a multiply-add themselves only where the product is exact, which
+// changes no rounding). The rounding of each addition, a conversion to float and back, is the
+// long part of its chain and takes the conversion unit, which bounds the speed, so several levels
+// of two vectors of samples are kept in flight, their sums held in registers as doubles of float
+// values. The coefficients are widened to doubles once per batch and laid out term by term, the
+// rows of a block side by side.
 //
-// The same kernels are compiled for the baseline instruction set and, chosen at run time, for
-// AVX2 and AVX-512; a lane's result does not depend on the width it ran at, nor on the tile or
-// the block of rows it was formed in.
+// The kernels (BatchLaneKernels.h) are written once and compiled for the baseline instruction
+// set and, chosen at run time, for AVX2 and AVX-512, each with its own target, so that every
+// conversion is one instruction of the full width. A lane's result does not depend on the width
+// it ran at, nor on the tile or the block of rows it was formed in.
 #include <immintrin.h>
 
 #include <algorithm>
