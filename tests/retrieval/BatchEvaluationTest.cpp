@@ -38,6 +38,9 @@ const Case kCases[] = {
     {"LWP network column, linear activation", PS_LWP, 2, 0, 0, 0, 0, 0, 1, 3, 3, 0, 1},
 };
 
+// Each is taken where this machine has it.
+const Batch_ISA kIsas[] = {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512};
+
 class Batch_Evaluation : public ::testing::Test {
   protected:
     void SetUp() override { owner = std::make_unique<TAutoTrans>(true); }
@@ -162,27 +165,14 @@ class Batch_Evaluation : public ::testing::Test {
 
 TEST_F(Batch_Evaluation, EqualsOneAtATimeBitForBitAtEveryInstructionSet) {
     constexpr int Count = 61;  // not a whole number of lanes
-    const Batch_ISA isas[] = {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512};
     for (const Case& c : kCases) {
         Fill(c);
         Samples(Count, c.nF);
         const int width = std::max(c.nL, 1);
-        std::vector<float> expected(static_cast<std::size_t>(Count * width), -7.0f);
-        for (int i = 0; i < Count; ++i) One(c, i, expected.data() + i * width);
-        for (Batch_ISA isa : isas) {
+        const std::vector<float> expected = One_At_A_Time(c, Count);
+        for (Batch_ISA isa : kIsas) {
             if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
-            std::vector<float> got(expected.size(), -7.0f);
-            Sample_Batch b;
-            b.Count = Count;
-            b.Inputs = inputs.data();
-            b.Channels = channels.data();
-            b.Stride = c.nF;
-            b.Out = got.data();
-            b.OutStride = width;
-            if (c.nL)
-                owner->Profile_Batch(c.slot, b, isa);
-            else
-                owner->Column_Batch(c.slot, b, isa);
+            const std::vector<float> got = Batch(c, Count, isa);
             for (int i = 0; i < Count; ++i)
                 ASSERT_EQ(0, std::memcmp(got.data() + i * width, expected.data() + i * width,
                                          sizeof(float) * static_cast<std::size_t>(width)))
@@ -205,21 +195,12 @@ TEST_F(Batch_Evaluation, ATangentNetworkEqualsOneAtATimeOverTheWholeCurve) {
     Fill(c);
     Samples(Count, c.nF);
     const int width = c.nL;
-    std::vector<float> expected(static_cast<std::size_t>(Count * width)), got(expected.size());
     for (const float slope : {3e-9f, 2e-4f, 0.03f, 0.4f, 1.0f, 2.5f, 40.0f}) {
         owner->RetrievalSet->NNSlope[c.slot][0] = slope;
-        for (int i = 0; i < Count; ++i) One(c, i, expected.data() + i * width);
-        for (Batch_ISA isa : {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512}) {
+        const std::vector<float> expected = One_At_A_Time(c, Count);
+        for (Batch_ISA isa : kIsas) {
             if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
-            std::fill(got.begin(), got.end(), -7.0f);
-            Sample_Batch b;
-            b.Count = Count;
-            b.Inputs = inputs.data();
-            b.Channels = channels.data();
-            b.Stride = c.nF;
-            b.Out = got.data();
-            b.OutStride = width;
-            owner->Profile_Batch(c.slot, b, isa);
+            const std::vector<float> got = Batch(c, Count, isa);
             for (std::size_t k = 0; k < got.size(); ++k)
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(got[k]), std::bit_cast<std::uint32_t>(expected[k]))
                     << "slope " << slope << ", instruction set " << static_cast<int>(isa) << ", sample "
@@ -245,7 +226,7 @@ TEST_F(Batch_Evaluation, TheTailsOfTilesAndBlocksEqualOneAtATime) {
             Samples(33, c.nF);
             for (const int count : {1, 3, 5, 9, 16, 17, 33}) {
                 const std::vector<float> expected = One_At_A_Time(c, count);
-                for (Batch_ISA isa : {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512}) {
+                for (Batch_ISA isa : kIsas) {
                     if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
                     const std::vector<float> got = Batch(c, count, isa);
                     ASSERT_EQ(0, std::memcmp(got.data(), expected.data(), sizeof(float) * got.size()))
@@ -274,7 +255,7 @@ TEST_F(Batch_Evaluation, ANegativeZeroSumKeepsItsSign) {
         Samples(11, c.nF);
         const std::vector<float> expected = One_At_A_Time(c, 11);
         ASSERT_TRUE(std::signbit(expected[0]) && expected[0] == 0);
-        for (Batch_ISA isa : {Batch_ISA::Baseline, Batch_ISA::AVX2, Batch_ISA::AVX512}) {
+        for (Batch_ISA isa : kIsas) {
             if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
             const std::vector<float> got = Batch(c, 11, isa);
             for (std::size_t k = 0; k < got.size(); ++k)
