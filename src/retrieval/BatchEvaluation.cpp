@@ -66,7 +66,8 @@ struct Prepared_Layer {
 // are 1.
 constexpr double Tanh_Margin = 0x1p-38;
 
-// Whether any lane of a comparison is set.
+// Whether any lane of a comparison is set (the instruction sets with a test of their own have
+// theirs).
 template <class Mask>
 inline __attribute__((always_inline)) bool Any_Lane(const Mask& mask) {
     unsigned long long words[sizeof(Mask) / 8];
@@ -147,6 +148,16 @@ LANE_KERNEL F Narrow(D d) {
 LANE_KERNEL D Plus_Product(D c, D a, D b) {
     return _mm256_fmadd_pd(a, b, c);
 }
+template <class Mask>
+LANE_KERNEL bool Any_Lane(Mask mask) {
+    if constexpr (sizeof(Mask) == 16) {
+        const __m128i m = (__m128i)mask;
+        return !_mm_testz_si128(m, m);
+    } else {
+        const __m256i m = (__m256i)mask;
+        return !_mm256_testz_si256(m, m);
+    }
+}
 #include "retrieval/BatchLaneKernels.h"
 #undef LANE_KERNEL
 #undef LANE_ENTRY
@@ -183,6 +194,16 @@ LANE_KERNEL F Narrow(D d) {
 }
 LANE_KERNEL D Plus_Product(D c, D a, D b) {
     return _mm512_fmadd_pd(a, b, c);
+}
+template <class Mask>
+LANE_KERNEL bool Any_Lane(Mask mask) {
+    if constexpr (sizeof(Mask) == 32) {
+        const __m256i m = (__m256i)mask;
+        return !_mm256_testz_si256(m, m);
+    } else {
+        const __m512i m = (__m512i)mask;
+        return _mm512_test_epi64_mask(m, m) != 0;
+    }
 }
 #include "retrieval/BatchLaneKernels.h"
 #undef LANE_KERNEL

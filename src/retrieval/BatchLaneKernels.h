@@ -154,7 +154,9 @@ LANE_KERNEL D With_Sign_Of(D v, D x) {
 
 // The tangents' candidates of Count vectors (see Tanh_Margin), each step taken for all of them
 // side by side: the chains are long (a polynomial and a division), the steps short. A form no
-// lane of them needs is left out.
+// lane of them needs is left out. A lane near zero or not a number gets a candidate that is not
+// a number, of which no float is sure; from |x| = 10 on the candidate is tanh(10), whose float,
+// 1, is that of every larger value too.
 template <int Count>
 LANE_KERNEL void Tanh_Candidates(const D (&x)[Count], D (&t)[Count]) {
     D a[Count];
@@ -163,24 +165,25 @@ LANE_KERNEL void Tanh_Candidates(const D (&x)[Count], D (&t)[Count]) {
     for (int u = 0; u < Count; ++u) {
         a[u] = Magnitude(x[u]);
         nearZero |= Any_Lane(a[u] < 0.125);
-        beyond |= Any_Lane(a[u] >= 0.125);
+        beyond |= Any_Lane(!(a[u] < 0.125));
         t[u] = D{};
     }
-    // Near zero: x + x z (c3 + z (c5 + ... + z c13)), z = x^2, for |x| < 1/8.
+    // Near zero: x + x z (c3 + z (c5 + ... + z c13)), z = x^2, for 2^-20 <= |x| < 1/8.
     if (nearZero)
 #pragma GCC unroll 4
         for (int u = 0; u < Count; ++u) {
             const D z = x[u] * x[u];
-            t[u] =
+            const D series =
                 x[u] +
                 x[u] * (z * (-1.0 / 3.0 +
                              z * (2.0 / 15.0 + z * (-17.0 / 315.0 +
                                                     z * (62.0 / 2835.0 + z * (-1382.0 / 155925.0 +
                                                                               z * (21844.0 / 6081075.0)))))));
+            t[u] = a[u] >= 0x1p-20 ? series : Splat(std::numeric_limits<double>::quiet_NaN());
         }
     if (!beyond) return;
-    // exp(2|x|) for 1/8 <= |x| < 10: 2^k exp(r), |r| <= ln 2 / 2, exp(r) by its Taylor series to
-    // r^12 taken by pairs of terms.
+    // exp(2|x|) for 1/8 <= |x| <= 10: 2^k exp(r), |r| <= ln 2 / 2, exp(r) by its Taylor series
+    // to r^12 taken by pairs of terms.
     constexpr double Shifter = 0x1.8p52, InvLn2 = 1.4426950408889634074, Ln2Hi = 6.93147180369123816490e-01,
                      Ln2Lo = 1.90821492927058770002e-10;
     constexpr double C0 = 1.0, C1 = 1.0, C2 = 1.0 / 2, C3 = 1.0 / 6, C4 = 1.0 / 24, C5 = 1.0 / 120,
@@ -189,7 +192,7 @@ LANE_KERNEL void Tanh_Candidates(const D (&x)[Count], D (&t)[Count]) {
 #pragma GCC unroll 4
     for (int u = 0; u < Count; ++u) {
         D twice = a[u] + a[u];
-        twice = twice < 20.0 ? twice : Splat(20.0);
+        twice = twice > 20.0 ? Splat(20.0) : twice;  // a lane not a number stays one
         const D shifted = Plus_Product(Splat(Shifter), twice, Splat(InvLn2));
         const D k = shifted - Shifter;
         const D r = Plus_Product(Plus_Product(twice, k, Splat(-Ln2Hi)), k, Splat(-Ln2Lo));
@@ -204,14 +207,13 @@ LANE_KERNEL void Tanh_Candidates(const D (&x)[Count], D (&t)[Count]) {
         // The shifted sum holds k in its low mantissa bits: 2^k p is p with k added to its
         // exponent (k is 0 .. 29, p within 0.7 .. 1.5).
         const D e = (D)((U)p + (((U)shifted - 0x4338000000000000ULL) << 52));
-        const D far = 1.0 - 2.0 / (e + 1.0);
-        t[u] = a[u] < 0.125 ? t[u] : With_Sign_Of(far, x[u]);
+        const D far = With_Sign_Of(1.0 - 2.0 / (e + 1.0), x[u]);
+        t[u] = nearZero ? (a[u] < 0.125 ? t[u] : far) : far;
     }
 }
 
-// Count vectors of values at once. A saturated lane's candidate is +-1, and that of a lane near
-// zero or not a number is not a number, of which no float is sure; the float of a sure candidate
-// is that of either end of its margin.
+// Count vectors of values at once; the float of a sure candidate is that of either end of its
+// margin.
 template <int Count>
 LANE_KERNEL void Tanh_Vectors(double slope, float* const* at) {
     D x[Count], t[Count];
@@ -221,12 +223,8 @@ LANE_KERNEL void Tanh_Vectors(double slope, float* const* at) {
     Tanh_Candidates<Count>(x, t);
 #pragma GCC unroll 4
     for (int u = 0; u < Count; ++u) {
-        const D a = Magnitude(x[u]);
-        const D sure = a >= 10.0      ? With_Sign_Of(Splat(1.0), x[u])
-                       : a >= 0x1p-20 ? t[u]
-                                      : Splat(std::numeric_limits<double>::quiet_NaN());
-        lo[u] = Narrow(sure * (1.0 - Tanh_Margin));
-        hi[u] = Narrow(sure * (1.0 + Tanh_Margin));
+        lo[u] = Narrow(t[u] * (1.0 - Tanh_Margin));
+        hi[u] = Narrow(t[u] * (1.0 + Tanh_Margin));
     }
 #pragma GCC unroll 4
     for (int u = 0; u < Count; ++u) {
