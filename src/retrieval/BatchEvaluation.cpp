@@ -280,19 +280,27 @@ void For_Tiles(const std::vector<int>& samples, int lanes, Each each) {
 }
 
 // Rows 0 .. count-1 of a tile's used lanes into each lane's sample, out(sample)[row], four rows of
-// four lanes turned at a time.
+// four lanes turned at a time. (The stores may alias anything: what the loop reads is read before.)
 void Scatter_Rows(const float (*rows)[Max_Lanes], int count, const Tile& t, float* const* out) {
-    int r = 0;
-    for (; r + 4 <= count; r += 4)
-        for (int l = 0; l < t.Used; l += 4) {
+    const int used = t.Used;
+    for (int l = 0; l < used; l += 4) {
+        const int lanes = std::min(4, used - l);
+        float* to[4];
+        for (int k = 0; k < 4; ++k) to[k] = out[t.Index[l + std::min(k, lanes - 1)]];
+        int r = 0;
+        for (; r + 4 <= count; r += 4) {
             __m128 a = _mm_loadu_ps(rows[r] + l), b = _mm_loadu_ps(rows[r + 1] + l),
                    c = _mm_loadu_ps(rows[r + 2] + l), d = _mm_loadu_ps(rows[r + 3] + l);
             _MM_TRANSPOSE4_PS(a, b, c, d);
-            const __m128 lanes[4] = {a, b, c, d};
-            for (int k = 0; k < 4 && l + k < t.Used; ++k) _mm_storeu_ps(out[t.Index[l + k]] + r, lanes[k]);
+            // A short group's last lane is written again by the lanes beyond it, with its own rows.
+            _mm_storeu_ps(to[3] + r, lanes > 3 ? d : lanes > 2 ? c : lanes > 1 ? b : a);
+            _mm_storeu_ps(to[2] + r, lanes > 2 ? c : lanes > 1 ? b : a);
+            _mm_storeu_ps(to[1] + r, lanes > 1 ? b : a);
+            _mm_storeu_ps(to[0] + r, a);
         }
-    for (; r < count; ++r)
-        for (int l = 0; l < t.Used; ++l) out[t.Index[l]][r] = rows[r][l];
+        for (; r < count; ++r)
+            for (int k = 0; k < lanes; ++k) to[k][r] = rows[r][l + k];
+    }
 }
 
 std::vector<int> All_Samples(int count) {
