@@ -432,13 +432,16 @@ void Retrieval_Evaluator::Network_Batch(int slot, int block, const Sample_Batch&
                                         const std::vector<int>& samples, Batch_ISA isa,
                                         float* const* out) const {
     const Retrieval_Set& s = *Evaluated_Set();
-    for (int i : samples) std::fill(out[i], out[i] + NNY, 0.0f);
     if (!(slot >= 0 && slot < rs::CoefSlots && block >= 0 && block < rs::NNBlocks && s.NNInputs[slot] >= 0 &&
           s.NNInputs[slot] <= rs::NNInputsMax && s.NNHidden[slot] >= 0 &&
           s.NNHidden[slot] <= rs::NNHiddenMax && s.NNOutputs[slot] >= 0 &&
-          s.NNOutputs[slot] <= rs::NNOutputsMax))
+          s.NNOutputs[slot] <= rs::NNOutputsMax)) {
+        for (int i : samples) std::fill(out[i], out[i] + NNY, 0.0f);
         return;
+    }
     const int inputs = s.NNInputs[slot], hidden = s.NNHidden[slot], outputs = s.NNOutputs[slot];
+    // The outputs themselves are all written below.
+    for (int i : samples) std::fill(out[i] + outputs, out[i] + NNY, 0.0f);
     const Prepared_Layer w1 =
         Prepare_Layer(&s.NNW1[slot][block][0][0], rs::NNHiddenMax, 1, inputs + 1, hidden);
     const Prepared_Layer w2 =
