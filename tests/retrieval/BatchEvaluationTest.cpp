@@ -238,6 +238,22 @@ TEST_F(Batch_Evaluation, TheTailsOfTilesAndBlocksEqualOneAtATime) {
     }
 }
 
+// A network of fewer outputs than the profile has levels gives zero at the levels beyond them.
+TEST_F(Batch_Evaluation, TheLevelsBeyondANetworksOutputsAreZero) {
+    const Case c{"TPT network profile", PS_TPT, 2, 1, 1, 1, 0, 0, 1, 6, 1, 12};
+    Fill(c);
+    owner->RetrievalSet->NNOutputs[c.slot] = 7;
+    Samples(9, c.nF);
+    const std::vector<float> expected = One_At_A_Time(c, 9);
+    ASSERT_EQ(expected[11], 0.0f);
+    for (Batch_ISA isa : kIsas) {
+        if (!Retrieval_Evaluator::ISA_Available(isa)) continue;
+        const std::vector<float> got = Batch(c, 9, isa);
+        ASSERT_EQ(0, std::memcmp(got.data(), expected.data(), sizeof(float) * got.size()))
+            << "instruction set " << static_cast<int>(isa);
+    }
+}
+
 // A regression whose offsets and coefficients are negative zeros gives a negative zero at every
 // level for positive inputs, one sample at a time: the batch starts its sums from the same zero.
 TEST_F(Batch_Evaluation, ANegativeZeroSumKeepsItsSign) {
