@@ -241,3 +241,9 @@ void FormatText::Set(const std::string& text) {
     }
     text_.resize(i);
 }
+
+std::string With_Value(const std::string& text, const std::string& value) {
+    const std::size_t slot = text.find("%s");
+    if (slot == std::string::npos) return text;
+    return text.substr(0, slot) + value + text.substr(slot + 2);
+}

@@ -9,6 +9,11 @@
 std::string Sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VSprintf(const char* format, va_list args);
 
+// A table text with one "%s" slot ("Allan measurement not started: %s!") with the value put in
+// its place; never used as a printf format, so a translated text cannot read arguments that are
+// not there. A text without the slot is given back as it is.
+std::string With_Value(const std::string& text, const std::string& value);
+
 // A format template held in a buffer of fixed capacity (characters, terminating zero included):
 // a longer text is cut to fit.
 class FormatText {

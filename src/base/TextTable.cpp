@@ -43,11 +43,23 @@ bool On_Owner_Thread() {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t>& Version() {
+    static std::atomic<std::uint64_t> version{0};
+    return version;
+}
+}  // namespace
+
 void Publish_Texts() {
     Published& p = Copies();
     std::lock_guard<std::mutex> hold(p.lock);
     p.kept.push_back(std::make_unique<const Text_Table>(Live_Table()));
     p.current.store(p.kept.back().get(), std::memory_order_release);
+    Version().fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t Published_Version() {
+    return Version().load(std::memory_order_acquire);
 }
 
 const Text_Table& Published_Texts() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "base/DefaultTexts.h"
@@ -34,3 +35,6 @@ const char* Program_Format(int n);
 // each change of the table (a language pass, a return to the defaults).
 const Text_Table& Published_Texts();
 void Publish_Texts();
+// How many times the table was published: a text made from its words (a read-out kept for its
+// values) is made again once this changes.
+std::uint64_t Published_Version();

@@ -1,5 +1,7 @@
 #include "calibration/CalibrationWindow.h"
 
+#include "base/LayoutWords.h"
+#include "base/TextTable.h"
 #include "live/charts/ChartFrame.h"
 #include "platform/Application.h"
 #include "shell/TForm1.h"
@@ -19,7 +21,7 @@ void Centre_Over_Main_Window(plat::Form& form) {
 
 void Place_Help_Button(plat::Button& button, int x, int y, int width, int height) {
     button.SetBounds(x, y, width, height);
-    button.SetHint("Help");
+    button.SetHint(Program_Text(layout_word::Help));
     button.SetShowHint(true);
 }
 
@@ -29,8 +31,8 @@ void Show_Help_Topic(int title, const char* fallback, const std::string& topic) 
     Form1->DisplayHelp(topic);
 }
 
-const char* Switch_Caption(int shownSlot) {
-    return shownSlot == 1 ? "Master" : "Slave";
+std::string Switch_Caption(int shownSlot) {
+    return Program_Text(shownSlot == 1 ? layout_word::Master : layout_word::Slave);
 }
 
 void Style_Value_Panel(plat::Panel& panel, plat::Color background, plat::Color text, int pixelHeight) {

@@ -20,7 +20,7 @@ void Place_Help_Button(plat::Button& button, int x, int y, int width, int height
 void Show_Help_Topic(int title, const char* fallback, const std::string& topic);
 
 // The caption of a master/slave switch: the radiometer it switches to.
-const char* Switch_Caption(int shownSlot);
+std::string Switch_Caption(int shownSlot);
 
 // A flat read-out panel: its background, and its text in plain Arial of that pixel height and
 // colour.

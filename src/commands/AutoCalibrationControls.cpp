@@ -63,6 +63,9 @@ void Place_Auto_Calibration(TForm1& f, panel_commands::Controls& k) {
     caption("Calibration:", captionLeft, 19, captionWidth, true);
     for (int c = 0; c < 3; ++c) {
         plat::Label* head = caption(heads[c], x(c), 19, column, false);
+        // Held to its column: a longer head counts as cut instead of running into the next one.
+        head->SetAutoSize(false);
+        head->SetBounds(x(c), 19, column, row);
         head->SetName(headNames[c]);
         plat::Font bold = head->GetFont();
         bold.SetBold(true);

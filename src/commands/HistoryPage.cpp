@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/DefaultTexts.h"
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/Configuration.h"
@@ -121,12 +122,16 @@ void Take_Range(TForm1& f, const Range_Pair& p) {
     }
 }
 
-// The word of a text-table pair as the page shows it: its own short English caption (with its
-// accelerator) until a translation gives the word another text.
-std::string Pair_Word(int text, const char* english) {
+// The word of a text-table pair as the page shows it: its own short caption (with its
+// accelerator) where the language gives that one, else the pair's word where a translation
+// gives it another text, else the short English caption.
+std::string Pair_Word(int text, int shortCaption) {
+    const std::string& own = Program_Text(shortCaption);
+    const char* ownEnglish = DefaultTexts::Texts[shortCaption];
+    if (ownEnglish && own != ownEnglish) return own;
     const std::string& word = Program_Text(text);
     const char* fallback = DefaultTexts::Texts[text];
-    return word.empty() || (fallback && word == fallback) ? english : word;
+    return word.empty() || (fallback && word == fallback) ? own : word;
 }
 
 constexpr int Text_On = 30, Text_Off = 31, Text_Relative_Word = 32, Text_Absolute_Word = 33;
@@ -207,7 +212,8 @@ void Show_Contour_Switches(TForm1& f) {
     for (int picture = 0; picture < 4; ++picture) {
         const bool on = Profiles24Win.ContoursOn[static_cast<std::size_t>(picture)] == 1;
         (f.*Pictures[picture].Switch)
-            .SetCaption(on ? Pair_Word(Text_Off, "&Off") : Pair_Word(Text_On, "&On"));
+            .SetCaption(on ? Pair_Word(Text_Off, layout_word::Off_Key)
+                           : Pair_Word(Text_On, layout_word::On_Key));
     }
 }
 
@@ -268,9 +274,10 @@ void Show_Humidity_Mode(TForm1& f) {
     }
     f.Hum24Box.SetCaption(Program_Text(relative ? Text_Relative_Title : Text_Absolute_Title));
     // Short captions: the switch shares its row with the cut buttons; the hint names it in full.
-    f.SwitchARH.SetCaption(relative ? Pair_Word(Text_Absolute_Word, "&Abs. Hum.")
-                                    : Pair_Word(Text_Relative_Word, "&Rel. Hum."));
-    f.SwitchARH.SetHint(relative ? "Show absolute humidity" : "Show relative humidity");
+    f.SwitchARH.SetCaption(relative ? Pair_Word(Text_Absolute_Word, layout_word::Abs_Hum_Key)
+                                    : Pair_Word(Text_Relative_Word, layout_word::Rel_Hum_Key));
+    f.SwitchARH.SetHint(
+        Program_Text(relative ? layout_word::Show_Absolute_Humidity : layout_word::Show_Relative_Humidity));
     f.SwitchARH.SetShowHint(true);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/TSLHKDWin.h"
@@ -42,8 +43,9 @@ std::vector<std::string> Text_Lines(const std::string& text) {
 }  // namespace
 
 void panel_commands::MSButClick(TForm1& f) {
-    const bool showSlave = f.MSBut.Caption() == "Slave";
-    f.MSBut.SetCaption(showSlave ? "Master" : "Slave");
+    // The button names the radiometer it switches to: the slave while the master is shown.
+    const bool showSlave = f.MRadiometerStatus.Visible();
+    f.MSBut.SetCaption(f.TextTable[showSlave ? layout_word::Master : layout_word::Slave]);
     f.MRadiometerStatus.SetVisible(!showSlave);
     f.SRadiometerStatus.SetVisible(showSlave);
 }

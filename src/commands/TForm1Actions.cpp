@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "commands/ChartReadouts.h"
 #include "files/windows/TConcatFil.h"
 #include "live/products/ATNWindow.h"
@@ -84,7 +85,7 @@ void TForm1::Wire_Shell_Commands() {
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     InfoHKD.SetBounds(8, 18, 22, 22);
     InfoHKD.OnClick = [this] { InfoHKDClick(); };
-    for (plat::Button* help : {&ButDiagVert, &BitBtn1, &InfoHKD}) help->SetHint("Help");
+    for (plat::Button* help : {&ButDiagVert, &BitBtn1, &InfoHKD}) help->SetHint(TextTable[layout_word::Help]);
 
     plat::Label* const floating[] = {&ProfCursor, &ProfCursor2, &TBCursor,  &TBCursor2, &ACursor,
                                      &ACursor2,   &TSCursor,    &TSCursor2, &PCursor,   &PCursor2,

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "diagnostics/AziAdjustScan.h"
 #include "diagnostics/AzimuthScanChart.h"
 #include "files/Configuration.h"
@@ -82,7 +84,7 @@ void TAzimuthAdjustment::Name_Controls() {
 }
 
 TAzimuthAdjustment::TAzimuthAdjustment() {
-    SetCaption("Azimuth Adjustment");
+    SetCaption(Program_Text(layout_word::Azimuth_Adjustment));
     SetClientSize(547, 491);
     for (int span : kSpans) AziScanSpan.AddItem(Sprintf("%3d%s   ", span, kDeg));
     AziScanSpan.SetItemIndex(kDefaultSpanItem);
@@ -282,12 +284,12 @@ void TAzimuthAdjustment::FormClose() {
 
 void TAzimuthAdjustment::Show_Slot_Caption() {
     if (!MSBut.Visible()) {
-        SetCaption("Azimuth Adjustment");
+        SetCaption(Program_Text(layout_word::Azimuth_Adjustment));
         return;
     }
-    SetCaption(Selected_MS == 0 ? "Azimuth Adjustment (MASTER Radiometer)"
-                                : "Azimuth Adjustment (SLAVE Radiometer)");
-    MSBut.SetCaption(Selected_MS == 0 ? "Slave" : "Master");
+    SetCaption(Program_Text(Selected_MS == 0 ? layout_word::Azimuth_Adjustment_Master
+                                             : layout_word::Azimuth_Adjustment_Slave));
+    MSBut.SetCaption(Program_Text(Selected_MS == 0 ? layout_word::Slave : layout_word::Master));
 }
 
 void TAzimuthAdjustment::MSButClick() {

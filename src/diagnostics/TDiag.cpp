@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/LayoutWords.h"
+#include "base/TextTable.h"
 #include "diagnostics/TDiagLoop.h"
 #include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
@@ -285,12 +287,24 @@ std::vector<plat::Control*> TDiag::Slot_Groups(int ms) {
     return {&ElevationGB_S, &AzimuthGB_S, &SReceiversGB, &SLDiagPB, &VoltGB_S, &HumSensGB_S, &SEmbeddedGB};
 }
 
+void TDiag::Show_Noise_Words(int slot, bool oneForAll) {
+    // The words per receiver, and those for one diode and one switch for all channels.
+    constexpr int kPerReceiver[3] = {763, 764, 765}, kOneForAll[3] = {767, 768, 769};
+    constexpr int kSecondSwitch = 766;
+    const int* words = oneForAll ? kOneForAll : kPerReceiver;
+    const bool master = slot == 0;
+    (master ? MADiagNDRec1 : SLDiagNDRec1).SetCaption(Program_Text(words[0]));
+    (master ? MADiagNDRec2 : SLDiagNDRec2).SetCaption(Program_Text(words[1]));
+    (master ? Dicke1 : Dicke1_S).SetCaption(Program_Text(words[2]));
+    (master ? Dicke2 : Dicke2_S).SetCaption(Program_Text(kSecondSwitch));
+}
+
 void TDiag::Switch_To(int slot) {
     Selected_Radiometer = slot;
     for (plat::Control* c : Slot_Groups(slot == 0 ? 1 : 0)) c->Hide();
     for (plat::Control* c : Slot_Groups(slot == 0 ? 0 : 1)) c->Show();
     if (Form1) SetCaption(Form1->TextTable[slot == 0 ? 623 : 622]);
-    MSBut.SetCaption(slot == 0 ? "Slave" : "Master");
+    MSBut.SetCaption(Program_Text(slot == 0 ? layout_word::Slave : layout_word::Master));
     const auto s = static_cast<std::size_t>(slot & 1);
     ExtElevGB.SetVisible(RAD.External_Elevation[s] != 0);
     // A stepper that does not answer, or a missing azimuth positioner, leaves nothing to drive;
@@ -361,7 +375,8 @@ void TDiag::FormShow() {
     if (RAD.Connected != 0 && !ETHCOM.Use_TCP[0]) {
         for (int ms = 0; ms < (RAD.Slave_Connected != 0 ? 2 : 1); ++ms) {
             RAD.set_Heater(ms, Heater_State[ms]);
-            (ms == 0 ? MAHeaterStatus : SLHeaterStatus).SetCaption(Heater_State[ms] ? "ON" : "OFF");
+            (ms == 0 ? MAHeaterStatus : SLHeaterStatus)
+                .SetCaption(Program_Text(Heater_State[ms] ? 30 : 31));  // the table's "ON" and "OFF"
         }
     }
     for (int ms = 0; ms < 2; ++ms) Fill_Set_Time(ms);

@@ -46,6 +46,10 @@ class TDiag : public plat::Form {
 
     // Shows the given radiometer's controls.
     void Switch_To(int slot);
+    // Captions the radiometer's noise-diode and noise-switching boxes with the text table's words
+    // for its configuration: one diode and one switch for all channels ("NDs", "DSs", "Noise
+    // Switching"), or one of each per receiver.
+    void Show_Noise_Words(int slot, bool oneForAll);
 
     // Receivers of a housekeeping reading: a reading below 0.02 V is refused with a message,
     // otherwise it becomes the sensor's calibration point for the selected radiometer.
@@ -185,6 +189,8 @@ class TDiag : public plat::Form {
     void DiagMaxSampExit();
     void DiagSpanExit();
     void DiagSourceChange(int source);
+    // The source lists name the sources in the words of the text table, the choices kept.
+    void Show_Source_Words();
     void DiagRecFreqChange(int slot, int receiver);
     void ButDiagVoltSaveClick();
     void ButDiagVoltLoadClick();

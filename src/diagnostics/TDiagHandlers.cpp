@@ -1,6 +1,7 @@
 // The diagnostics window's handlers of the link's commands: noise switching and noise diodes,
 // the sensor calibration kept on the radiometer, the stores of configuration, shifts and
 // customer code behind the user password, the dew blower and the closing of the window.
+#include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "link/TPassword.h"
@@ -184,7 +185,8 @@ void TDiag::Heater_Toggle_Click(int ms) {
     // The shown state stays the radiometer's when the command does not get through.
     if (!RAD.set_Heater(ms, state)) return;
     Heater_State[ms] = state;
-    (ms == 0 ? MAHeaterStatus : SLHeaterStatus).SetCaption(state ? "ON" : "OFF");
+    (ms == 0 ? MAHeaterStatus : SLHeaterStatus)
+        .SetCaption(Program_Text(state ? 30 : 31));  // the table's "ON" and "OFF"
 }
 
 // ---- Closing

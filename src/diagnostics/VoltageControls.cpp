@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/TDiagLoop.h"
 #include "files/Files.h"
@@ -25,6 +26,7 @@ constexpr int kLeft = 50, kBottom = 30;
 constexpr int kChartWidth = 776, kChartHeight = 480;
 
 enum : int {
+    tSourcesFirst = 189,  // "DISABLED" and the eight sources after it
     tNotConnected = 328,
     tOpenTitle = 307,
     tSaveTitle = 309,
@@ -73,20 +75,10 @@ void TDiag::Build_Voltage_Controls() {
     DiagIntTime.SetItems({" 1 sec", " 2 sec", " 5 sec", "10 sec", "20 sec", "30 sec", "60 sec"});
     DiagIntTime.SetItemIndex(0);
     DiagMaxSamp.SetText(" 100000");
-    const std::vector<std::string> sources = {"DISABLED",
-                                              "Receiver 1 Detector",
-                                              "Receiver 2 Detector",
-                                              "Ambient Temp. Target",
-                                              "Environmental Temp.",
-                                              "Receiver 1 Temperature",
-                                              "Receiver 2 Temperature",
-                                              "Barometric Pressure",
-                                              "Relative Humidity"};
+    Show_Source_Words();
     const plat::Color colours[4] = {plat::colors::Blue, plat::colors::Green, plat::colors::Red,
                                     plat::colors::Teal};
     for (int s = 0; s < 4; ++s) {
-        DiagSource[s]->SetItems(sources);
-        DiagSource[s]->SetItemIndex(DiagSourceKind[static_cast<std::size_t>(s)]);
         Tint(*DiagSource[s], colours[s]);
         DiagSource[s]->OnChange = [this, s] { DiagSourceChange(s); };
         for (int ms = 0; ms < 2; ++ms) {
@@ -309,6 +301,22 @@ void TDiag::DiagMaxSampExit() {
 void TDiag::DiagSpanExit() {
     const double v = std::clamp(std::atof(DiagSpan.Text().c_str()), 0.01, 4.0);
     DiagSpan.SetText(Sprintf(" %4.2f", v));
+}
+
+void TDiag::Show_Source_Words() {
+    // The text table's names of the sources, in the order of their kinds, without the blanks
+    // that right-align them there.
+    std::vector<std::string> sources;
+    for (int n = tSourcesFirst; n < tSourcesFirst + voltage::Kinds; ++n) {
+        const std::string& name = Program_Text(n);
+        const auto first = name.find_first_not_of(' ');
+        sources.push_back(first == std::string::npos ? name : name.substr(first));
+    }
+    for (int s = 0; s < 4; ++s) {
+        const int chosen = DiagSource[s]->ItemIndex();
+        DiagSource[s]->SetItems(sources);
+        DiagSource[s]->SetItemIndex(chosen >= 0 ? chosen : DiagSourceKind[static_cast<std::size_t>(s)]);
+    }
 }
 
 void TDiag::DiagSourceChange(int source) {

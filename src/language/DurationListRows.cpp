@@ -5,6 +5,7 @@
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/TSatTrekDetails.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 
@@ -13,6 +14,28 @@ namespace language {
 std::span<const Named_Target> Duration_List_Rows() {
     static const Named_Target rows[] = {
         LANGUAGE_MEMBER(AbsCal, ACIntTimeCB),
+        LANGUAGE_MEMBER(ContFileGeneration, RepATN),
+        LANGUAGE_MEMBER(ContFileGeneration, RepBLB),
+        LANGUAGE_MEMBER(ContFileGeneration, RepBRT),
+        LANGUAGE_MEMBER(ContFileGeneration, RepHKD),
+        LANGUAGE_MEMBER(ContFileGeneration, RepHPC),
+        LANGUAGE_MEMBER(ContFileGeneration, RepIRR),
+        LANGUAGE_MEMBER(ContFileGeneration, RepIWV),
+        LANGUAGE_MEMBER(ContFileGeneration, RepLWP),
+        LANGUAGE_MEMBER(ContFileGeneration, RepMET),
+        LANGUAGE_MEMBER(ContFileGeneration, RepTPB),
+        LANGUAGE_MEMBER(ContFileGeneration, RepTPC),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftATN),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftBLB),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftBRT),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftHKD),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftHPC),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftIRR),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftIWV),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftLWP),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftMET),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftTPB),
+        LANGUAGE_MEMBER(ContFileGeneration, ShiftTPC),
         LANGUAGE_MEMBER(Diag, DiagDetVoltsTime),
         LANGUAGE_MEMBER(Diag, DiagIntTime),
         LANGUAGE_MEMBER(Form1, GCSetIntTime),

@@ -16,8 +16,8 @@ struct Named_Target;
 // after its first character that is not a space (a word alone, or blanks only): it stays.
 std::optional<std::string> With_Unit_Word(const std::string& item, const std::string& word);
 
-// Gives the items of the list, from item first to its last, the unit word; false when the list
-// does not exist now.
-bool Rebuild_Duration_List(const Named_Target& list, int first, const std::string& word);
+// Gives the items of the list, from item first to its last (or to item last, when that is not
+// negative), the unit word; false when the list does not exist now.
+bool Rebuild_Duration_List(const Named_Target& list, int first, const std::string& word, int last = -1);
 
 }  // namespace language

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
+#include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "language/DurationLists.h"
 #include "language/EnglishTemplate.h"
@@ -19,7 +21,10 @@
 #include "language/TitleFileNames.h"
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
+#include "link/Radiometer.h"
+#include "link/TCommunicationError.h"
 #include "platform/FindNamed.h"
+#include "platform/OpenDialog.h"
 #include "shell/MainTitle.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
@@ -89,11 +94,14 @@ bool Target_Text(const Target& t, bool set, std::string& text) {
             set ? item->SetCaption(text) : void(text = item->Caption());
             return true;
         }
-        case Target_Kind::UnitWord: {
-            // Reads the first item it rewrites; sets the word of every item from there on.
+        case Target_Kind::UnitWord:
+        case Target_Kind::ItemUnitWord: {
+            // Reads the first item it rewrites; sets the word of every item from there on, or
+            // of that item alone.
             const Named_Target* row = Find_Target(t.name);
             if (!row) return false;
-            return set ? Rebuild_Duration_List(*row, t.index, text)
+            const int last = t.kind == Target_Kind::ItemUnitWord ? t.index : -1;
+            return set ? Rebuild_Duration_List(*row, t.index, text, last)
                        : row->access(Slot::Item, false, text, t.index);
         }
         case Target_Kind::Title: {
@@ -192,7 +200,8 @@ std::map<Identity, Saved>& Built_In() {
 
 // A unit word rewrites list items: what it changed is kept, and found, item by item.
 Identity Identity_Of(const Target& t) {
-    const Target_Kind kind = t.kind == Target_Kind::UnitWord ? Target_Kind::ListItem : t.kind;
+    const bool unit = t.kind == Target_Kind::UnitWord || t.kind == Target_Kind::ItemUnitWord;
+    const Target_Kind kind = unit ? Target_Kind::ListItem : t.kind;
     return {kind, t.name ? t.name : "", t.index};
 }
 
@@ -220,6 +229,8 @@ bool Store(const Target& t, const std::string& text) {
         if (!row || !row->control()) return false;
         int item = t.index;
         while (Keep_Built_In({Target_Kind::ListItem, t.name, item})) ++item;
+    } else if (t.kind == Target_Kind::ItemUnitWord) {
+        if (!Keep_Built_In({Target_Kind::ListItem, t.name, t.index})) return false;
     } else if (!Keep_Built_In(t)) {
         return false;
     }
@@ -299,8 +310,28 @@ void Restore_Built_In_Texts() {
     Publish_Texts();
 }
 
+namespace {
+
+// A file dialog's filter description in the language in force: the text of the table whose
+// English it is (dialogs run on the main thread, which owns the table).
+std::string Filter_Description(const std::string& english) {
+    static const std::unordered_map<std::string, int> by_english = [] {
+        std::unordered_map<std::string, int> texts;
+        for (int n = 1; n <= DefaultTexts::TextCount; ++n)
+            if (DefaultTexts::Texts[n]) texts.emplace(DefaultTexts::Texts[n], n);
+        return texts;
+    }();
+    const auto it = by_english.find(english);
+    if (it == by_english.end()) return english;
+    const std::string* text = Table_Text(it->second);
+    return text && !text->empty() ? *text : english;
+}
+
+}  // namespace
+
 Pass_Report Apply_Translation(const std::vector<Translation_Line>& lines, Pass_Of kind) {
     const plat::NameIndexScope names;  // the pass looks up some thousands of controls by name
+    plat::Set_Filter_Words(&Filter_Description);
     Current_Pass() = kind;
     const Shown_Texts before = Texts_Before_Pass();
     const Shown_Formats formats_before = Formats_Before_Pass();
@@ -357,6 +388,7 @@ void Apply_To_Later_Window(plat::Form& window) {
     Name_Unnamed_Controls(&window);
     Pass_Report ignored;
     for (const Translation_Line& line : Current()) Apply_Line(line, &window, ignored);
+    if (!Current().empty()) Reshow_Built_In_Words(window);
 }
 
 void Refresh_After_Pass() {
@@ -366,6 +398,21 @@ void Refresh_After_Pass() {
     if (Form1) Show_Main_Title_In_Language(*Form1);
     // The clock shows its new formats at once, not at the next second.
     if (Form1 && Form1->StartupDone) Form1->LocTimeDateTimer();
+    // The receivers' band names kept for the windows to show take the new words, and so do the
+    // read-outs that name a word (the wind's compass point) and the communication window's break.
+    for (int slot = 0; slot < 2; ++slot) {
+        RAD.Take_Band_Labels(slot);
+        if (RAD.Slot_Connected[slot]) RAD.Show_Met_Values(slot);
+    }
+    if (TCommunicationError* w = CommunicationError.existing()) w->Show_Break_Time();
+    if (Diag) {
+        // The lists name the voltage sources in the new words; a connected radiometer's noise
+        // boxes show the words of its configuration, which a pass wrote over with those per
+        // receiver.
+        Diag->Show_Source_Words();
+        for (int slot = 0; slot < 2; ++slot)
+            if (RAD.Slot_Connected[slot]) Diag->Show_Noise_Words(slot, RAD.Full_Dicke[slot] != 0);
+    }
     // The chart viewers draw their axes again with the new axis words.
     viewer::Language_Redraw::Redraw_All();
     // So do the main window's live charts: their axes were drawn when they were laid out, with

@@ -12,14 +12,14 @@ constexpr Target t0[] = {{K::Caption, "Form1.SKDnotAtDaytime", 0}, {K::Caption, 
 constexpr Target t1[] = {{K::Caption, "Form1.ND", 0}};
 constexpr Target t2[] = {{K::Caption, "Form1.IWV24Norm", 0}, {K::Caption, "Form1.LWP24Norm", 0}};
 constexpr Target t3[] = {{K::Caption, "Form1.HAutoColSca", 0}, {K::Caption, "Form1.TAutoColSca", 0}, {K::Caption, "Form1.LAutoColSca", 0}};
-constexpr Target t4[] = {{K::Caption, "Form1.TSIWVNorm", 0}, {K::Caption, "Form1.TSLWPNorm", 0}, {K::Caption, "Form1.NormIWV_2D", 0}, {K::Caption, "Form1.NormLWP_2D", 0}, {K::Caption, "DispHovIWV.IWVNorm", 0}, {K::Caption, "DispHovLWP.LWPNorm", 0}};
+constexpr Target t4[] = {{K::Caption, "Form1.TSIWVNorm", 0}, {K::Caption, "Form1.TSLWPNorm", 0}, {K::Caption, "Form1.NormIWV_2D", 0}, {K::Caption, "Form1.NormLWP_2D", 0}, {K::Caption, "DispHovIWV.IWVNorm", 0}, {K::Caption, "DispHovLWP.LWPNorm", 0}, {K::Text, nullptr, 801}};
 constexpr Target t5[] = {{K::Caption, "Form1.DTSkewT", 0}, {K::Caption, "TPCSingle1.Button2", 0}};
 constexpr Target t6[] = {{K::Caption, "Form1.DTTephi", 0}, {K::Caption, "TPCSingle1.Button1", 0}};
 constexpr Target t7[] = {{K::Caption, "Form1.DTEma", 0}, {K::Caption, "TPCSingle1.Button3", 0}};
 constexpr Target t8[] = {{K::Caption, "Form1.DTStueve", 0}, {K::Caption, "TPCSingle1.Button4", 0}};
 constexpr Target t9[] = {{K::Caption, "Form1.ObstEnable", 0}, {K::Caption, "DefDatDir.ArchiveEna", 0}, {K::Caption, "DefDatDir.AutoConcatEnaCB", 0}, {K::Caption, "DefDatDir.QuickEna", 0}, {K::Caption, "MeasDef.SKDAvEnable", 0}, {K::Caption, "MeasDef.Scan3D", 0}};
 constexpr Target t10[] = {{K::Caption, "Form1.AutoColorScaleIWV_2D", 0}, {K::Caption, "Form1.AutoColorScaleLWP_2D", 0}, {K::Caption, "Form1.AutoColorScaleIRT_2D", 0}, {K::Caption, "Form1.AutoColorScaleIWV_Hv", 0}, {K::Caption, "Form1.AutoColorScaleLWP_Hv", 0}, {K::Caption, "Form1.AutoColorScaleIRT_Hv", 0}, {K::Caption, "DispHovIWV.HvAutoColorScale", 0}, {K::Caption, "DispHovLWP.HvAutoColorScale", 0}, {K::Caption, "DispHovIRT.HvAutoColorScale", 0}};
-constexpr Target t11[] = {{K::Caption, "Form1.HvIWVNorm", 0}, {K::Caption, "Form1.HvLWPNorm", 0}};
+constexpr Target t11[] = {{K::Caption, "Form1.HvIWVNorm", 0}, {K::Caption, "Form1.HvLWPNorm", 0}, {K::Text, nullptr, 806}};
 constexpr Target t12[] = {{K::Caption, "EditCFG.ScanForCOM", 0}};
 constexpr Target t13[] = {{K::Caption, "EditCFG.ActivateAzimuth", 0}};
 constexpr Target t14[] = {{K::Caption, "YAxis.AutoScaling", 0}};
@@ -53,7 +53,7 @@ constexpr Target t41[] = {{K::Caption, "MeasDef.RemInterference", 0}, {K::Captio
 constexpr Target t42[] = {{K::Caption, "TransTBtoAD.CoupleDirs", 0}};
 constexpr Target t43[] = {{K::Caption, "SelFileList.cbConvDir", 0}};
 constexpr Target t44[] = {{K::Caption, "SelFileList.cbConvDirPlusSub", 0}};
-constexpr Target t45[] = {{K::Caption, "DefComPorts.ActivateAzimuth", 0}, {K::Caption, "DefComPorts.ConnSlave", 0}};
+constexpr Target t45[] = {{K::Caption, "DefComPorts.ActivateAzimuth", 0}, {K::Caption, "DefComPorts.ConnSlave", 0}, {K::Text, nullptr, 802}};
 constexpr Target t46[] = {{K::Caption, "EditCFG.AutoConn", 0}, {K::Caption, "DefComPorts.AutoConn", 0}};
 constexpr Target t47[] = {{K::Caption, "DefComPorts.DualTry", 0}};
 constexpr Target t48[] = {{K::Caption, "DefComPorts.SyncToRad", 0}};
@@ -151,10 +151,10 @@ constexpr Target t139[] = {{K::Caption, "Diag.Driver", 0}, {K::Caption, "Diag.Dr
 constexpr Target t140[] = {{K::Caption, "Diag.NegLimSW", 0}, {K::Caption, "Diag.NegLimSW_S", 0}};
 constexpr Target t141[] = {{K::Caption, "Diag.PosLimSW", 0}, {K::Caption, "Diag.PosLimSW_S", 0}};
 constexpr Target t142[] = {{K::Caption, "Diag.IgnoreAzi", 0}, {K::Caption, "Diag.IgnoreAzi_S", 0}};
-constexpr Target t143[] = {{K::Caption, "Diag.MADiagNDRec1", 0}, {K::Caption, "Diag.SLDiagNDRec1", 0}};
-constexpr Target t144[] = {{K::Caption, "Diag.MADiagNDRec2", 0}, {K::Caption, "Diag.SLDiagNDRec2", 0}};
-constexpr Target t145[] = {{K::Caption, "Diag.Dicke1", 0}, {K::Caption, "Diag.Dicke1_S", 0}};
-constexpr Target t146[] = {{K::Caption, "Diag.Dicke2", 0}, {K::Caption, "Diag.Dicke2_S", 0}};
+constexpr Target t143[] = {{K::Caption, "Diag.MADiagNDRec1", 0}, {K::Caption, "Diag.SLDiagNDRec1", 0}, {K::Text, nullptr, 763}};
+constexpr Target t144[] = {{K::Caption, "Diag.MADiagNDRec2", 0}, {K::Caption, "Diag.SLDiagNDRec2", 0}, {K::Text, nullptr, 764}};
+constexpr Target t145[] = {{K::Caption, "Diag.Dicke1", 0}, {K::Caption, "Diag.Dicke1_S", 0}, {K::Text, nullptr, 765}};
+constexpr Target t146[] = {{K::Caption, "Diag.Dicke2", 0}, {K::Caption, "Diag.Dicke2_S", 0}, {K::Text, nullptr, 766}};
 constexpr Target t147[] = {{K::Caption, "Diag.DiagCbR1", 0}, {K::Caption, "Diag.DiagCbR2", 0}, {K::Caption, "Diag.DiagCbTar", 0}, {K::Caption, "Diag.DiagCbTar2", 0}, {K::Caption, "Diag.DiagCbEnv", 0}, {K::Caption, "Diag.DiagCbP", 0}, {K::Caption, "Diag.DiagCbH", 0}, {K::Caption, "Diag.DiagCbIncY", 0}, {K::Caption, "Diag.DiagCbIRR2", 0}, {K::Caption, "Diag.DiagCbR1_S", 0}, {K::Caption, "Diag.DiagCbR2_S", 0}, {K::Caption, "Diag.DiagCbTar_S", 0}, {K::Caption, "Diag.DiagCbTar2_S", 0}, {K::Caption, "Diag.DiagCbEnv_S", 0}, {K::Caption, "Diag.DiagCbP_S", 0}, {K::Caption, "Diag.DiagCbH_S", 0}, {K::Caption, "Diag.DiagCbIncY_S", 0}, {K::Caption, "Diag.DiagCbIRR2_S", 0}};
 constexpr Target t148[] = {{K::Caption, "Diag.CapSens", 0}, {K::Caption, "Diag.CapSens_S", 0}};
 constexpr Target t149[] = {{K::Caption, "Diag.HUseVoltages", 0}, {K::Caption, "Diag.HUseVoltages_S", 0}};
@@ -190,6 +190,9 @@ constexpr Target t181[] = {{K::Caption, "IWV3D.TypeEl", 0}, {K::Caption, "IRT3D.
 constexpr Target t182[] = {{K::Caption, "IWV3D.ObstEnable", 0}, {K::Caption, "IRT3D.ObstEnable", 0}, {K::Caption, "LWP3D.ObstEnable", 0}};
 constexpr Target t183[] = {{K::Caption, "IWV3D.AddObst", 0}, {K::Caption, "IRT3D.AddObst", 0}, {K::Caption, "LWP3D.AddObst", 0}};
 constexpr Target t184[] = {{K::Caption, "IWV3D.DelObst", 0}, {K::Caption, "IRT3D.DelObst", 0}, {K::Caption, "LWP3D.DelObst", 0}};
+constexpr Target t185[] = {{K::Text, nullptr, 767}};
+constexpr Target t186[] = {{K::Text, nullptr, 768}};
+constexpr Target t187[] = {{K::Text, nullptr, 769}};
 
 constexpr Entry kEntries[] = {
     {{4, 0, 1, 0, 1}, "not at daytime", t0},
@@ -360,9 +363,9 @@ constexpr Entry kEntries[] = {
     {{4, 0, 2, 0, 152}, "Scan All Visible Satellites ", t165},
     {{4, 0, 2, 0, 153}, "Navigation File", t166},
     {{4, 0, 2, 0, 154}, "GPS Clock GSV", t167},
-    {{4, 0, 2, 0, 155}, "NDs", {}},
-    {{4, 0, 2, 0, 156}, "DSs", {}},
-    {{4, 0, 2, 0, 157}, "Noise Switching", {}},
+    {{4, 0, 2, 0, 155}, "NDs", t185},
+    {{4, 0, 2, 0, 156}, "DSs", t186},
+    {{4, 0, 2, 0, 157}, "Noise Switching", t187},
     {{4, 0, 3, 0, 1}, "Enable Filter ", t171},
     {{4, 0, 3, 0, 2}, "Interpolate Rain Samples", t172},
     {{4, 0, 3, 0, 3}, "Spike Clipping", t173},

@@ -15,15 +15,16 @@ namespace language {
 using Key = std::array<std::int32_t, 5>;
 
 enum class Target_Kind : std::uint8_t {
-    Caption,      // the caption of a control, "Window.Control"
-    Title,        // the title of a window, "Window"
-    Hint,         // the hint of an action or control, "Window.Action"
-    DialogTitle,  // the title of an open or save dialog, "Window.Dialog"
-    MenuItem,     // a menu item of the main window, by its name
-    ListItem,     // item `index` of a list, "Window.List"
-    UnitWord,     // the unit word of a duration list's items from item `index` on, "Window.List"
-    Text,         // text `index` of the text table
-    Format,       // format `index` of the text table
+    Caption,       // the caption of a control, "Window.Control"
+    Title,         // the title of a window, "Window"
+    Hint,          // the hint of an action or control, "Window.Action"
+    DialogTitle,   // the title of an open or save dialog, "Window.Dialog"
+    MenuItem,      // a menu item of the main window, by its name
+    ListItem,      // item `index` of a list, "Window.List"
+    UnitWord,      // the unit word of a duration list's items from item `index` on, "Window.List"
+    ItemUnitWord,  // the unit word of item `index` of a duration list alone (a singular: "1 minute")
+    Text,          // text `index` of the text table
+    Format,        // format `index` of the text table
 };
 
 struct Target {

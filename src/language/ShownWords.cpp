@@ -1,5 +1,6 @@
 #include "language/ShownWords.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -123,6 +124,12 @@ class Old_Table {
         return With_Prefix(old);
     }
 
+    // The text whose old wording `old` is, whole; 0 for none.
+    int Entry_Of(const std::string& old) const {
+        const auto it = whole_.find(old);
+        return it == whole_.end() ? 0 : static_cast<int>(it->second);
+    }
+
     // The new text of the entry that wrote `old`, where it did; else as Now().
     std::string Now_From(int entry, const std::string& old) const {
         const auto n = static_cast<std::size_t>(entry);
@@ -230,23 +237,62 @@ bool Is_List_Of_Files(const plat::Control* c) {
            dynamic_cast<const plat::FileListBox*>(c) || dynamic_cast<const plat::DirectoryListBox*>(c);
 }
 
-// Whether the control shows something the old table wrote, which the new one words otherwise.
+// The descriptions of a list of file-type filters in the new words; their masks stay.
+std::vector<plat::FilterComboBox::Entry> Filters_Now(const plat::FilterComboBox& box,
+                                                     const Old_Table& table) {
+    std::vector<plat::FilterComboBox::Entry> filters = box.Filters();
+    for (auto& f : filters) f.Description = table.Now(f.Description);
+    return filters;
+}
+
+bool Same_Filters(const std::vector<plat::FilterComboBox::Entry>& a,
+                  const std::vector<plat::FilterComboBox::Entry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.Description == y.Description && x.Mask == y.Mask;
+    });
+}
+
+// Whether the control shows something the old table wrote, which the new one words otherwise:
+// its caption, its items or the tip shown over it.
 bool Shows_Old_Words(plat::Control* c, const Old_Table& table) {
+    if (!c->Hint().empty() && table.Now(c->Hint()) != c->Hint()) return true;
+    if (auto* filters = dynamic_cast<plat::FilterComboBox*>(c))
+        return !Same_Filters(Filters_Now(*filters, table), filters->Filters());
     if (Is_List_Of_Files(c)) return false;
     if (auto* box = dynamic_cast<plat::ComboBox*>(c)) return Items_Now(*box, table) != box->Items();
     if (auto* list = dynamic_cast<plat::ListBox*>(c)) return Items_Now(*list, table) != list->Items();
     return Shows_Written_Caption(c) && table.Now_From(c->CaptionEntry(), c->Caption()) != c->Caption();
 }
 
+void Reshow_Filters(plat::FilterComboBox& box, const Old_Table& table) {
+    const auto now = Filters_Now(box, table);
+    if (Same_Filters(now, box.Filters())) return;
+    const int index = box.ItemIndex();
+    box.SetFilters(now);
+    box.SetItemIndex(index);
+}
+
 void Reshow_Control(plat::Control* c, const Old_Table& table) {
-    if (auto* box = dynamic_cast<plat::ComboBox*>(c))
+    if (!c->Hint().empty()) c->SetHint(table.Now(c->Hint()));
+    if (auto* filters = dynamic_cast<plat::FilterComboBox*>(c)) {
+        Reshow_Filters(*filters, table);
+    } else if (Is_List_Of_Files(c)) {
+        return;
+    } else if (auto* box = dynamic_cast<plat::ComboBox*>(c)) {
         Reshow_Items(*box, table);
-    else if (auto* list = dynamic_cast<plat::ListBox*>(c))
+    } else if (auto* list = dynamic_cast<plat::ListBox*>(c)) {
         Reshow_Items(*list, table);
-    else if (const int entry = c->CaptionEntry())
+    } else if (!Shows_Written_Caption(c)) {
+        return;
+    } else if (const int entry = c->CaptionEntry()) {
         c->SetCaptionFromEntry(table.Now_From(entry, c->Caption()), entry);
-    else
+    } else if (const int whole = table.Entry_Of(c->Caption())) {
+        // Kept with its text: two texts may read alike in a language, and the next pass gives
+        // the caption the new wording of the one it was.
+        c->SetCaptionFromEntry(table.Now(c->Caption()), whole);
+    } else {
         c->SetCaption(table.Now(c->Caption()));
+    }
 }
 
 }  // namespace
@@ -276,17 +322,38 @@ std::string With_Arguments(const std::string& format, const std::vector<std::str
     return out;
 }
 
+namespace {
+
+void Reshow_Window(plat::Form& window, const Old_Table& table) {
+    std::vector<plat::Control*> shown;
+    for (plat::Control* c : plat::Descendants(window))
+        if (Shows_Old_Words(c, table)) shown.push_back(c);
+    if (shown.empty()) return;  // most windows: finding what the rows reach costs more
+    const std::unordered_set<const plat::Control*> reached = Reached_Controls(window);
+    for (plat::Control* c : shown) {
+        if (!reached.count(c))
+            Reshow_Control(c, table);
+        else if (!c->Hint().empty())  // the rows reach captions, not the tips beside them
+            c->SetHint(table.Now(c->Hint()));
+    }
+}
+
+}  // namespace
+
 void Reshow_State_Words(const Shown_Texts& texts, const Shown_Formats& formats) {
     const Old_Table table(texts, formats);
-    for (plat::Form* window : plat::Application::Instance().Forms()) {
-        std::vector<plat::Control*> shown;
-        for (plat::Control* c : plat::Descendants(*window))
-            if (Shows_Old_Words(c, table)) shown.push_back(c);
-        if (shown.empty()) continue;  // most windows: finding what the rows reach costs more
-        const std::unordered_set<const plat::Control*> reached = Reached_Controls(*window);
-        for (plat::Control* c : shown)
-            if (!reached.count(c)) Reshow_Control(c, table);
-    }
+    for (plat::Form* window : plat::Application::Instance().Forms()) Reshow_Window(*window, table);
+}
+
+void Reshow_Built_In_Words(plat::Form& window) {
+    Shown_Texts texts;
+    for (int n = 1; n <= DefaultTexts::TextCount; ++n)
+        if (DefaultTexts::Texts[n]) texts[static_cast<std::size_t>(n)] = DefaultTexts::Texts[n];
+    Shown_Formats formats;
+    for (int n = 1; n <= DefaultTexts::FormatCount; ++n)
+        if (DefaultTexts::Formats[n].text)
+            formats[static_cast<std::size_t>(n)] = DefaultTexts::Formats[n].text;
+    Reshow_Window(window, Old_Table(texts, formats));
 }
 
 }  // namespace language

@@ -11,6 +11,10 @@
 #include "base/DefaultTexts.h"
 #include "language/StatusBarWords.h"
 
+namespace plat {
+class Form;
+}
+
 namespace language {
 
 // The format templates as they stood before a pass.
@@ -29,5 +33,8 @@ std::string With_Arguments(const std::string& format, const std::vector<std::str
 // reach and that were written from the old table. Labels that a table entry reaches keep what
 // the pass gave them; free text (edits, notes) is never touched.
 void Reshow_State_Words(const Shown_Texts& texts, const Shown_Formats& formats);
+
+// The same for a window made after the pass, which shows the built-in English texts.
+void Reshow_Built_In_Words(plat::Form& window);
 
 }  // namespace language

@@ -1,7 +1,9 @@
 #include "language/StatusBarWords.h"
 
 #include <span>
+#include <utility>
 
+#include "base/LayoutWords.h"
 #include "base/TextTable.h"
 #include "shell/TForm1.h"
 
@@ -74,6 +76,15 @@ void Reshow_Status_Bars(const Shown_Texts& before) {
     TForm1& f = *Form1;
     Reshow(f.StatusBar1, before);
     Reshow(f.StatusBar2, before);
+    // The TCP bar's panels start with the master's and the slave's prefix.
+    for (const auto& [panel, prefix] :
+         {std::pair{0, layout_word::Master_Tcp}, std::pair{3, layout_word::Slave_Tcp}}) {
+        const std::string text = f.StatusBar3.PanelText(panel);
+        const std::string& old = before[static_cast<std::size_t>(prefix)];
+        if (!old.empty() && text.starts_with(old))
+            f.StatusBar3.SetPanelText(
+                panel, Program_Texts().Texts[static_cast<std::size_t>(prefix)] + text.substr(old.size()));
+    }
     // Each prefix takes the new text of the one it was: which set is in force depends on whether
     // a pair of radiometers is connected.
     for (std::size_t i = 0; i < f.StatusBarPrefix.size(); ++i) {

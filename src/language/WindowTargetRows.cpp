@@ -20,6 +20,7 @@
 #include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/archive/TQLDiagramList.h"
 #include "filemgmt/radiosonde/TRS.h"
+#include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/transfer/TTransData.h"
 #include "files/windows/TConcatFil.h"
 #include "level2/windows/TTransTBtoAD.h"
@@ -29,6 +30,7 @@
 #include "link/TPassword.h"
 #include "live/radiometric/TSLHKDWin.h"
 #include "measdef/TMeasDef.h"
+#include "measdef/TProcAutoMDF.h"
 #include "measdef/TSendMDB.h"
 #include "retrieval/editor/TEditRetrievalFile.h"
 #include "retrieval/editor/TMatrixFile.h"
@@ -1930,7 +1932,7 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_ALIAS(LWProf, Cursor1, CursorSelect),
         LANGUAGE_MEMBER(LWProf, DelAngBut),
         LANGUAGE_ALIAS(LWProf, Enter1, EditorBox),
-        LANGUAGE_MEMBER(LWProf, GroupBox1),
+        LANGUAGE_ALIAS(LWProf, GroupBox1, ContourGroup),
         LANGUAGE_MEMBER(LWProf, Label1),
         LANGUAGE_MEMBER(LWProf, Label10),
         LANGUAGE_MEMBER(LWProf, Label11),
@@ -2450,6 +2452,7 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_MEMBER(TempProf, DelAngBut),
         LANGUAGE_MEMBER(TempProf, DispRadDataBut),
         LANGUAGE_ALIAS(TempProf, Enter1, EditorBox),
+        LANGUAGE_ALIAS(TempProf, GroupBox1, ContourGroup),
         LANGUAGE_MEMBER(TempProf, Label1),
         LANGUAGE_MEMBER(TempProf, Label10),
         LANGUAGE_MEMBER(TempProf, Label11),
@@ -2479,7 +2482,7 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_MEMBER(TempProfB, DelAngBut),
         LANGUAGE_MEMBER(TempProfB, DispRadDataBut),
         LANGUAGE_ALIAS(TempProfB, Enter1, EditorBox),
-        LANGUAGE_MEMBER(TempProfB, GroupBox1),
+        LANGUAGE_ALIAS(TempProfB, GroupBox1, ContourGroup),
         LANGUAGE_MEMBER(TempProfB, Label1),
         LANGUAGE_MEMBER(TempProfB, Label10),
         LANGUAGE_MEMBER(TempProfB, Label11),
@@ -2616,6 +2619,14 @@ std::span<const Named_Target> Window_Target_Rows() {
         LANGUAGE_MEMBER(Warning, OpenLogFileBut),
         LANGUAGE_WINDOW(YAxis),
         LANGUAGE_MEMBER(YAxis, AutoScaling),
+        LANGUAGE_MEMBER(FileTrans, AddSubDir),
+        LANGUAGE_MEMBER(FileTrans, DelRadDir),
+        LANGUAGE_MEMBER(FileTrans, DelRadarFiles),
+        LANGUAGE_MEMBER(FileTrans, DeleteHostFiles),
+        LANGUAGE_MEMBER(FileTrans, RenameHostFile),
+        LANGUAGE_MEMBER(FileTrans, RenameRadDir),
+        LANGUAGE_MEMBER(FileTrans, RenameRadFile),
+        LANGUAGE_WINDOW(ProcAutoMDF),
         LANGUAGE_MEMBER(YAxis, Button1),
         LANGUAGE_MEMBER(YAxis, Button2),
         LANGUAGE_MEMBER(YAxis, Label3),

@@ -2,15 +2,20 @@
 // threads, the azimuth requests and the display of met and receiver values.
 #include "link/Radiometer.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <sstream>
+#include <vector>
 
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
 #include "acquisition/TSlaveComs.h"
 #include "acquisition/TUtility.h"
+#include "base/LayoutWords.h"
 #include "base/ProductSettings.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/ConfigurationFields.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/KeptText.h"
@@ -302,7 +307,7 @@ void Radiometer::Show_Met_Values(int ms) {
             Wind_Direction_Text(direction, compass);
             return Sprintf("%-.1f° (%s)", direction, compass.c_str());
         },
-        direction);
+        direction, Published_Version());  // the compass point is a word of the language
     (ms == 0 ? f.MTempEnv : f.STempEnv).SetCaption(t);
     (ms == 0 ? f.MBaro : f.SBaro).SetCaption(baro);
     (ms == 0 ? f.MHumidity : f.SHumidity).SetCaption(relative);
@@ -358,8 +363,14 @@ void Radiometer::Show_Receiver_Temperatures(int ms) {
 }
 
 void Radiometer::Wind_Direction_Text(float d, std::string& text) {
-    static const char* const points[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                           "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    static const char* const english[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                            "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    // The language's sixteen points, written in one text; English where it holds another count.
+    std::vector<std::string> words;
+    std::istringstream in(Program_Text(layout_word::Compass_Points));
+    for (std::string w; in >> w;) words.push_back(w);
+    std::array<std::string, 16> points;
+    for (std::size_t k = 0; k < points.size(); ++k) points[k] = words.size() == 16 ? words[k] : english[k];
     if (!std::isfinite(d)) return;
     if (d >= 348.75f || d < 11.25f) {
         text = points[0];

@@ -490,6 +490,8 @@ class Radiometer {
     void Show_Receiver_Temperatures(int ms);
 
     // ---- Model table
+    // The receivers' band names of the slot's model, in the words of the text table now.
+    void Take_Band_Labels(int ms);
     void Set_Radiometer_Type(int ms);
     // The model names and channel counts of the model table, known before any radiometer is
     // connected (files name their instruments by code).

@@ -230,13 +230,20 @@ std::string Band_Label(const char* label) {
 
 }  // namespace
 
+void Radiometer::Take_Band_Labels(int ms) {
+    const int code = Radiometer_Type[ms];
+    if (code < 1 || code > 19) return;
+    const ModelRow& m = kModels[code];
+    if (m.label1) Rec1_Band_Label[ms] = Band_Label(m.label1);
+    if (m.label2) Rec2_Band_Label[ms] = Band_Label(m.label2);
+}
+
 void Radiometer::Set_Radiometer_Type(int ms) {
     const int code = Radiometer_Type[ms];
     if (code >= 1 && code <= 19) {
         const ModelRow& m = kModels[code];
         Model_Description[ms] = Form1 ? Form1->TextTable[221 + code] : DefaultTexts::Texts[221 + code];
-        if (m.label1) Rec1_Band_Label[ms] = Band_Label(m.label1);
-        if (m.label2) Rec2_Band_Label[ms] = Band_Label(m.label2);
+        Take_Band_Labels(ms);
         Rec1_Channels[ms] = m.n1;
         Rec2_Channels[ms] = m.n2;
         for (int i = 0; i < m.n1; ++i) Rec1_Frequencies[ms][i] = m.f1[i];

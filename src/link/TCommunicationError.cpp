@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -13,6 +15,11 @@ plat::Lazy_Form<TCommunicationError> CommunicationError{"CommunicationError"};
 
 namespace {
 const char* const kContext = "CommError --> TCommunicationError::FormShow";
+
+// The countdown's read-out: the seconds left and the word for them.
+std::string Seconds_Left(int seconds) {
+    return std::to_string(seconds) + " " + Program_Text(layout_word::Seconds);
+}
 constexpr int kDesignWidth = 353, kDesignHeight = 143;
 constexpr int kMargin = 8;
 // Ticks of the countdown: the pace of the resumption, and of the attempts to open a lost port.
@@ -25,7 +32,7 @@ std::string Lost_Port_Names() {
     std::string names;
     for (int ms = 0; ms < 2; ++ms) {
         if (!RAD.Port_Lost[ms]) continue;
-        if (!names.empty()) names += " and ";
+        if (!names.empty()) names += Program_Text(layout_word::And);
         names += Sprintf("COM%d", RAD.ComPortNumber[static_cast<std::size_t>(ms)]);
     }
     return names;
@@ -47,7 +54,7 @@ TCommunicationError::TCommunicationError() {
     for (plat::Label* l : {&Label1, &BreakTime}) l->SetFont(red);
     for (plat::Label* l : {&Label3, &Label2}) l->SetFont(plain);
     for (plat::Label* l : {&RoutineName, &Seconds}) l->SetFont(green);
-    Seconds.SetCaption("1 Seconds");
+    Seconds.SetCaption(Seconds_Left(1));
     Place_Controls();
     OnShow = [this] { FormShow(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
@@ -111,14 +118,14 @@ void TCommunicationError::FormShow() {
         Diag->DiagTimerMA.SetEnabled(false);
     }
     RAD.Com_Error_Countdown = kCountdown;
-    Seconds.SetCaption("1 Seconds");
+    Seconds.SetCaption(Seconds_Left(1));
     GoOffline = false;
     Reconnecting = false;
     Button2.SetEnabled(true);
     const plat::DateTimeParts t = plat::Clock::UtcNow();
-    const std::string text = Sprintf("(Break detected on %02d-%02d-%04d, %02d:%02d:%02d)", t.Day, t.Month,
-                                     t.Year, t.Hour, t.Minute, t.Second);
-    BreakTime.SetCaption(text);
+    Break_Time =
+        Sprintf("%02d-%02d-%04d, %02d:%02d:%02d", t.Day, t.Month, t.Year, t.Hour, t.Minute, t.Second);
+    Show_Break_Time();
     if (RAD.Close_Gone_Ports())
         Show_Link_Lost(false);
     else
@@ -127,15 +134,22 @@ void TCommunicationError::FormShow() {
     const std::string dir = Form1 ? Form1->ProgramDir : std::string();
     const int handle = FileStore.safe_open(kContext, dir + "COMM.ERR", "w+b");
     if (handle >= 0) {
+        // The log file keeps its English line, whatever the window shows.
+        const std::string text = "(Break detected on " + Break_Time + ")";
         FileStore.safe_write(kContext, text.data(), 1, text.size(), handle);
         FileStore.safe_close(handle);
     }
     Timer1.SetEnabled(true);
 }
 
+void TCommunicationError::Show_Break_Time() {
+    if (!Break_Time.empty())
+        BreakTime.SetCaption(With_Value(Program_Text(layout_word::Break_Detected), Break_Time));
+}
+
 void TCommunicationError::Timer1Timer() {
     const int left = --RAD.Com_Error_Countdown;
-    Seconds.SetCaption(Sprintf("%d Seconds", left));
+    Seconds.SetCaption(Seconds_Left(left));
     // A device that vanished during the countdown is noticed before the link resumes on it.
     const bool lost = left <= 0 && RAD.Close_Gone_Ports();
     if (left <= 0 && !lost) {
@@ -188,10 +202,11 @@ void TCommunicationError::Show_Link_Lost(bool silent) {
     const std::string ports = Lost_Port_Names();
     const bool both = RAD.Port_Lost[0] && RAD.Port_Lost[1];
     Keep_Resume_Text();
-    Label2.SetCaption(
-        silent ? "No answer on " + ports + "! Reconnecting in "
-               : ports + (both ? " are gone! Reopening the ports in " : " is gone! Reopening the port in "));
-    Seconds.SetCaption(Sprintf("%d Seconds", RAD.Com_Error_Countdown.load()));
+    Label2.SetCaption(With_Value(Program_Text(silent ? layout_word::No_Answer_Reconnecting
+                                              : both ? layout_word::Ports_Gone
+                                                     : layout_word::Port_Gone),
+                                 ports));
+    Seconds.SetCaption(Seconds_Left(RAD.Com_Error_Countdown.load()));
     Fit();
     if (!Form1) return;
     TForm1& f = *Form1;
@@ -208,7 +223,7 @@ void TCommunicationError::Show_Link_Lost(bool silent) {
 
 void TCommunicationError::Count_Again() {
     RAD.Com_Error_Countdown = kCountdown;
-    Seconds.SetCaption(Sprintf("%d Seconds", kCountdown));
+    Seconds.SetCaption(Seconds_Left(kCountdown));
     Timer1.SetEnabled(true);
 }
 
@@ -225,7 +240,7 @@ void TCommunicationError::Retry_Lost_Link() {
     Reconnecting = true;
     Button2.SetEnabled(false);
     Keep_Resume_Text();
-    Label2.SetCaption("Port open again. Connecting the radiometer...");
+    Label2.SetCaption(Program_Text(layout_word::Port_Open_Again));
     Seconds.SetCaption("");
     Fit();
     RAD.Start_Reconnection();

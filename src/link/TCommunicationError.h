@@ -18,6 +18,8 @@ class TCommunicationError : public plat::Form {
     TCommunicationError();
 
     void FormShow();
+    // The time of the last break, in the words of the language in force.
+    void Show_Break_Time();
     void Timer1Timer();
     void FormCloseQuery(bool& canClose);
     void Button1Click();
@@ -25,6 +27,7 @@ class TCommunicationError : public plat::Form {
 
     plat::Label Label1{this, "Communication problem with radiometer detected!"};
     plat::Label BreakTime{this};
+    std::string Break_Time;  // "dd-mm-yyyy, hh:mm:ss" of the last break
     plat::Label Label3{this, "Break occurred in communication routine:"};
     plat::Label RoutineName{this};
     plat::Label Label2{this, "Resuming new connection in "};

@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "link/Radiometer.h"
 #include "link/TEthernetPW.h"
 #include "link/TPassword.h"
@@ -278,8 +280,8 @@ void TDefComPorts::FormShow() {
         Show_Port_Number(slot, 2);
     }
     MasterNewAddress = SlaveNewAddress = false;
-    MaNewBut.SetCaption("New");
-    SlNewBut.SetCaption("New");
+    MaNewBut.SetCaption(Program_Text(layout_word::New));
+    SlNewBut.SetCaption(Program_Text(layout_word::New));
     const bool anyTcp = ETHCOM.TCP_Selected[0] || ETHCOM.TCP_Selected[1];
     for (plat::Control* c : std::initializer_list<plat::Control*>{&EthernetPWBut, &TestLANBut, &ScanningLANs})
         c->SetVisible(anyTcp);
@@ -584,7 +586,7 @@ bool TDefComPorts::Read_Port_Number(int slot, int selector) {
 void TDefComPorts::New_Address_Toggle(int slot) {
     bool& on = New_Address(slot);
     on = !on;
-    (slot == 0 ? MaNewBut : SlNewBut).SetCaption(on ? "Old" : "New");
+    (slot == 0 ? MaNewBut : SlNewBut).SetCaption(Program_Text(on ? layout_word::Old : layout_word::New));
     Show_IP_Address(slot, on ? 3 : 2, false, false);
     Show_Port_Number(slot, on ? 3 : 2);
 }

@@ -235,12 +235,9 @@ void TRadConnect::Show_Connection_Established() {
     bar.SetPanelText(1, modePrefix + f.TextTable[268], 268);
     if (Diag) {
         const bool full = r.Full_Dicke[s] != 0;
-        Pick(s, Diag->MADiagNDRec1, Diag->SLDiagNDRec1).SetCaption(full ? "NDs" : "ND1");
-        Pick(s, Diag->MADiagNDRec2, Diag->SLDiagNDRec2).SetCaption(full ? "DSs" : "ND2");
+        Diag->Show_Noise_Words(s, full);
         plat::CheckBox& dicke1 = Pick(s, Diag->Dicke1, Diag->Dicke1_S);
         plat::CheckBox& dicke2 = Pick(s, Diag->Dicke2, Diag->Dicke2_S);
-        dicke1.SetCaption(full ? "Noise Switching" : "Noise Switching (Rec.1)");
-        dicke2.SetCaption("Noise Switching (Rec.2)");
         dicke2.SetVisible(!full);
         dicke1.SetChecked(false);
         dicke2.SetChecked(false);

@@ -9,6 +9,7 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/FileDialogAnswer.h"
 #include "platform/Files.h"
+#include "platform/OpenDialog.h"
 #include "platform/QtBridge.h"
 
 namespace plat {
@@ -153,6 +154,7 @@ FilterComboBox::FilterComboBox(Control* parent) : ComboBox(parent) {
 
 void FilterComboBox::SetFilters(const std::vector<Entry>& filters) {
     filters_ = filters;
+    for (Entry& e : filters_) e.Description = Filter_Description(e.Description);
     std::vector<std::string> items;
     for (const Entry& e : filters_) items.push_back(e.Description);
     SetItems(items);

@@ -285,7 +285,20 @@ struct PopupMenu::Impl {
     QMetaObject::Connection request;
 };
 
+namespace {
+// Every pop-up menu that exists, in the order they were made (main thread only).
+std::vector<PopupMenu*>& Existing_Popups() {
+    static std::vector<PopupMenu*> menus;
+    return menus;
+}
+}  // namespace
+
+std::vector<PopupMenu*> PopupMenu::Every() {
+    return Existing_Popups();
+}
+
 PopupMenu::PopupMenu(Control* owner) : impl_(std::make_unique<Impl>()) {
+    Existing_Popups().push_back(this);
     impl_->menu = std::make_unique<QMenu>();
     auto root = std::make_unique<MenuItem::Impl>();
     root->container = impl_->menu.get();
@@ -303,6 +316,7 @@ PopupMenu::PopupMenu(Control* owner) : impl_(std::make_unique<Impl>()) {
 }
 
 PopupMenu::~PopupMenu() {
+    std::erase(Existing_Popups(), this);
     QObject::disconnect(impl_->request);
     if (impl_->owner) impl_->owner->setContextMenuPolicy(Qt::DefaultContextMenu);
     root_.reset();

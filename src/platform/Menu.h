@@ -102,6 +102,8 @@ class MainMenu {
     // The entries of the menu bar are the submenus of Items().
     MenuItem& Items() { return *root_; }
     MenuItem* Find(const std::string& name) const { return root_->Find(name); }
+    // Every pop-up menu that exists now, in the order they were made.
+    static std::vector<PopupMenu*> Every();
     // Height of the bar on the window.
     int Height() const;
 
@@ -123,6 +125,8 @@ class PopupMenu {
 
     MenuItem& Items() { return *root_; }
     MenuItem* Find(const std::string& name) const { return root_->Find(name); }
+    // Every pop-up menu that exists now, in the order they were made.
+    static std::vector<PopupMenu*> Every();
     // Pops up at a screen position without waiting for the choice.
     void Popup(int screenX, int screenY);
     bool Showing() const;

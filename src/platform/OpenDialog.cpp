@@ -9,15 +9,37 @@
 
 namespace plat {
 
+namespace {
+Filter_Words& Current_Filter_Words() {
+    static Filter_Words words = nullptr;
+    return words;
+}
+}  // namespace
+
+void Set_Filter_Words(Filter_Words words) {
+    Current_Filter_Words() = words;
+}
+
+std::string Filter_Description(const std::string& description) {
+    const Filter_Words words = Current_Filter_Words();
+    return words ? words(description) : description;
+}
+
 QStringList Name_Filters(const std::string& filter) {
     QStringList parts = ToQ(filter).split('|');
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString masks = parts[i + 1];
         masks.replace(';', ' ');
-        filters << parts[i] + " (" + masks + ")";
+        filters << ToQ(Filter_Description(FromQ(parts[i]))) + " (" + masks + ")";
     }
     return filters;
+}
+
+std::vector<std::string> Shown_Filters(const std::string& filter) {
+    std::vector<std::string> shown;
+    for (const QString& f : Name_Filters(filter)) shown.push_back(FromQ(f));
+    return shown;
 }
 
 struct OpenDialog::Impl : FileDialogAnswer {};

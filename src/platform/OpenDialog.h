@@ -3,8 +3,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
+
+// The words a file dialog's filter list shows: each description of a filter ("Retrieval File
+// (*.RET)") passes through the function the program sets, which gives it in the language in
+// force; without one, or where it gives the text back, the description shows as written. The
+// masks stay as they are.
+using Filter_Words = std::string (*)(const std::string& description);
+void Set_Filter_Words(Filter_Words words);
+// A filter's description in the words in force (as written when no function is set).
+std::string Filter_Description(const std::string& description);
+// The filters of a "|"-separated filter as an open or save dialog lists them now.
+std::vector<std::string> Shown_Filters(const std::string& filter);
 
 class OpenDialog {
   public:

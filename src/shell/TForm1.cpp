@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "acquisition/MeasurementServices.h"
+#include "base/LayoutWords.h"
 #include "calibration/TAbsCal.h"
 #include "commands/HistoryCuts.h"
 #include "commands/HistoryPage.h"
@@ -212,9 +213,17 @@ void TForm1::Build_Link_Controls() {
     StatusBar1.SetPanelWidths({400, 250, 180, 150});
     StatusBar2.SetPanelWidths({400, 250, 180});
     StatusBar3.SetPanelWidths({400, 60, 60, 380, 60, 60});
-    const char* const bar1[] = {"Master Message:", "Master Mode:", "Master COM:", "Posi. Port: NONE"};
-    const char* const bar2[] = {"Slave Message:", "Slave Mode:", "Slave COM:"};
-    const char* const bar3[] = {"Master TCP / IP:", ">:", "<:", "Slave TCP / IP:", ">:", "<:"};
+    // The bars' words before any message: each panel's prefix, and no positioner port.
+    constexpr int kNoPortWord = 642;
+    const std::string bar1[] = {TextTable[252], TextTable[250], TextTable[248],
+                                TextTable[254] + TextTable[kNoPortWord]};
+    const std::string bar2[] = {TextTable[253], TextTable[251], TextTable[249]};
+    const std::string bar3[] = {
+        TextTable[layout_word::Master_Tcp], ">:", "<:", TextTable[layout_word::Slave_Tcp], ">:", "<:"};
+    // The prefixes the messages take until a connection says which set is in force, so that a
+    // language pass finds them from the start.
+    StatusBarPrefix = {TextTable[252], TextTable[253], TextTable[250], TextTable[251],
+                       TextTable[248], TextTable[249], TextTable[254]};
     for (int i = 0; i < 4; ++i) StatusBar1.SetPanelText(i, bar1[i]);
     for (int i = 0; i < 3; ++i) StatusBar2.SetPanelText(i, bar2[i]);
     for (int i = 0; i < 6; ++i) StatusBar3.SetPanelText(i, bar3[i]);
@@ -285,7 +294,9 @@ void TForm1::Build_Link_Controls() {
     };
     constexpr int kRowHeight = 17;
     const int rowCount = static_cast<int>(std::size(rows));
-    MRadiometerStatus.SetBounds(8, 4, 400, 28 + kRowHeight * rowCount + 62);
+    // The rows start below the group's title, which a CJK face draws taller.
+    constexpr int kFirstRow = 21;
+    MRadiometerStatus.SetBounds(8, 4, 400, kFirstRow + 10 + kRowHeight * rowCount + 62);
     SRadiometerStatus.SetBounds(818, 4, 400, MRadiometerStatus.Height());
     SRadiometerStatus.Hide();
     // One font for the whole page, so that a value shown in colour keeps its size.
@@ -328,7 +339,7 @@ void TForm1::Build_Link_Controls() {
             if (caption && std::string_view(caption) == n.caption) return master ? n.master : n.slave;
         return nullptr;
     };
-    int top = 18;
+    int top = kFirstRow;
     plat::Font headingFont = font;
     headingFont.SetBold(true);
     for (const Row& r : rows) {
@@ -695,7 +706,7 @@ void TForm1::Set_Slave_Controls() {
              std::initializer_list<plat::Control*>{&Diag->SEmbeddedGB, &Diag->SReceiversGB, &Diag->SLDiagPB})
             c->Hide();
         Diag->Switch_To(0);
-        Diag->MSBut.SetCaption("Slave");
+        Diag->MSBut.SetCaption(TextTable[layout_word::Slave]);
         Diag->MSBut.SetVisible(RAD.Slave_Connected != 0);
     }
     if (AbsCal) {
@@ -704,7 +715,7 @@ void TForm1::Set_Slave_Controls() {
         AbsCal->SLAbsCalID.Hide();
         AbsCal->SReceiverGB.Hide();
         AbsCal->Switch_To(0);
-        AbsCal->MSBut.SetCaption("Slave");
+        AbsCal->MSBut.SetCaption(TextTable[layout_word::Slave]);
         const int model = RAD.Radiometer_Type[0];
         AbsCal->AmbTarTemp.SetVisible(model == 4 || model > 10);
         AbsCal->MSBut.SetVisible(RAD.Slave_Connected != 0);

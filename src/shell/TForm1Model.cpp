@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -292,7 +293,8 @@ void TForm1::Configure_For_Instrument(int slot) {
             m.EnableNoiseCal.SetChecked(false);
         }
     } else {
-        const std::string name = "Slave:" + RAD.Model_Name[static_cast<std::size_t>(RAD.Radiometer_Type[1])];
+        const std::string name = TextTable[layout_word::Slave_Colon] +
+                                 RAD.Model_Name[static_cast<std::size_t>(RAD.Radiometer_Type[1])];
         for (plat::Label* l : {&m.SkyMasterID2, &m.CalMasterID2, &m.InstComb2, &AbsCal->SLAbsCalID})
             l->SetCaption(name);
         m.F1SlaveCb.Show();

@@ -7,6 +7,7 @@
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
+#include "base/LayoutWords.h"
 #include "diagnostics/THostAzimuth.h"
 #include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
@@ -298,7 +299,7 @@ std::string Progress_Text(std::int32_t count) {
 void TForm1::MaConnectingTimer() {
     ++ConnectAnimCount[0];
     const std::string progress = Progress_Text(ConnectAnimCount[0]);
-    StatusBar3.SetPanelText(0, "Master TCP / IP: " + progress);
+    StatusBar3.SetPanelText(0, TextTable[layout_word::Master_Tcp] + progress);
     if (DefComPorts && DefComPorts->LanTestActive) {
         DefComPorts->ScanningLANs.SetCaption(progress);
         if (ConnStatus) ConnStatus->MasterAction.SetCaption(progress);

@@ -1,7 +1,9 @@
 // The client thread's body: one connection per code, its status texts and its failures.
 #include "tcp/TEthernetClient.h"
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "link/Radiometer.h"
 #include "link/TDefComPorts.h"
 #include "platform/MainThread.h"
@@ -200,7 +202,8 @@ void TEthernetClient::Exchange_Once(std::uint8_t code) {
 // ---- Displays
 
 void TEthernetClient::Show_Status() {
-    const std::string text = (Slot == 0 ? "Master TCP / IP: " : "Slave TCP / IP: ") + Status_Text;
+    const std::string text =
+        Program_Text(Slot == 0 ? layout_word::Master_Tcp : layout_word::Slave_Tcp) + Status_Text;
     const int panel = 3 * Slot;
     const bool lanTest = DefComPorts && DefComPorts->LanTestActive;
     const std::string shown = Status_Text;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "acquisition/PayloadReader.h"
+#include "base/LayoutWords.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "link/AccessPasswords.h"
 #include "platform/DirectoryEntries.h"
@@ -145,8 +147,8 @@ bool TEthernetServer::Relay_Open() {
 }
 
 std::string TEthernetServer::Relay_Status_Text() {
-    return Relay_Open() ? "Secondary host PCs: served with the user password"
-                        : "Secondary host PCs: refused, no user password set";
+    return Program_Text(Relay_Open() ? layout_word::Secondary_Hosts_Served
+                                     : layout_word::Secondary_Hosts_Refused);
 }
 
 std::int32_t TEthernetServer::FileTime_to_Sec2001(std::uint32_t low, std::uint32_t high) {

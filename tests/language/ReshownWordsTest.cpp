@@ -308,11 +308,13 @@ TEST_F(ReshownWords, AWordTwoEntriesShareComesBackFromTheEntryThatWroteIt) {
     EXPECT_EQ(f.StatusBar1.PanelText(1), panel);
     EXPECT_EQ(f.Status.Caption(), label);
     EXPECT_EQ(sensor.Caption(), "UNCAL.");
-    // A word written since without its entry is looked up by its text again.
+    // A word written since without its entry is found by its text, which only entry 271 has in
+    // English, and comes back as that entry's word.
     f.Status.SetCaption(f.TextTable[271]);
     language::Apply_Translation(shared);
+    EXPECT_EQ(f.Status.Caption(), "MESSUNG LÄUFT");
     language::Apply_Translation({});
-    EXPECT_EQ(f.Status.Caption(), "MEAS. RUNNING");
+    EXPECT_EQ(f.Status.Caption(), f.TextTable[271]);
     f.StatusBarPrefix = prefixes;
     RAD.Operation_Mode[0] = mode;
     f.MeasState = state;

@@ -9,10 +9,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "base/LayoutWords.h"
 #include "language/EnglishTemplate.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
+#include "language/TextTableAccess.h"
 #include "language/TranslationFile.h"
 #include "support/TempDir.h"
 
@@ -92,6 +95,91 @@ TEST(ShippedFiles, EveryLanguageHoldsEveryKeyOnceWithItsFormatsFieldsAndAccelera
         }
         EXPECT_EQ(seen.size(), entries.size());
     }
+}
+
+// The layout's own words the program writes at run time are found by their numbers: each number
+// names the text the code means.
+TEST(ShippedFiles, TheLayoutsRunTimeWordsAreTheTextsTheirNumbersName) {
+    const std::pair<int, const char*> words[] = {
+        {layout_word::Slave, "Slave"},
+        {layout_word::Master, "Master"},
+        {layout_word::Slave_Key, "&Slave"},
+        {layout_word::Master_Key, "&Master"},
+        {layout_word::Help, "Help"},
+        {layout_word::New, "New"},
+        {layout_word::Old, "Old"},
+        {layout_word::Rename, "Rename"},
+        {layout_word::Add_Directory, "Add Dir"},
+        {layout_word::Continuous, " Continuous"},
+        {layout_word::Show_Absolute_Humidity, "Show absolute humidity"},
+        {layout_word::Show_Relative_Humidity, "Show relative humidity"},
+        {layout_word::Seconds, "Seconds"},
+        {layout_word::Secondary_Hosts_Refused, "Secondary host PCs: refused, no user password set"},
+        {layout_word::Secondary_Hosts_Served, "Secondary host PCs: served with the user password"},
+        {layout_word::Master_Tcp, "Master TCP / IP: "},
+        {layout_word::Slave_Tcp, "Slave TCP / IP: "},
+        {layout_word::Map_2D, "2D MAP"},
+        {layout_word::Temperature_K, "Temperature [K]"},
+        {layout_word::No_File, "No File"},
+        {layout_word::Allan_Deviation, "Allan Deviation"},
+        {layout_word::Standard_Deviation, "Standard Deviation"},
+        {layout_word::Azimuth_Short, "Azim."},
+        {layout_word::Azimuth_Adjustment, "Azimuth Adjustment"},
+        {layout_word::Azimuth_Adjustment_Master, "Azimuth Adjustment (MASTER Radiometer)"},
+        {layout_word::Azimuth_Adjustment_Slave, "Azimuth Adjustment (SLAVE Radiometer)"},
+        {layout_word::Allan_Title, "Allan Deviation & Power Spectrum"},
+        {layout_word::Allan_Select_File, "Select Allan Filename"},
+        {layout_word::Allan_Save_Data, "Save Monitored Data"},
+        {layout_word::Allan_Define_File, "Define Allan Filename"},
+        {layout_word::Allan_Filter, "Allan Data File (*.ALN)"},
+        {layout_word::Allan_Files_Filter, "Allan Files (*.ALN)"},
+        {layout_word::File_Refused, "File refused: "},
+        {layout_word::External_LN2, "External LN2"},
+        {layout_word::Internal, "Internal"},
+        {layout_word::Allan_Targets_Internal, "internal"},
+        {layout_word::Allan_Targets_External, "ext. LN2"},
+        {layout_word::Records_Apart, "Records %s s apart, with gaps: averaging times are approximate"},
+        {layout_word::Allan_Loaded, "Allan data file loaded!"},
+        {layout_word::Allan_No_Radiometer,
+         "No radiometer is connected and idle: the Allan measurement cannot start!"},
+        {layout_word::Allan_Not_Started, "Allan measurement not started: %s!"},
+        {layout_word::Allan_No_Channels, "the radiometer reports no channels"},
+        {layout_word::Allan_Definition_Unwritten, "ALLAN.MDF cannot be written in the temporary folder"},
+        {layout_word::Allan_Definition_Unsent, "the definition cannot be sent"},
+        {layout_word::Allan_Definition_Refused, "the radiometer cannot run ALLAN.MDF"},
+        {layout_word::Allan_Record_Unwritten, "ALN.TMP cannot be written in the temporary folder"},
+        {layout_word::Allan_Definition_Not_Taken, "the radiometer did not take ALLAN.MDF"},
+        {layout_word::Allan_Disconnected, "the radiometer is no longer connected"},
+        {layout_word::Allan_Ended_By_Radiometer, "the radiometer ended the measurement"},
+        {layout_word::Allan_Sending, "Sending the Allan measurement definition..."},
+        {layout_word::Allan_Starting, "Allan measurement running..."},
+        {layout_word::Allan_Halted, "Allan measurement halted!"},
+        {layout_word::Allan_Running, "Allan measurement running!"},
+        {layout_word::Allan_Terminate_Question,
+         "You really want to terminate|the Allan Deviation measurement?|Terminate"},
+        {layout_word::Allan_Not_Stored,
+         "Allan measurement terminated, but its data could not be stored as %s (see FileAccessErrors.LOG)!"},
+        {layout_word::Allan_Terminated, "Allan measurement terminated!"},
+        {layout_word::Allan_Terminated_Why, "Allan measurement terminated: %s!"},
+        {layout_word::And, " and "},
+        {layout_word::No_Answer_Reconnecting, "No answer on %s! Reconnecting in "},
+        {layout_word::Ports_Gone, "%s are gone! Reopening the ports in "},
+        {layout_word::Port_Gone, "%s is gone! Reopening the port in "},
+        {layout_word::Port_Open_Again, "Port open again. Connecting the radiometer..."},
+        {layout_word::Temperatures_K, "Temperatures [K]"},
+        {layout_word::Azimuth_Scan, "Azim. Scan"},
+        {layout_word::Elevation_Scan, "Elev. Scan"},
+        {layout_word::On_Key, "&On"},
+        {layout_word::Off_Key, "&Off"},
+        {layout_word::Rel_Hum_Key, "&Rel. Hum."},
+        {layout_word::Abs_Hum_Key, "&Abs. Hum."},
+        {layout_word::Slave_Colon, "Slave:"},
+        {layout_word::Compass_Points, "N NNE NE ENE E ESE SE SSE S SSW SW WSW W WNW NW NNW"},
+        {layout_word::Break_Detected, "(Break detected on %s)"},
+        {layout_word::Allan_No_Load,
+         "%s of %s records carry no load temperature (no housekeeping): the deviations are taken about each "
+         "channel's mean, not of TB - load!"}};
+    for (const auto& [number, english] : words) EXPECT_EQ(language::Default_Text(number), english) << number;
 }
 
 }  // namespace

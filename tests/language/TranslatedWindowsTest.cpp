@@ -12,26 +12,46 @@
 #include "diagnostics/TDiag.h"
 #include "filemgmt/replay/TAutoViewer.h"
 #include "filemgmt/transfer/TTransData.h"
+#include "files/windows/TConcatFil.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
 #include "language/TranslationFile.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
 #include "link/TPassword.h"
+#include "measdef/TMeasDef.h"
 #include "platform/Application.h"
+#include "platform/FileControls.h"
 #include "platform/Form.h"
 #include "platform/Menu.h"
+#include "platform/OpenDialog.h"
 #include "shell/MainTitle.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
+#include "viewers/profiles/THPCDisp.h"
+#include "viewers/profiles/TLWProf.h"
+#include "viewers/profiles/TTempProf.h"
+#include "viewers/profiles/TTempProfB.h"
 #include "viewers/spectral/TBLBSingle1.h"
+#include "viewers/spectral/TBRTDisp.h"
+#include "viewers/spectral/TO2LDisp.h"
+#include "viewers/spectral/TWVLDisp.h"
 
 namespace {
 
 language::Translation_Line Line(const std::string& text, std::array<std::int32_t, 5> numbers) {
     return {text, numbers, 1};
+}
+
+// The key of the layout's own line for a text that no key of the thirteen sections names.
+language::Key Own_Key(const std::string& english) {
+    language::Key key{};
+    for (const language::Entry& e : language::Section_Entries(language::Layout_Section))
+        if (english == e.english) key = e.key;
+    EXPECT_NE(key[0], 0) << english;
+    return key;
 }
 
 class TranslatedWindows : public ::testing::Test {
@@ -193,6 +213,83 @@ TEST_F(TranslatedWindows, TheReplaysRefusalsReadInEveryShippedLanguage) {
     w.Close();
     w.SourceDir = source;
     w.TargetDir = target;
+}
+
+// Each profile and spectrum viewer's contour group takes the line of its own quantity: the
+// temperature viewers the temperature line, the humidity viewer the humidity line, and the
+// brightness-temperature, water-vapour-line and oxygen-line viewers a line of their own.
+TEST_F(TranslatedWindows, ContourGroupsTakeTheLineOfTheirQuantity) {
+    language::Apply_Translation(
+        {Line("Temperaturkonturen", {3, 0, 3, 1, 1}), Line("Feuchtekonturen", {3, 0, 3, 1, 3})});
+    EXPECT_EQ(TempProf->ContourGroup.Caption(), "Temperaturkonturen");
+    EXPECT_EQ(TempProfB->ContourGroup.Caption(), "Temperaturkonturen");
+    EXPECT_EQ(HPCDisp->GroupBox1.Caption(), "Feuchtekonturen");
+    for (plat::GroupBox* box : {&BRTDisp->GroupBox1, &WVLDisp->GroupBox1, &O2LDisp->GroupBox1})
+        EXPECT_EQ(box->Caption(), "BT Contours");
+    language::Apply_Translation(
+        {Line("Feuchtekonturen", {3, 0, 3, 1, 3}), Line("TB-Konturen", Own_Key("BT Contours"))});
+    EXPECT_EQ(HPCDisp->GroupBox1.Caption(), "Feuchtekonturen");
+    for (plat::GroupBox* box : {&BRTDisp->GroupBox1, &WVLDisp->GroupBox1, &O2LDisp->GroupBox1})
+        EXPECT_EQ(box->Caption(), "TB-Konturen");
+}
+
+// A connected radiometer with one noise diode and one switch for all channels keeps their words
+// through a pass: the per-receiver lines, which set the boxes at once, do not write over them.
+TEST_F(TranslatedWindows, TheNoiseBoxesOfAConnectedRadiometerKeepTheWordsOfItsConfiguration) {
+    const std::uint8_t connected = RAD.Slot_Connected[0];
+    const std::int32_t full = RAD.Full_Dicke[0];
+    RAD.Slot_Connected[0] = 1;
+    RAD.Full_Dicke[0] = 1;
+    const std::vector<language::Translation_Line> german = {Line("RD1", {4, 0, 2, 0, 129}),
+                                                            Line("RD2", {4, 0, 2, 0, 130}),
+                                                            Line("Rauschschaltung (E1)", {4, 0, 2, 0, 131}),
+                                                            Line("RDs", {4, 0, 2, 0, 155}),
+                                                            Line("RSs", {4, 0, 2, 0, 156}),
+                                                            Line("Rauschschaltung", {4, 0, 2, 0, 157})};
+    language::Apply_Translation(german);
+    EXPECT_EQ(Diag->MADiagNDRec1.Caption(), "RDs");
+    EXPECT_EQ(Diag->MADiagNDRec2.Caption(), "RSs");
+    EXPECT_EQ(Diag->Dicke1.Caption(), "Rauschschaltung");
+    RAD.Full_Dicke[0] = 0;
+    language::Apply_Translation(german);
+    EXPECT_EQ(Diag->MADiagNDRec1.Caption(), "RD1");
+    EXPECT_EQ(Diag->Dicke1.Caption(), "Rauschschaltung (E1)");
+    RAD.Full_Dicke[0] = 1;
+    language::Apply_Translation({});
+    EXPECT_EQ(Diag->MADiagNDRec1.Caption(), "NDs");
+    EXPECT_EQ(Diag->Dicke1.Caption(), "Noise Switching");
+    RAD.Slot_Connected[0] = connected;
+    RAD.Full_Dicke[0] = full;
+    Diag->Show_Noise_Words(0, full != 0);
+}
+
+// The file dialogs and the lists of file types show their descriptions in the language, with
+// their masks as they were, and in English again after the return.
+TEST_F(TranslatedWindows, FileFiltersNameTheirTypesInTheLanguageAndKeepTheirMasks) {
+    Create_Every_Window();
+    language::Apply_Translation({Line("Messdefinitionen (*.MDF)", Own_Key("Meas. Def. Files (*.MDF)")),
+                                 Line("Alle Dateien (*.*)", Own_Key("All Files (*.*)"))});
+    EXPECT_EQ(plat::Shown_Filters(MeasDef->OpenMDF.Filter),
+              std::vector<std::string>{"Messdefinitionen (*.MDF) (*.MDF)"});
+    const auto& filters = ConcatFil->FilterComboBox1.Filters();
+    ASSERT_FALSE(filters.empty());
+    EXPECT_EQ(filters[0].Description, "Alle Dateien (*.*)");
+    EXPECT_EQ(filters[0].Mask, "*.*");
+    EXPECT_EQ(ConcatFil->FilterComboBox1.Item(0), "Alle Dateien (*.*)");
+    language::Apply_Translation({});
+    EXPECT_EQ(plat::Shown_Filters(MeasDef->OpenMDF.Filter),
+              std::vector<std::string>{"Meas. Def. Files (*.MDF) (*.MDF)"});
+    EXPECT_EQ(ConcatFil->FilterComboBox1.Filters()[0].Description, "All Files (*.*)");
+}
+
+// A window made after the pass shows the layout's own words in the language in force too.
+TEST_F(TranslatedWindows, AWindowMadeAfterThePassShowsTheLayoutsWordsInTheLanguage) {
+    testsupport::FreshProgramWindows();
+    ASSERT_EQ(LWProf.existing(), nullptr);
+    language::Apply_Translation({Line("RS-Daten &anzeigen", Own_Key("&Display RS Data"))});
+    EXPECT_EQ(LWProf->DispRadDataBut.Caption(), "RS-Daten &anzeigen");
+    language::Apply_Translation({});
+    EXPECT_EQ(LWProf->DispRadDataBut.Caption(), "&Display RS Data");
 }
 
 }  // namespace

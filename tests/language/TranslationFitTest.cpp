@@ -164,13 +164,14 @@ TEST_P(ReadOutFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
 class BandNameFit : public TranslationFit {
   protected:
     void TearDown() override {
+        // Back in English first: the model's configuration then writes its words in English.
+        TranslationFit::TearDown();
         RAD.Slave_Connected = 0;
         RAD.Radiometer_Type = {3, 0};
         RAD.Receiver_Mask = {3, 0};
         Form1->Configure_For_Instrument(1);
         Form1->Choose_Instrument_Model(3);
         MeasDef->Hide();
-        TranslationFit::TearDown();
     }
 };
 

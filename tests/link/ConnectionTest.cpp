@@ -3,6 +3,7 @@
 // and the post-connection queries.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <map>
 
@@ -249,6 +250,36 @@ TEST_F(Connection, TwoWireMasterConnectsAtStartAndShowsItsConfiguration) {
     // The merged channel list of the connected radiometer.
     EXPECT_EQ(RAD.BRT_Channel_Count, 14);
     EXPECT_FLOAT_EQ(RAD.BRT_Frequencies[RAD.Channel_Order[13]], 58.00f);
+}
+
+// The connection captions the diagnostics window's noise-diode and noise-switching boxes with
+// the text table's words for the radiometer's configuration, as a language pass left them: one
+// diode and one switch for all channels, or one of each per receiver.
+TEST_F(Connection, TheNoiseBoxesShowTheTablesWordsForTheConfiguration) {
+    auto& table = Form1->TextTable;
+    const std::array<std::string, 7> english = {table[763], table[764], table[765], table[766],
+                                                table[767], table[768], table[769]};
+    const std::array<std::string, 7> words = {"RD1", "RD2", "Schalten 1", "Schalten 2",
+                                              "RDs", "RSs", "Schalten"};
+    for (std::size_t i = 0; i < words.size(); ++i) table[763 + i] = words[i];
+    for (const int oneForAll : {1, 0}) {
+        SCOPED_TRACE(oneForAll);
+        sim::RadiometerSim& s = Put(1);
+        {
+            std::lock_guard<std::recursive_mutex> lock(s.Inst().Mutex);
+            s.Inst().Config.SystemBlock[10] = static_cast<std::uint8_t>(oneForAll);
+        }
+        Scan(true);
+        ASSERT_EQ(RAD.Connected, 1);
+        EXPECT_EQ(Diag->MADiagNDRec1.Caption(), oneForAll ? "RDs" : "RD1");
+        EXPECT_EQ(Diag->MADiagNDRec2.Caption(), oneForAll ? "RSs" : "RD2");
+        EXPECT_EQ(Diag->Dicke1.Caption(), oneForAll ? "Schalten" : "Schalten 1");
+        EXPECT_EQ(Diag->Dicke2.Caption(), "Schalten 2");
+        EXPECT_EQ(Diag->Dicke2.Visible(), oneForAll == 0);
+        linktest::ResetLink();
+        sims.clear();
+    }
+    for (std::size_t i = 0; i < english.size(); ++i) table[763 + i] = english[i];
 }
 
 TEST_F(Connection, ConfigurationOfSeveralModelsArrivesInRad) {

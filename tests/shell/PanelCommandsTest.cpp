@@ -22,7 +22,8 @@ class PanelCommandsTest : public ::testing::Test {
     void SetUp() override { testsupport::EnsureProgramWindows(); }
 };
 
-// The button names the radiometer the next click shows; any caption but "Slave" shows the master.
+// The button names the radiometer the next click shows; what it shows follows the group in view,
+// whatever words the button carries in the language.
 TEST_F(PanelCommandsTest, TheMasterSlaveSwitchShowsOneStatusGroup) {
     TForm1& f = *Form1;
     f.MSBut.SetCaption("Slave");
@@ -34,7 +35,10 @@ TEST_F(PanelCommandsTest, TheMasterSlaveSwitchShowsOneStatusGroup) {
     EXPECT_EQ(f.MSBut.Caption(), "Slave");
     EXPECT_TRUE(f.MRadiometerStatus.Visible());
     EXPECT_FALSE(f.SRadiometerStatus.Visible());
-    f.MSBut.SetCaption("slave");
+    f.MSBut.SetCaption("\xE4\xBB\x8E");  // "slave" in Chinese
+    f.MSBut.Click();
+    EXPECT_EQ(f.MSBut.Caption(), "Master");
+    EXPECT_TRUE(f.SRadiometerStatus.Visible());
     f.MSBut.Click();
     EXPECT_EQ(f.MSBut.Caption(), "Slave");
     EXPECT_TRUE(f.MRadiometerStatus.Visible());

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileCopy.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
@@ -131,7 +133,7 @@ TFileTrans::TFileTrans() {
         AdminGranted = 0;
         MaSlBut.SetEnabled(RAD.Slave_Connected != 0);
         if (!RAD.Slave_Connected) {
-            MaSlBut.SetCaption("Slave");
+            MaSlBut.SetCaption(Program_Text(layout_word::Slave));
             RadSlot = 0;
         }
         if (HostDirs.Directory().empty()) HostDirs.SetDirectory(plat::fs::CurrentDirectory());
@@ -146,7 +148,7 @@ TFileTrans::TFileTrans() {
     Button1.OnClick = [this] { Hide(); };
     MaSlBut.OnClick = [this] {
         RadSlot = RadSlot == 0 ? 1 : 0;
-        MaSlBut.SetCaption(RadSlot == 0 ? "Slave" : "Master");
+        MaSlBut.SetCaption(Program_Text(RadSlot == 0 ? layout_word::Slave : layout_word::Master));
         if (Connected(RadSlot)) ETHCOM.Post_Command(kList, RadSlot);
     };
     auto list_again = [this](std::uint8_t code) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/LayoutWords.h"
+#include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
@@ -31,7 +33,7 @@ TRenFile::TRenFile() {
                       FileTrans->Top() + (FileTrans->Height() - Height()) / 2, Width(), Height());
         const bool rename = RenMode >= 1 && RenMode <= 3;
         SetCaption(rename ? "Rename Files / Directories" : "Add Subdirectory");
-        RenBut.SetCaption(rename ? "Rename" : "Add Dir");
+        RenBut.SetCaption(Program_Text(rename ? layout_word::Rename : layout_word::Add_Directory));
         RenEdit.SetFocus();
     };
     // Enter only moves on to the button: a second Enter carries the action out.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/Files.h"
@@ -223,7 +224,7 @@ void TTransData::Apply_Master_Alone() {
     MasterRadiometer.SetEnabled(true);
     MasterRadiometer.Show();
     Selected_Radiometer = 0;
-    MSBut.SetCaption("Slave");
+    MSBut.SetCaption(Program_Text(layout_word::Slave));
 }
 
 TTransData::~TTransData() {

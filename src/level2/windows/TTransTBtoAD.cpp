@@ -55,7 +55,7 @@ const char* const Cloud_Base_First =
     "Cloud Base Height (*.CBH)|*.CBH|Water Vapour Line Chart (*.WVL)|*.WVL|Oxygen Line Chart (*.OLC)|*.OLC|"
     "Boundary Layer Scan BTs (*.BLB)|*.BLB|Single Ch. Brightness Temp. (*.BRT)|*.BRT|All Files (*.*)|*.*";
 const char* const Initial_Filter =
-    "Alle Dateien (*.*)|*.*|Single Ch. Brightness Temp. (*.BRT)|*.BRT|Water Vapour Line Chart (*.WVL)|*.WVL|"
+    "All Files (*.*)|*.*|Single Ch. Brightness Temp. (*.BRT)|*.BRT|Water Vapour Line Chart (*.WVL)|*.WVL|"
     "Oxygen Line Chart (*.OLC)|*.OLC|Boundary Layer Scan BTs (*.BLB)|*.BLB";
 
 std::vector<plat::FilterComboBox::Entry> Filters_Of(const std::string& text) {

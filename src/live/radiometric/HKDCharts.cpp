@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "base/PositionText.h"
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
@@ -430,6 +431,7 @@ Display Master_Display() {
                 &f.HKDFDCap,         &f.HKDTimeDate,       &f.HKD_Samples, &f.HKDAlarm};
     d.Layout = {4, 31, false, 58, 10, 12, 2, false};
     d.Temps_Title = "Temperature [K]";
+    d.Temps_Title_Text = layout_word::Temperature_K;
     d.Stab_Title = "Receiver Stability [K]";
     d.Stab_Title_Text = Text_Stability_Title;
     d.Sky_Tip_Row = RAD.SkyTip_Capable[0][0] || RAD.SkyTip_Capable[0][1] || RAD.SkyTip_Capable[1][0] ||
@@ -772,7 +774,8 @@ void hkd_charts::Draw_Value_Axis(Display& d, int chart, float min, float max) {
     }
     // The axis title, running upwards.
     c.Font.Escapement = 900;
-    const std::string title = stabilities ? Chart_Text(d.Stab_Title_Text, d.Stab_Title) : d.Temps_Title;
+    const std::string title = stabilities ? Chart_Text(d.Stab_Title_Text, d.Stab_Title)
+                                          : Chart_Text(d.Temps_Title_Text, d.Temps_Title);
     c.TextOut(1, plotHeight / 2 + c.TextWidth(title) / 2, title);
     c.Font.Escapement = 0;
     hkd_charts::Frame(c, width, height, true);

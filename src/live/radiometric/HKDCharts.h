@@ -110,6 +110,7 @@ struct Display {
     Readouts Panels{};
     Flag_Layout Layout{};
     const char* Temps_Title = "";
+    int Temps_Title_Text = 0;  // the text-table number that translates Temps_Title (0: none)
     const char* Stab_Title = "";
     int Stab_Title_Text = 0;   // the text-table number that translates Stab_Title (0: none)
     bool Time_Title = false;   // "Time" written under the time axis

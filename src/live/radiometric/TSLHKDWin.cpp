@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/LayoutWords.h"
 #include "commands/MonitorPainting.h"
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
@@ -203,6 +204,7 @@ hkd_charts::Display TSLHKDWin::Slave_Display() {
                 &Stab1,    &Stab2,     &FDCap, &TimeDate, &Samp, &Alarm};
     d.Layout = Slave_Flag_Layout;
     d.Temps_Title = "Temperatures [K]";
+    d.Temps_Title_Text = layout_word::Temperatures_K;
     d.Stab_Title = "Rec.Stabilty [K]";
     d.Time_Title = true;
     d.Sky_Tip_Row = RAD.SkyTip_Capable[1][0] || RAD.SkyTip_Capable[1][1];

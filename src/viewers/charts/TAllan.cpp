@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "live/charts/ChartFrame.h"
 #include "platform/OpenDialog.h"
 #include "shell/TForm1.h"
@@ -37,7 +39,7 @@ std::vector<std::string> allan::Channel_Items(const std::vector<float>& frequenc
 }
 
 TAllan::TAllan() {
-    SetCaption("Allan Deviation & Power Spectrum");
+    SetCaption(Program_Text(layout_word::Allan_Title));
     SetClientSize(931, 525);
     DevGB.SetBounds(8, 4, Plot_W + 10, Plot_H + 22);
     PwSpGB.SetBounds(8 + Plot_W + 16, 4, Plot_W + 10, Plot_H + 22);
@@ -117,7 +119,7 @@ bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {
     allan::Aln_Data d;
     std::string why;
     if (!allan::Read_Aln(path, d, why)) {
-        AllenStatus.SetCaption("File refused: " + why);
+        AllenStatus.SetCaption(Program_Text(layout_word::File_Refused) + why);
         return false;
     }
     Data = std::move(d);
@@ -128,20 +130,19 @@ bool TAllan::Display_Allan_Variance_From_File(const std::string& path) {
     for (plat::Control* c : {static_cast<plat::Control*>(&AllanFreqs), static_cast<plat::Control*>(&AllDev),
                              static_cast<plat::Control*>(&StdDev)})
         c->SetEnabled(true);
-    AllanTarg.SetCaption(Data.Target != 0 ? "External LN2" : "Internal");
+    AllanTarg.SetCaption(Program_Text(Data.Target != 0 ? layout_word::External_LN2 : layout_word::Internal));
     AllenRadName.SetCaption(Data.Name);
     int year, month, day, hour, minute, second;
     TForm1::Sec2001_to_DateTime(Data.Times.front(), year, month, day, hour, minute, second);
     AllenDT.SetCaption(Sprintf("%02d:%02d:%02d  %02d.%02d.%04d", hour, minute, second, day, month, year));
     if (Result.Spacing_Varies)
         AllenStatus.SetCaption(
-            Sprintf("Records %g s apart, with gaps: averaging times are approximate", Result.Spacing));
+            With_Value(Program_Text(layout_word::Records_Apart), Sprintf("%g", Result.Spacing)));
     // Said last: a deviation of TB - load that is none matters more than approximate times.
     if (Result.Records_Without_Load > 0)
-        AllenStatus.SetCaption(
-            Sprintf("%d of %d records carry no load temperature (no housekeeping): the "
-                    "deviations are taken about each channel's mean, not of TB - load!",
-                    static_cast<int>(Result.Records_Without_Load), Data.Records()));
+        AllenStatus.SetCaption(With_Value(
+            With_Value(Program_Text(layout_word::Allan_No_Load), std::to_string(Result.Records_Without_Load)),
+            std::to_string(Data.Records())));
     Draw_Diagrams();
     return true;
 }
@@ -157,13 +158,13 @@ void TAllan::Show_Plotted_Channel() {
 
 void TAllan::Show_File_Name(const std::string& name) {
     Allan_File_Name = name;
-    SetCaption("Allan Deviation & Power Spectrum   <" + name + ">");
+    SetCaption(Program_Text(layout_word::Allan_Title) + "   <" + name + ">");
     AllenFn.SetCaption(name);
 }
 
 void TAllan::Draw_Diagrams() {
     const bool allanDev = AllDev.Checked();
-    DevGB.SetCaption(allanDev ? "Allan Deviation" : "Standard Deviation");
+    DevGB.SetCaption(Program_Text(allanDev ? layout_word::Allan_Deviation : layout_word::Standard_Deviation));
     const int c = AllanFreqs.ItemIndex();
     // The list may hold more entries than the file has channels (before a file is loaded).
     if (c < 0 || c >= static_cast<int>(Result.ADEV.size())) return;
@@ -187,7 +188,7 @@ void TAllan::Draw_Diagrams() {
 
 void TAllan::AllenLoadButClick() {
     plat::OpenDialog dialog;
-    dialog.Title = "Select Allan Filename";
+    dialog.Title = Program_Text(layout_word::Allan_Select_File);
     dialog.InitialDir = Form1 ? Form1->DataDir : "";
     dialog.Filter = "Allan Data File (*.ALN)|*.ALN";
     if (!dialog.Execute()) return;
@@ -197,5 +198,5 @@ void TAllan::AllenLoadButClick() {
     if (!Display_Allan_Variance_From_File(path)) return;
     Show_File_Name(name);
     if (!Result.Spacing_Varies && Result.Records_Without_Load == 0)
-        AllenStatus.SetCaption("Allan data file loaded!");
+        AllenStatus.SetCaption(Program_Text(layout_word::Allan_Loaded));
 }

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "acquisition/TUtility.h"
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
@@ -113,7 +115,7 @@ void TAllan::Place_Run_Controls() {
     SecondPuls.OnTimer = [this] { SecondPulsTimer(); };
     OnShow = [this] { FormShow(); };
     DefineFilename.Filter = "Allan Files (*.ALN)|*.ALN";
-    DefineFilename.Title = "Save Monitored Data";
+    DefineFilename.Title = Program_Text(layout_word::Allan_Save_Data);
     // While a run lasts, the file periods of the measurement are neither moved nor converted: the
     // run's data files are its own and go when it ends.
     FileStore.Links.AllanRunActive = [] { return Allan && Allan->Allan_Running.load() != 0; };
@@ -135,7 +137,7 @@ bool TAllan::Radiometer_Ready() const {
 void TAllan::FormShow() {
     if (!Plots_Made()) Draw_Empty_Plots();
     Show_Plotted_Channel();
-    SetCaption("Allan Deviation & Power Spectrum   <" + Allan_File_Name + ">");
+    SetCaption(Program_Text(layout_word::Allan_Title) + "   <" + Allan_File_Name + ">");
     DefineFilename.InitialDir = Data_Dir();
     if (!Allan_Running && Radiometer_Ready()) AllanStartBut.SetEnabled(true);
 }
@@ -145,13 +147,13 @@ void TAllan::AllanMDurExit() {
 }
 
 void TAllan::AllenDefFnButClick() {
-    DefineFilename.Title = "Define Allan Filename";
+    DefineFilename.Title = Program_Text(layout_word::Allan_Define_File);
     DefineFilename.InitialDir = Data_Dir();
     if (!DefineFilename.Execute()) return;
     const allan::Chosen_File f = allan::Aln_File_For(DefineFilename.FileName);
     if (Form1 && !f.Folder.empty()) Form1->DataDir = f.Folder;
     Allan_File_Name = f.Name;
-    SetCaption("Allan Deviation & Power Spectrum   <" + Allan_File_Name + ">");
+    SetCaption(Program_Text(layout_word::Allan_Title) + "   <" + Allan_File_Name + ">");
 }
 
 void TAllan::Show_Run_State(bool running) {
@@ -171,12 +173,12 @@ void TAllan::AllanStartButClick() {
     // The state may have changed since the window was shown.
     if (Allan_Running || !Radiometer_Ready()) {
         AllanStartBut.SetEnabled(false);
-        AllenStatus.SetCaption("No radiometer is connected and idle: the Allan measurement cannot start!");
+        AllenStatus.SetCaption(Program_Text(layout_word::Allan_No_Radiometer));
         return;
     }
     const std::uint8_t target = AllanTarget.ItemIndex() > 0 ? 1 : 0;
     const allan::Aln_Data header = Run_Header(target);
-    if (header.Channels() == 0) return Abandon_Start("the radiometer reports no channels");
+    if (header.Channels() == 0) return Abandon_Start(Program_Text(layout_word::Allan_No_Channels));
     AllanFreqs.SetItems(allan::Channel_Items(header.Frequencies));
     AllanFreqs.SetItemIndex(0);
     // The count as the edit bounds it when it is left: 0, negative or huge counts make no run.
@@ -185,15 +187,15 @@ void TAllan::AllanStartButClick() {
 
     const std::string definition = Temp_Path("ALLAN.MDF");
     if (!allan::Write_Definition(definition, Run_Settings(Samples_Requested, target)))
-        return Abandon_Start("ALLAN.MDF cannot be written in the temporary folder");
-    if (!SendMDB) return Abandon_Start("the definition cannot be sent");
+        return Abandon_Start(Program_Text(layout_word::Allan_Definition_Unwritten));
+    if (!SendMDB) return Abandon_Start(Program_Text(layout_word::Allan_Definition_Unsent));
     SendMDB->Current_File = definition;
     SendMDB->check_batch(definition);
-    if (SendMDB->Valid_Count != 1) return Abandon_Start("the radiometer cannot run ALLAN.MDF");
+    if (SendMDB->Valid_Count != 1) return Abandon_Start(Program_Text(layout_word::Allan_Definition_Refused));
     SendMDB->Batch_Loaded = 1;
     RAD.Batch_Repetitions = 1;
     if (!Recorder.Start(Temp_Path("ALN.TMP"), header, Samples_Requested))
-        return Abandon_Start("ALN.TMP cannot be written in the temporary folder");
+        return Abandon_Start(Program_Text(layout_word::Allan_Record_Unwritten));
 
     files_before_ = allan::Run_Files_In(Data_Dir());
     seen_measuring_ = false;
@@ -201,13 +203,13 @@ void TAllan::AllanStartButClick() {
     AllanStopBut.SetEnabled(false);
     AllanTermBut.SetEnabled(false);
     Allan_Running = 1;
-    AllenStatus.SetCaption("Sending the Allan measurement definition...");
+    AllenStatus.SetCaption(Program_Text(layout_word::Allan_Sending));
     TUtility::Batch_Done = [this](bool sent) { Transfer_Done(sent); };
     RAD.Post_Utility_Command(Batch_Transfer, 0);
 }
 
 void TAllan::Abandon_Start(const std::string& why) {
-    const std::string text = "Allan measurement not started: " + why + "!";
+    const std::string text = With_Value(Program_Text(layout_word::Allan_Not_Started), why);
     AllenStatus.SetCaption(text);
     if (OKMess) OKMess->PMess(text);
 }
@@ -218,7 +220,7 @@ void TAllan::Transfer_Done(bool sent) {
         FileStore.safe_delete(Move_Context, Temp_Path("ALN.TMP"));
         Allan_Running = 0;
         Show_Run_State(false);
-        return Abandon_Start("the radiometer did not take ALLAN.MDF");
+        return Abandon_Start(Program_Text(layout_word::Allan_Definition_Not_Taken));
     }
     {
         // Samples staged before the launch belong to no run.
@@ -230,7 +232,7 @@ void TAllan::Transfer_Done(bool sent) {
         Form1->LaunchMeasurement.SetEnabled(true);
         Form1->LaunchMeasurement.Execute();
     }
-    AllenStatus.SetCaption("Allan measurement running...");
+    AllenStatus.SetCaption(Program_Text(layout_word::Allan_Starting));
     SecondPuls.SetEnabled(true);
     AllanStartBut.SetEnabled(false);
     AllanTermBut.SetEnabled(true);
@@ -266,16 +268,16 @@ void TAllan::SecondPulsTimer() {
     if (c >= Samples_Requested) return Terminate_Measurement();
     if (RAD.Operation_Mode[0] != 0) seen_measuring_ = true;
     if (RAD.Connected == 0 && ETHCOM.Use_TCP[0] == 0)
-        return Terminate_Measurement("the radiometer is no longer connected");
+        return Terminate_Measurement(Program_Text(layout_word::Allan_Disconnected));
     if (seen_measuring_ && RAD.Operation_Mode[0] == 0)
-        return Terminate_Measurement("the radiometer ended the measurement");
+        return Terminate_Measurement(Program_Text(layout_word::Allan_Ended_By_Radiometer));
 }
 
 void TAllan::AllanStopButClick() {
     AllanContBut.SetVisible(true);
     AllanContBut.SetEnabled(true);
     AllanStopBut.SetVisible(false);
-    AllenStatus.SetCaption("Allan measurement halted!");
+    AllenStatus.SetCaption(Program_Text(layout_word::Allan_Halted));
     if (Form1) Form1->StopMeasurementNP.Execute();
 }
 
@@ -284,13 +286,12 @@ void TAllan::AllanContButClick() {
     AllanContBut.SetEnabled(false);
     AllanStopBut.SetVisible(true);
     AllanStopBut.SetEnabled(true);
-    AllenStatus.SetCaption("Allan measurement running!");
+    AllenStatus.SetCaption(Program_Text(layout_word::Allan_Running));
     if (Form1) Form1->ContinueMeasurement.Execute();
 }
 
 void TAllan::AllanTermButClick() {
-    if (YesNoDialog &&
-        YesNoDialog->decide("You really want to terminate|the Allan Deviation measurement?|Terminate"))
+    if (YesNoDialog && YesNoDialog->decide(Program_Text(layout_word::Allan_Terminate_Question)))
         Terminate_Measurement();
 }
 
@@ -330,12 +331,11 @@ void TAllan::Terminate_Measurement(const std::string& why) {
     Show_Run_State(false);
     allan::Delete_Run_Files(dir, files_before_);
     if (!stored) {
-        AllenStatus.SetCaption("Allan measurement terminated, but its data could not be stored as " + dir +
-                               name + " (see FileAccessErrors.LOG)!");
+        AllenStatus.SetCaption(With_Value(Program_Text(layout_word::Allan_Not_Stored), dir + name));
         return;
     }
     Show_File_Name(name);
-    AllenStatus.SetCaption(why.empty() ? "Allan measurement terminated!"
-                                       : "Allan measurement terminated: " + why + "!");
+    AllenStatus.SetCaption(why.empty() ? Program_Text(layout_word::Allan_Terminated)
+                                       : With_Value(Program_Text(layout_word::Allan_Terminated_Why), why));
     Display_Allan_Variance_From_File(dir + name);
 }

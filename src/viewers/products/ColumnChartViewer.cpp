@@ -67,7 +67,7 @@ TColumnChartViewer::TColumnChartViewer(const Column_Viewer_Kind& kind)
       FileNamePanel(this),
       Temp2LoadBut(this, kind.Load2_Caption),
       TPCFile2Name(this),
-      Prof2OnOff(this, "&Off"),
+      Prof2OnOff(this, "OFF"),
       ZBackBut(this, "Zoom &Out"),
       CloseBut(this, "&Close"),
       BitBtn1(this, "?"),

@@ -43,7 +43,7 @@ class THPCDisp : public plat::Form {
     plat::Panel HPCFileName{this};
     plat::Button Temp2LoadBut{this, "&Load 2nd Profile"};
     plat::Panel TPCFile2Name{this};
-    plat::Button Prof2OnOff{this, "&Off"};
+    plat::Button Prof2OnOff{this, "OFF"};
     plat::Button Button1{this, "&Import RS Data"};
     plat::Panel Panel3{this};
     plat::Button HumFilter{this, "&Filter"};
@@ -66,7 +66,7 @@ class THPCDisp : public plat::Form {
     plat::Panel HumAlt{this};
     plat::GroupBox GroupBox1{this, "Humidity Contours"};
     plat::Button AddAngBut{&GroupBox1, "&Add"}, DelAngBut{&GroupBox1, "&Del"};
-    plat::Button Button2{&GroupBox1, "&Redr."}, Button3{&GroupBox1, "&On"};
+    plat::Button Button2{&GroupBox1, "&Redr."}, Button3{&GroupBox1, "ON"};
     // Contour levels of absolute and relative humidity (kept in text order).
     plat::ComboBox AngCB{&GroupBox1};
     plat::ComboBox RHPCConts{&GroupBox1};

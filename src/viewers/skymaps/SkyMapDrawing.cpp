@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 
 namespace skymap {
 
@@ -24,7 +26,7 @@ double Radius_Of(double v, double lo, double hi, int R) {
 }
 
 void Draw_Chart_Frame(plat::Canvas& c, const maps::Polar_Geometry& g, bool azimuth) {
-    Draw_Map_Title(c, azimuth ? "Azim. Scan" : "Elev. Scan");
+    Draw_Map_Title(c, Program_Text(azimuth ? layout_word::Azimuth_Scan : layout_word::Elevation_Scan));
     c.Pen.Color = plat::colors::Black;
     c.Pen.Style = plat::PenStyle::Solid;
     c.Pen.Width = 1;
@@ -68,13 +70,15 @@ void Draw_Legend(plat::Canvas& c, double lo, double hi, const Legend_Style& s,
     }
 }
 
-void Draw_Map_Title(plat::Canvas& c, const char* title) {
+void Draw_Map_Title(plat::Canvas& c, const std::string& title) {
     c.Brush.Style = plat::BrushStyle::Solid;
     c.Brush.Color = maps::polar_colours::Background;
     c.Font.Name = "Arial";
     c.Font.Height = -21;
     c.Font.Color = plat::colors::Yellow;
-    c.FillRect({20, 20, 20 + c.TextWidth("Azim. Scan      "), 20 + c.TextHeight("A")});
+    // The band behind the title, wide enough for the widest title a language gives it.
+    const int width = std::max(c.TextWidth("Azim. Scan      "), c.TextWidth(title + "  "));
+    c.FillRect({20, 20, 20 + width, 20 + c.TextHeight("A")});
     c.TextOut(20, 20, title);
     c.Font.Height = -11;
 }

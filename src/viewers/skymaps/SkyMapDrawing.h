@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ void Draw_Legend(plat::Canvas& c, double lo, double hi, const Legend_Style& s,
                  std::span<const plat::Color> palette);
 
 // The yellow title at the top left of the map image, over a teal box.
-void Draw_Map_Title(plat::Canvas& c, const char* title);
+void Draw_Map_Title(plat::Canvas& c, const std::string& title);
 
 // The scale of the charts. LWP: no rings for ranges up to 1, coarser steps above 1000, a
 // first-ring tolerance of 0.01 and the elevation curve below the horizontal diameter.

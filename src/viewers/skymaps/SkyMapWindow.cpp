@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "calibration/CalibrationWindow.h"
@@ -605,7 +606,7 @@ void Sky_Map_Window::Draw_Empty_Map() {
     displayed_ = false;
     if (plat::Canvas* c = Map_Canvas()) {
         maps::Draw_Polar_Frame(*c, Map_Side, Map_Side, Geometry(), Map.Grid);
-        Draw_Map_Title(*c, "2D MAP");
+        Draw_Map_Title(*c, Program_Text(layout_word::Map_2D));
     }
     MapBox.Invalidate();
 }
@@ -787,7 +788,7 @@ void Sky_Map_Window::Draw_Polar_Map() {
     const maps::Polar_Geometry g = Geometry();
     const std::string fault = maps::Grid_Fault(Map.Grid);
     maps::Draw_Polar_Frame(*c, Map_Side, Map_Side, g, fault.empty() ? Map.Grid : maps::Sky_Grid{});
-    Draw_Map_Title(*c, "2D MAP");
+    Draw_Map_Title(*c, Program_Text(layout_word::Map_2D));
     if (!fault.empty()) {
         // A grid the cell tables cannot hold is not drawn: the panel says why.
         Grid_Value.assign(maps::Max_Cells, maps::Empty_Cell);

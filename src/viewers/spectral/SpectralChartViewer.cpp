@@ -60,7 +60,7 @@ Spectral_Chart_Viewer::Spectral_Chart_Viewer(const Spectral_Viewer_Kind& kind)
       AddAngBut(&GroupBox1, "&Add"),
       DelAngBut(&GroupBox1, "&Del"),
       Button2(&GroupBox1, "&Redr."),
-      Button3(&GroupBox1, "&On"),
+      Button3(&GroupBox1, "ON"),
       AngCB(&GroupBox1),
       BitBtn1(this, "?"),
       Button1(this, kind.Close_Caption),
