@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "filemgmt/radiosonde/TRS.h"
+#include "language/ShippedTranslation.h"
 #include "link/TDefComPorts.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -95,14 +96,6 @@ const Language kLanguages[] = {
 
 std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
     return info.param.folder;
-}
-
-void Install(const std::string& folder) {
-    const std::string dir = testsupport::ProgramDir() + "Translation/" + folder + "/";
-    plat::fs::ForceDirectories(dir);
-    const std::string name = "TranslationData_" + folder + ".TXT";
-    testsupport::WriteFileBytes(
-        dir + name, testsupport::ReadFileBytes(std::string(ORLENTA_TRANSLATION_DIR) + folder + "/" + name));
 }
 
 // Every text a person can read on the windows, by where it stands ("TDiag Label47 caption").
@@ -241,7 +234,7 @@ void Walk_In(const Language& language) {
     Form1->Lang_English.Execute();
     const Shown english = Shown_Texts();
     ASSERT_GT(english.size(), 3000u);
-    Install(language.folder);
+    testsupport::Install_Shipped_Translation(language.folder);
     (Form1->*language.action).Execute();
     ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
     const Shown now = Shown_Texts();

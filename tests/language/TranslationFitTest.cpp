@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "language/ShippedTranslation.h"
 #include "link/Radiometer.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
@@ -36,15 +37,6 @@ const Language kLanguages[] = {{"German", &TForm1::Lang_German},   {"Chinese", &
 
 std::string Language_Name(const ::testing::TestParamInfo<Language>& info) {
     return info.param.folder;
-}
-
-// The shipped file of the language, put where the program looks for it.
-void Install(const std::string& folder) {
-    const std::string dir = testsupport::ProgramDir() + "Translation/" + folder + "/";
-    plat::fs::ForceDirectories(dir);
-    const std::string name = "TranslationData_" + folder + ".TXT";
-    testsupport::WriteFileBytes(
-        dir + name, testsupport::ReadFileBytes(std::string(ORLENTA_TRANSLATION_DIR) + folder + "/" + name));
 }
 
 class TranslationFit : public ::testing::TestWithParam<Language> {
@@ -122,7 +114,7 @@ TEST_P(TranslationFit, EveryTranslatedTextFitsItsControl) {
     std::map<std::string, int> english;
     for (const Cut& c : Cut_Texts("")) ++english[c.where];
     const Language& language = GetParam();
-    Install(language.folder);
+    testsupport::Install_Shipped_Translation(language.folder);
     (Form1->*language.action).Execute();
     ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
     ASSERT_NE(Form1->Language, 0);
@@ -149,7 +141,7 @@ TEST_P(ReadOutFit, CaptionsEndBeforeTheReadOutBoxesBesideThem) {
     std::map<std::string, int> english;
     for (const Cut& c : Cut_Texts("", readOuts)) ++english[c.where];
     const Language& language = GetParam();
-    Install(language.folder);
+    testsupport::Install_Shipped_Translation(language.folder);
     (Form1->*language.action).Execute();
     ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
     std::string list;
@@ -177,7 +169,7 @@ class BandNameFit : public TranslationFit {
 
 TEST_P(BandNameFit, EveryModelsBandNamesShowWholeOnceARadiometerConnects) {
     const Language& language = GetParam();
-    Install(language.folder);
+    testsupport::Install_Shipped_Translation(language.folder);
     (Form1->*language.action).Execute();
     ASSERT_EQ(Form1->LoadedLanguage, Form1->Language) << "the language was not loaded";
     TMeasDef& m = *MeasDef;
