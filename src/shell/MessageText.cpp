@@ -17,9 +17,21 @@ bool Split_Message_Text(const std::string& text, MessageParts& parts) {
     return true;
 }
 
-std::string Message_With_Name(const std::string& format, const std::string& name) {
+std::string Shown_Name(const std::string& name) {
     std::string shown;
     for (char c : name) shown += c == '|' ? std::string("\u00A6") : std::string(1, c);
+    return shown;
+}
+
+std::string Message_With_Second_Line(const std::string& text, const std::string& second) {
+    const std::size_t a = text.find('|');
+    const std::size_t b = a == std::string::npos ? a : text.find('|', a + 1);
+    if (b == std::string::npos || second.empty()) return text;
+    return text.substr(0, a + 1) + second + text.substr(b);
+}
+
+std::string Message_With_Name(const std::string& format, const std::string& name) {
+    const std::string shown = Shown_Name(name);
     std::string out;
     bool filled = false;
     for (std::size_t i = 0; i < format.size(); ++i) {

@@ -18,6 +18,11 @@ bool Split_Message_Text(const std::string& text, MessageParts& parts);
 // "|" in the name is shown as a broken bar, so that the name cannot move the message's lines
 // or caption when the text is split.
 std::string Message_With_Name(const std::string& format, const std::string& name);
+// A name as a message shows it: a "|" in it as a broken bar.
+std::string Shown_Name(const std::string& name);
+// A message text with second in place of its second line (a table text leaves that line blank
+// for it); an empty second, and a text without two "|", leave the text as it is.
+std::string Message_With_Second_Line(const std::string& text, const std::string& second);
 
 namespace plat {
 class Form;

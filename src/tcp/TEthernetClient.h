@@ -93,7 +93,7 @@ class TEthernetClient : public plat::Thread {
     // The part just built for sending, and where the next one begins.
     std::int32_t Sent_Part = 0, Next_Offset = 0;
     bool More_To_Send = false;
-    // The file being fetched: its final host path and the temporary one its parts go to.
+    // The file being fetched: the host path it is meant for and the working file its parts go to.
     std::string Fetch_Target, Fetch_Temp;
 
     // Reply handlers (TcpReplies.cpp, TcpStatusReplies.cpp, TcpRoles.cpp).

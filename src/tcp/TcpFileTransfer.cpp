@@ -1,8 +1,10 @@
 // Files over the TCP link: sent and fetched part by part, one part per exchange, each exchange
 // that leaves parts to move appending the next code to the slot's ring; file lists and directory
 // listings kept for the file manager. A part moves on only after the far side confirmed the one
-// before; a fetched file grows under a temporary name and replaces the host's copy only when its
-// last part arrived, so a chain that breaks off leaves the old copy as it was.
+// before. A fetched file grows under a working name that no file of its host folder has and takes
+// its name when its last part arrived; where the folder holds that name already (a user's file, an
+// earlier copy), it takes a name of its own: nothing of the user's is replaced, and a chain that
+// breaks off leaves no half file.
 #include <algorithm>
 #include <cstring>
 
@@ -11,6 +13,7 @@
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
+#include "files/OwnNames.h"
 #include "link/PayloadWriter.h"
 #include "platform/Files.h"
 #include "tcp/EthernetCom.h"
@@ -57,6 +60,7 @@ bool TEthernetClient::Put_File_Parameters(std::uint8_t code, std::vector<std::ui
             Discard_Fetch();
             t.Last_Transfer_Ok = false;
             t.Last_Transfer_Error.clear();
+            t.Last_Stored_Name.clear();
             Put_Text(b, t.RadPath);
             return true;
         case kFetchNext:
@@ -190,8 +194,14 @@ bool TEthernetClient::Store_Part(bool first) {
             Transfer_Failed("Host directory cannot be created!");
             return true;
         }
+        const std::string working =
+            own_names::Free_Name_In(dir, transfer_paths::Name_Of(t.HostPath) + kPartSuffix);
+        if (working.empty()) {
+            Transfer_Failed("No free host file name left!");
+            return true;
+        }
         Fetch_Target = t.HostPath;
-        Fetch_Temp = t.HostPath + kPartSuffix;
+        Fetch_Temp = plat::fs::Join(dir, working);
     } else if (Fetch_Temp.empty() || Fetch_Target != t.HostPath) {
         Transfer_Failed("No file transfer in progress!");
         return true;
@@ -212,14 +222,21 @@ bool TEthernetClient::Store_Part(bool first) {
         if (!ETHCOM.Append_Command(kFetchNext, Slot)) Transfer_Failed("Command ring full!");
         return true;
     }
-    // The last part: the complete file takes the place of the host's copy.
-    if (!FileStore.safe_move(Fetch_Temp, Fetch_Target, context, 0)) {
-        Transfer_Failed("Host file cannot be replaced!");
+    // The last part: the complete file takes its name, or one of its own.
+    const std::string dir = transfer_paths::Directory_Of(Fetch_Target);
+    int error = 0;
+    const std::string stored =
+        own_names::Move_To_Own_Name(Fetch_Temp, dir, transfer_paths::Name_Of(Fetch_Target), &error);
+    if (stored.empty()) {
+        FileStore.log_access_error(error, Fetch_Temp, 0, context);
+        Transfer_Failed(error == plat::err::AlreadyExists ? "No free host file name left!"
+                                                          : "Host file cannot be stored!");
         return true;
     }
-    plat::fs::SyncDirectory(transfer_paths::Directory_Of(Fetch_Target));
+    plat::fs::SyncDirectory(dir);
     Fetch_Temp.clear();
     Fetch_Target.clear();
+    t.Last_Stored_Name = stored;
     t.Last_Transfer_Ok = true;
     return true;
 }

@@ -106,6 +106,8 @@ TEST_F(TcpFileTransferTest, SentAndFetchedFilesEqualByteForByte) {
         EXPECT_EQ(CodesSince(mark), c.sendCodes);
         EXPECT_TRUE(Same_Bytes(ReadFileBytes(radRoot + "/C/Meas/IN.DAT"), bytes));
 
+        // Fetched into folders the fetch makes (the earlier case's copy gone with them).
+        plat::fs::RemoveTree(host + "/New");
         mark = link->server.Codes().size();
         FileTrans->Bytes_Copied = 0;
         ASSERT_TRUE(Fetch("C:\\Meas\\IN.DAT", host + "/New/Dir/BACK.DAT"));
@@ -138,6 +140,46 @@ TEST_F(TcpFileTransferTest, DirectoryWithSubdirectoriesFetchedByTheCopyJob) {
     EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/A.BRT"), Pattern(3000, 1)));
     EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/Sub/B.HKD"), Pattern(kPart + 10, 2)));
     EXPECT_EQ(FileTrans->Last_Job_Message, "File transfer completed!| |Finished");
+}
+
+// Nothing of the user's is replaced by a fetch: neither a file named as the working file nor
+// one of the fetched file's name. The fetched file, in several parts, takes a name of its own,
+// and the end message says so.
+TEST_F(TcpFileTransferTest, AFetchReplacesNoFileOfTheUser) {
+    const std::string fetched = Pattern(kPart + 10, 8);
+    WriteFileBytes(radRoot + "/C/Meas/A.BRT", fetched);
+    WriteFileBytes(host + "/A.BRT", "the user's own A.BRT");
+    WriteFileBytes(host + "/A.BRT.PART", "the user's own A.BRT.PART");
+    FileTrans->SelectedRadDir = "C:\\Meas\\";
+    FileTrans->SelectedRadLines = {"A.BRT"};
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Sel_RtH));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/A.BRT"), "the user's own A.BRT"));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/A.BRT.PART"), "the user's own A.BRT.PART"));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/A_2.BRT"), fetched));
+    EXPECT_EQ(plat::fs::FindFiles(host, "*").size(), 3u);  // no working file left behind
+    EXPECT_EQ(FileTrans->Last_Job_Message,
+              "File transfer completed!|A.BRT was there already: it went as A_2.BRT.|Finished");
+}
+
+// A directory fetched a second time keeps the first copy whole; the second one's files go
+// beside them under names of their own.
+TEST_F(TcpFileTransferTest, ADirectoryFetchedTwiceKeepsTheFirstCopy) {
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", Pattern(3000, 1));
+    WriteFileBytes(radRoot + "/C/Meas/Day1/Sub/B.CMP.HKD", Pattern(kPart + 10, 2));
+    FileTrans->SelectedRadDir = "C:\\Meas\\Day1\\";
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Dir_Subs_RtH_Job));
+    ASSERT_EQ(FileTrans->Last_Job_Message, "File transfer completed!| |Finished");
+
+    WriteFileBytes(radRoot + "/C/Meas/Day1/A.BRT", Pattern(3000, 3));
+    WriteFileBytes(radRoot + "/C/Meas/Day1/Sub/B.CMP.HKD", Pattern(kPart + 10, 4));
+    ASSERT_TRUE(Run_Job(TFileCopy::Copy_Dir_Subs_RtH_Job));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/A.BRT"), Pattern(3000, 1)));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/Sub/B.CMP.HKD"), Pattern(kPart + 10, 2)));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/A_2.BRT"), Pattern(3000, 3)));
+    EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/Day1/Sub/B_2.CMP.HKD"), Pattern(kPart + 10, 4)));
+    EXPECT_EQ(FileTrans->Last_Job_Message,
+              "File transfer completed!|2 names were taken already: those files went under names of their "
+              "own.|Finished");
 }
 
 // A list naming a way out of the selected directory is refused whole: nothing is written.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/Files.h"
+#include "files/OwnNames.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 
@@ -19,16 +20,6 @@ const std::array<Replayed_Kind, Replayed_Product_Count> Replayed_Kinds{{
 namespace {
 
 constexpr const char* Played_Folder_Name = "REPLAYED";
-// Names tried for a played file whose name the played folder holds already.
-constexpr int Played_Name_Attempts = 999;
-
-// The name of the played file: its own first, then with "_2", "_3", ... before its extension.
-std::string Played_Name(const std::string& name, int copy) {
-    if (copy == 1) return name;
-    const std::size_t dot = name.find_last_of('.');
-    const std::size_t at = dot == std::string::npos || dot == 0 ? name.size() : dot;
-    return name.substr(0, at) + "_" + std::to_string(copy) + name.substr(at);
-}
 
 // Reads a whole file of one type through its header and record readers.
 template <class Info, class Record>
@@ -210,15 +201,12 @@ void Source_Walk::Move_Aside(const std::string& path) {
     if (!plat::fs::DirectoryExists(folder)) plat::fs::CreateDirectory(folder, &error);
     // A file played in an earlier run may stand there under the same name: it stays, and this one
     // takes a name of its own.
-    for (int copy = 1; copy <= Played_Name_Attempts; ++copy) {
-        const std::string kept = Played_Name(name, copy);
-        if (plat::fs::MoveFile(path, plat::fs::Join(folder, kept), false, &error)) {
-            if (copy > 1)
-                messages_.push_back("Replay: " + folder + " holds a played " + name + " already; " + name +
-                                    " is kept there as " + kept);
-            return;
-        }
-        if (error != plat::err::AlreadyExists) break;
+    const std::string kept = own_names::Move_To_Own_Name(path, folder, name, &error);
+    if (!kept.empty()) {
+        if (kept != name)
+            messages_.push_back("Replay: " + folder + " holds a played " + name + " already; " + name +
+                                " is kept there as " + kept);
+        return;
     }
     messages_.push_back("Replay: " + name + " could not be moved to " + folder + " (" +
                         plat::ErrorText(error) + "); it is not replayed again in this run");

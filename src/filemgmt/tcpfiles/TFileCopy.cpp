@@ -8,6 +8,7 @@
 #include "files/Files.h"
 #include "link/TPassword.h"
 #include "platform/Files.h"
+#include "shell/MessageText.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
@@ -176,6 +177,15 @@ bool TFileCopy::Walk_Host_Dir(const std::string& dir, bool subs, std::size_t& by
 
 // ---- Copies
 
+void TFileCopy::Begin_Copy() {
+    CopiedCount = 0;
+    Failed_Count = 0;
+    Failure.clear();
+    Kept_Names.clear();
+    w_.Bytes_Copied = 0;
+    w_.CancelCopy = 0;
+}
+
 void TFileCopy::Count_Result(bool ok) {
     if (ok) return;
     ++Failed_Count;
@@ -183,12 +193,15 @@ void TFileCopy::Count_Result(bool ok) {
         Failure = w_.Last_Transfer_Error.empty() ? "No reply from radiometer PC!" : w_.Last_Transfer_Error;
 }
 
+void TFileCopy::Count_Fetch(bool ok, const std::string& hostPart) {
+    Count_Result(ok);
+    if (!ok || w_.Last_Stored_Name == tp::Name_Of(hostPart)) return;
+    const std::string dir = tp::Directory_Of(hostPart);
+    Kept_Names.emplace_back(hostPart, dir.empty() ? w_.Last_Stored_Name : dir + "/" + w_.Last_Stored_Name);
+}
+
 void TFileCopy::Send_Path_List(bool relative) {
-    CopiedCount = 0;
-    Failed_Count = 0;
-    Failure.clear();
-    w_.Bytes_Copied = 0;
-    w_.CancelCopy = 0;
+    Begin_Copy();
     for (const std::string& p : PathList) {
         w_.HostPath = p;
         std::string rest = relative ? p.substr(RelStart) : tp::Name_Of(p);
@@ -208,11 +221,7 @@ void TFileCopy::Send_Path_List(bool relative) {
 }
 
 void TFileCopy::Fetch_Path_List() {
-    CopiedCount = 0;
-    Failed_Count = 0;
-    Failure.clear();
-    w_.Bytes_Copied = 0;
-    w_.CancelCopy = 0;
+    Begin_Copy();
     w_.HostTargetDir = w_.HostDir;
     for (const std::string& p : PathList) {
         std::string name;
@@ -230,7 +239,7 @@ void TFileCopy::Fetch_Path_List() {
         w_.HostPath = DestDir + name;
         Direction = 1;
         Show_Progress();
-        Count_Result(Exchange(kFetch));
+        Count_Fetch(Exchange(kFetch), name);
     }
     Finish_Transfer();
 }
@@ -323,11 +332,7 @@ void TFileCopy::Copy_Dir_RtH(bool subs) {
         return;
     }
     FileCount = static_cast<std::int32_t>(PathList.size());
-    CopiedCount = 0;
-    Failed_Count = 0;
-    Failure.clear();
-    w_.Bytes_Copied = 0;
-    w_.CancelCopy = 0;
+    Begin_Copy();
     w_.HostTargetDir = w_.HostDir;
     for (std::size_t i = 0; i < PathList.size(); ++i) {
         w_.RadPath = PathList[i];
@@ -339,7 +344,7 @@ void TFileCopy::Copy_Dir_RtH(bool subs) {
         Direction = 1;
         ++CopiedCount;
         Show_Progress();
-        Count_Result(Exchange(kFetch));
+        Count_Fetch(Exchange(kFetch), hostParts[i]);
     }
     Finish_Transfer();
 }
@@ -424,12 +429,14 @@ void TFileCopy::Finish_Transfer() {
     if (FileCount == 0)
         text = "No files copied!| |Finished";
     else if (Interrupted)
-        text = "File transfer interrupted by user!| |Termination";
+        text = Message_With_Second_Line("File transfer interrupted by user!| |Termination",
+                                        tp::Kept_Names_Note(Kept_Names));
     else if (Failed_Count > 0)
         text = Sprintf("%d of %d files could not be copied!|%s|Transfer Failed", Failed_Count, FileCount,
                        Failure.c_str());
     else
-        text = "File transfer completed!| |Finished";
+        text =
+            Message_With_Second_Line("File transfer completed!| |Finished", tp::Kept_Names_Note(Kept_Names));
     Interrupted = 0;
     Synchronize([this, text] {
         for (plat::Control* c : w_.Copy_Controls()) c->SetEnabled(true);

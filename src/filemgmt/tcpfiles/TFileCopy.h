@@ -2,7 +2,8 @@
 // deletes, renames and the directory requests on the radiometer PC) as chains of TCP exchanges,
 // one file at a time, each waited for on the slot's reply-done event. Paths that the radiometer
 // PC names become host paths only below the chosen host directory; a file the link could not
-// move whole is counted and reported, never shown as copied.
+// move whole is counted and reported, never shown as copied; a fetched file that took a name of
+// its own (its name was taken in its host folder) is named in the end message.
 #pragma once
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
@@ -46,6 +48,9 @@ class TFileCopy : public plat::Thread {
     std::int32_t FileCount = 0, CopiedCount = 0, Failed_Count = 0;
     std::uint8_t Direction = 0, Interrupted = 0, Authorised = 0;
     std::string DestDir, SrcDir, JobMessage, Failure;
+    // The fetched files of the job that took names of their own, by their paths below the host
+    // directory.
+    std::vector<transfer_paths::Kept_Name> Kept_Names;
     std::size_t RelStart = 0;
 
     // The name in a line of the radiometer file list (a line of 21 characters or fewer is whole).
@@ -73,7 +78,12 @@ class TFileCopy : public plat::Thread {
     bool Authorise(const std::string& dir);
     void Send_Path_List(bool relative);
     void Fetch_Path_List();
+    // The counts and the cancel request of a copy job, cleared as it starts.
+    void Begin_Copy();
     void Count_Result(bool ok);
+    // One file fetched to hostPart below the host directory: counted, and noted when it took a
+    // name of its own.
+    void Count_Fetch(bool ok, const std::string& hostPart);
     bool Add_Path(const std::string& path, std::size_t& bytes);
     void Show_Message(const std::string& text);
     void Show_Progress();

@@ -146,6 +146,9 @@ class TFileTrans : public plat::Form {
     std::atomic<bool> Last_Transfer_Ok{false};
     // Why the last file request failed (empty when it did not).
     std::string Last_Transfer_Error;
+    // The name a fetched file took in its host folder (set with Last_Transfer_Ok): its own, or a
+    // name of its own where the folder held its name already.
+    std::string Last_Stored_Name;
 
     // The path record of each line of RadarPCTV.
     std::vector<std::string> TreePaths;

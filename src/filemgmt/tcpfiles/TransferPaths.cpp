@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "shell/MessageText.h"
+
 namespace transfer_paths {
 
 namespace {
@@ -61,6 +63,15 @@ bool Same_Text(const std::string& a, const std::string& b) {
                return std::toupper(static_cast<unsigned char>(x)) ==
                       std::toupper(static_cast<unsigned char>(y));
            });
+}
+
+std::string Kept_Names_Note(const std::vector<Kept_Name>& kept) {
+    if (kept.empty()) return "";
+    if (kept.size() == 1)
+        return Shown_Name(kept[0].first) + " was there already: it went as " + Shown_Name(kept[0].second) +
+               ".";
+    return std::to_string(kept.size()) +
+           " names were taken already: those files went under names of their own.";
 }
 
 }  // namespace transfer_paths

@@ -1,9 +1,12 @@
 // Paths of the TCP file transfer. Names and lists come from the radiometer PC (or a relay
 // server) and are outside input: a part of such a path becomes a host path only when it stays
-// below the directory it is meant for.
+// below the directory it is meant for. And what the end of a transfer, serial or TCP, says of
+// the files that took names of their own.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace transfer_paths {
 
@@ -22,5 +25,11 @@ std::string Name_Of(const std::string& path);
 std::size_t Own_Name_Start(const std::string& dir);
 // Equal without regard to letter case.
 bool Same_Text(const std::string& a, const std::string& b);
+
+// A file copied under a name of its own: the name it was meant to have, the name it took.
+using Kept_Name = std::pair<std::string, std::string>;
+// The line an end message gives the files kept under names of their own: the one file with its
+// new name, or how many there were; empty when there was none.
+std::string Kept_Names_Note(const std::vector<Kept_Name>& kept);
 
 }  // namespace transfer_paths

@@ -7,9 +7,11 @@
 #include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
+#include "files/OwnNames.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
+#include "shell/MessageText.h"
 
 namespace transfer {
 
@@ -64,14 +66,6 @@ Job_Result Failure(const std::string& first, const std::string& second) {
     return {false, false, first + "|" + (second.empty() ? " " : second) + "|" + kCaption, std::nullopt, -1};
 }
 
-// A message of the text table with its second line put in (where the table leaves it blank).
-std::string With_Second_Line(const std::string& text, const std::string& second) {
-    const std::size_t a = text.find('|');
-    const std::size_t b = a == std::string::npos ? a : text.find('|', a + 1);
-    if (b == std::string::npos || second.empty()) return text;
-    return text.substr(0, a + 1) + second + text.substr(b);
-}
-
 std::string Own_Name(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -80,15 +74,6 @@ std::string Own_Name(const std::string& path) {
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-// What the end message says of files that went under names of their own.
-std::string Renamed_Note(const std::vector<std::pair<std::string, std::string>>& renamed) {
-    if (renamed.empty()) return "";
-    if (renamed.size() == 1)
-        return renamed[0].first + " was there already: it went as " + renamed[0].second + ".";
-    return std::to_string(renamed.size()) +
-           " names were taken already: those files went under names of their own.";
 }
 
 }  // namespace
@@ -126,21 +111,6 @@ std::string Radiometer_Name(const std::string& hostPath) {
     const std::size_t dot = name.find('.');
     if (dot == std::string::npos) return name.substr(0, kRadiometerBase);
     return name.substr(0, std::min(dot, kRadiometerBase)) + name.substr(dot);
-}
-
-std::string Free_Name(const std::string& name, const std::function<bool(const std::string&)>& taken,
-                      std::size_t baseLimit) {
-    if (!taken(name)) return name;
-    const std::size_t dot = name.find('.');
-    const std::string base = name.substr(0, dot), rest = dot == std::string::npos ? "" : name.substr(dot);
-    for (int n = 1;; ++n) {
-        const std::string number = "_" + std::to_string(n);
-        const std::size_t keep =
-            baseLimit == 0 ? base.size()
-                           : std::min(base.size(), baseLimit > number.size() ? baseLimit - number.size() : 0);
-        const std::string candidate = base.substr(0, keep) + number + rest;
-        if (!taken(candidate)) return candidate;
-    }
 }
 
 std::int64_t Serial_File_Jobs::Now() const {
@@ -270,7 +240,7 @@ Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_Fi
     }
     bool ok = true;
     p.FileCount = static_cast<int>(files.size());
-    std::vector<std::pair<std::string, std::string>> renamed;
+    std::vector<transfer_paths::Kept_Name> renamed;
     std::string stoppedOn;
     for (const Chosen_File& f : files) {
         ++p.FileNumber;
@@ -285,16 +255,17 @@ Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_Fi
         // The source is closed on the radiometer and the radiometer released, also after the line
         // failed: once it answers again.
         if (!Close_And_Release("G5", {}, "Close_Source_File"))
-            result.Message = With_Second_Line(result.Message, "The radiometer may still hold " + stoppedOn +
-                                                                  " open: it could not be told to close it.");
+            result.Message =
+                Message_With_Second_Line(result.Message, "The radiometer may still hold " + stoppedOn +
+                                                             " open: it could not be told to close it.");
         return result;
     }
     const bool released = Send_When_Line_Back("EB", {}, "Free_STANDBY");
     Report(p, start);
     return {true, false,
-            With_Second_Line(
-                Program_Text(kDownloaded),
-                released ? Renamed_Note(renamed) : "The radiometer did not take the end of the transfer."),
+            Message_With_Second_Line(Program_Text(kDownloaded),
+                                     released ? transfer_paths::Kept_Names_Note(renamed)
+                                              : "The radiometer did not take the end of the transfer."),
             std::nullopt, -1};
 }
 
@@ -305,20 +276,17 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
         result = Failure("The radiometer could not open " + listed + ".", "The copy was stopped.");
         return false;
     }
-    // Nothing of the user's is replaced: a name that is taken gives the copy a name of its own,
-    // and the working file takes a name that no file of the folder has.
-    const auto taken = [&hostDir](const std::string& n) {
-        return plat::fs::FileExists(hostDir + n) || plat::fs::DirectoryExists(hostDir + n);
-    };
+    // Nothing of the user's is replaced: the working file takes a name that no file of the folder
+    // has, and the complete copy a name of its own where its name is taken.
     const std::string name = Host_Name(listed);
-    const std::string chosen = Free_Name(name, taken, 0);
-    std::string working = chosen + Partial_Suffix;
-    for (int n = 1; taken(working); ++n) working = chosen + Partial_Suffix + std::to_string(n);
+    const std::string working = own_names::Free_Name_In(hostDir, name + Partial_Suffix);
     const std::string partial = hostDir + working;
-    const std::string target = hostDir + chosen;
+    const std::string target = hostDir + name;
     if (!transfer_paths::Inside_Directory(hostDir, partial) ||
         !transfer_paths::Inside_Directory(hostDir, target)) {
-        result = Failure("The file " + listed + " would leave the chosen folder.", "The copy was stopped.");
+        result = Failure(working.empty() ? "The chosen folder holds every copy name of " + name + "."
+                                         : "The file " + listed + " would leave the chosen folder.",
+                         "The copy was stopped.");
         return false;
     }
     const int h = FileStore.safe_open(kContext, partial, "w+b");
@@ -365,12 +333,17 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
         ok = false;
     }
     FileStore.safe_close(h);
+    std::string kept;
     if (ok) {
-        // The complete copy takes its name only where no file has come to stand meanwhile.
+        // The name is looked for as the copy is complete: a file that came to stand meanwhile stays.
         int error = 0;
-        if (!plat::fs::MoveFile(partial, target, false, &error)) {
+        kept = own_names::Move_To_Own_Name(partial, hostDir, name, &error);
+        if (kept.empty()) {
             FileStore.log_access_error(error, partial, 0, kContext);
-            result = Failure("The host file " + target + " could not be written.", "The copy was stopped.");
+            result = Failure(error == plat::err::AlreadyExists
+                                 ? "The chosen folder holds every copy name of " + name + "."
+                                 : "The host file " + target + " could not be written.",
+                             "The copy was stopped.");
             ok = false;
         }
     }
@@ -379,7 +352,7 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
         return false;
     }
     plat::fs::SyncDirectory(hostDir);
-    if (chosen != name) savedAs = chosen;
+    if (kept != name) savedAs = kept;
     return true;
 }
 
@@ -410,10 +383,13 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
                            [&n](const std::string& t) { return transfer_paths::Same_Text(t, n); });
     };
     std::vector<std::string> targets;
-    std::vector<std::pair<std::string, std::string>> renamed;
+    std::vector<transfer_paths::Kept_Name> renamed;
     for (const std::string& path : hostPaths) {
         const std::string name = Radiometer_Name(path);
-        targets.push_back(Free_Name(name, isTaken, kRadiometerBase));
+        targets.push_back(own_names::Free_Name(name, isTaken, kRadiometerBase));
+        if (targets.back().empty())
+            return Failure("The radiometer's directory holds every copy name of " + name + ".",
+                           "Nothing was copied.");
         taken.push_back(targets.back());
         if (targets.back() != name) renamed.emplace_back(name, targets.back());
     }
@@ -439,14 +415,14 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
     if (!ok) {
         if (!closed)
             result.Message =
-                With_Second_Line(result.Message, "The radiometer may still hold the part of " + stoppedOn +
-                                                     " it received: delete it there.");
+                Message_With_Second_Line(result.Message, "The radiometer may still hold the part of " +
+                                                             stoppedOn + " it received: delete it there.");
         return result;
     }
     result.Ok = true;
-    result.Message = With_Second_Line(
-        Program_Text(kUploaded),
-        !released ? "The radiometer did not take the end of the transfer." : Renamed_Note(renamed));
+    result.Message = Message_With_Second_Line(
+        Program_Text(kUploaded), !released ? "The radiometer did not take the end of the transfer."
+                                           : transfer_paths::Kept_Names_Note(renamed));
     Report(p, start);
     return result;
 }

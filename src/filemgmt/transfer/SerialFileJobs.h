@@ -46,10 +46,6 @@ std::string Host_Name(const std::string& listed);
 // 100 characters, the part before the first dot cut to 8 (the rest follows unchanged), a name
 // without a dot cut to 8. Empty when the host name is not a plain name.
 std::string Radiometer_Name(const std::string& hostPath);
-// A name that taken refuses to be: the name itself, else "_1", "_2", ... before its first dot,
-// the part before the dot cut so that it keeps within baseLimit characters (0: no limit).
-std::string Free_Name(const std::string& name, const std::function<bool(const std::string&)>& taken,
-                      std::size_t baseLimit);
 
 // One listed file the user chose: its name and its position in the listing.
 struct Chosen_File {

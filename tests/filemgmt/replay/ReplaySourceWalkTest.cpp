@@ -158,31 +158,36 @@ TEST_F(ReplayWalk, AFilePlayedAgainKeepsTheEarlierPlayedFileAndTakesANameOfItsOw
     const std::string earlier = Brt_Bytes({T0 - 3600});
     const std::string day = Brt_Bytes({T0, T0 + 10});
     const std::string met = Met_Bytes({T0});
+    // A name of several dots takes its copy number before the first one.
+    const std::string composite = Brt_Bytes({T0 - 100});
+    Put("DAY.CMP.BRT", composite);
     Put("DAY_230101.BRT", day);
     Put("DAY_230101.MET", met);
     Put("DAY_230102.MET", met);
     const std::string played = plat::fs::Join(source, "REPLAYED");
     ASSERT_TRUE(plat::fs::ForceDirectories(played));
+    testsupport::WriteFileBytes(plat::fs::Join(played, "DAY.CMP.BRT"), earlier);
     testsupport::WriteFileBytes(plat::fs::Join(played, "DAY_230101.BRT"), earlier);
     testsupport::WriteFileBytes(plat::fs::Join(played, "DAY_230101_2.BRT"), earlier);
     testsupport::WriteFileBytes(plat::fs::Join(played, "DAY_230101.MET"), earlier);
     replay::Source_Walk walk(FileStore, source, Selection({Replay_Product::BRT, Replay_Product::MET}));
-    EXPECT_EQ(Play(walk).size(), 4u);
+    EXPECT_EQ(Play(walk).size(), 5u);
 
     const struct {
         const char* name;
         const std::string& bytes;
     } expected[] = {
-        {"DAY_230101.BRT", earlier}, {"DAY_230101_2.BRT", earlier}, {"DAY_230101_3.BRT", day},
-        {"DAY_230101.MET", earlier}, {"DAY_230101_2.MET", met},     {"DAY_230102.MET", met},
+        {"DAY.CMP.BRT", earlier},      {"DAY_2.CMP.BRT", composite}, {"DAY_230101.BRT", earlier},
+        {"DAY_230101_2.BRT", earlier}, {"DAY_230101_3.BRT", day},    {"DAY_230101.MET", earlier},
+        {"DAY_230101_2.MET", met},     {"DAY_230102.MET", met},
     };
     for (const auto& e : expected)
         EXPECT_EQ(testsupport::ReadFileBytes(plat::fs::Join(played, e.name)), e.bytes) << e.name;
     EXPECT_TRUE(testsupport::FilesWith(source, ".BRT").empty());
     // Each file kept under a name of its own is named in the access log, the new name with it.
     const std::vector<std::string> messages = walk.Take_Messages();
-    EXPECT_EQ(messages.size(), 2u);
-    for (const char* kept : {"DAY_230101_3.BRT", "DAY_230101_2.MET"})
+    EXPECT_EQ(messages.size(), 3u);
+    for (const char* kept : {"DAY_2.CMP.BRT", "DAY_230101_3.BRT", "DAY_230101_2.MET"})
         EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& m) {
             return m.find(kept) != std::string::npos;
         })) << kept;

@@ -137,9 +137,10 @@ TEST_F(SerialTransfer, CopiesDownAndUpByteForByteInEveryBlockCount) {
     EXPECT_EQ(up.Listed->Free_kB, 500000);
 }
 
-// A second copy of the same files finds their names taken: it takes names of its own and
-// replaces nothing, neither the user's files nor the radiometer's; a download's working file
-// is never one of the user's files (a user's "A.BRT.PART" stays as it was).
+// A second copy of the same files finds their names taken: it takes names of its own (the
+// second copy "_2") and replaces nothing, neither the user's files nor the radiometer's; a
+// download's working file is never one of the user's files (a user's "A.BRT.PART" stays as it
+// was).
 TEST_F(SerialTransfer, ACopyOverTakenNamesReplacesNothingOfTheUsers) {
     testsupport::WriteFileBytes(Radiometer_File("A.BRT"), Pattern(450, 1));
     testsupport::WriteFileBytes(host + "A.BRT.PART", "the user's own file");
@@ -152,18 +153,27 @@ TEST_F(SerialTransfer, ACopyOverTakenNamesReplacesNothingOfTheUsers) {
     const transfer::Job_Result second = jobs->Download(Dir_Kind::Data, Chosen({"A.BRT"}), host);
     ASSERT_TRUE(second.Ok) << second.Message;
     EXPECT_EQ(First_Line(second.Message), "File(s) successfully copied to host PC!");
-    EXPECT_EQ(Second_Line(second.Message), "A.BRT was there already: it went as A_1.BRT.");
-    EXPECT_EQ(testsupport::ReadFileBytes(host + "A_1.BRT"), Pattern(450, 1));
+    EXPECT_EQ(Second_Line(second.Message), "A.BRT was there already: it went as A_2.BRT.");
+    EXPECT_EQ(testsupport::ReadFileBytes(host + "A_2.BRT"), Pattern(450, 1));
     EXPECT_EQ(testsupport::ReadFileBytes(host + "A.BRT.PART"), "the user's own file");
 
     // Up: the radiometer's A.BRT stays, the host's a.brt goes beside it.
     testsupport::WriteFileBytes(host + "a.brt", "from the host");
     const transfer::Job_Result up = jobs->Upload(Dir_Kind::Data, {host + "a.brt"});
     ASSERT_TRUE(up.Ok) << up.Message;
-    EXPECT_EQ(Second_Line(up.Message), "A.BRT was there already: it went as A_1.BRT.");
+    EXPECT_EQ(Second_Line(up.Message), "A.BRT was there already: it went as A_2.BRT.");
     EXPECT_EQ(testsupport::ReadFileBytes(Radiometer_File("A.BRT")), Pattern(450, 1));
-    EXPECT_EQ(testsupport::ReadFileBytes(Radiometer_File("A_1.BRT")), "from the host");
+    EXPECT_EQ(testsupport::ReadFileBytes(Radiometer_File("A_2.BRT")), "from the host");
     EXPECT_EQ(std::filesystem::file_size(host + "A.BRT"), 450u);
+
+    // A radiometer name keeps its 8 characters before the dot, copy number included.
+    testsupport::WriteFileBytes(Radiometer_File("LONGNAME.DAT"), "the radiometer's");
+    testsupport::WriteFileBytes(host + "longname.dat", "from the host");
+    const transfer::Job_Result longer = jobs->Upload(Dir_Kind::Data, {host + "longname.dat"});
+    ASSERT_TRUE(longer.Ok) << longer.Message;
+    EXPECT_EQ(Second_Line(longer.Message), "LONGNAME.DAT was there already: it went as LONGNA_2.DAT.");
+    EXPECT_EQ(testsupport::ReadFileBytes(Radiometer_File("LONGNAME.DAT")), "the radiometer's");
+    EXPECT_EQ(testsupport::ReadFileBytes(Radiometer_File("LONGNA_2.DAT")), "from the host");
 }
 
 TEST_F(SerialTransfer, AListedNameAfterMColonIsTheHostFilesName) {
@@ -400,15 +410,6 @@ TEST(SerialFileNames, PlainNamesRadiometerNamesAndNamesOfTheirOwn) {
     };
     for (const auto& n : names) EXPECT_EQ(transfer::Radiometer_Name(n.host), n.radiometer) << n.host;
     EXPECT_EQ(transfer::Radiometer_Name("/a/bb." + std::string(120, 'x')), "BB." + std::string(97, 'X'));
-
-    const std::vector<std::string> taken = {"A.BRT", "A_1.BRT", "LONGNAME.DAT"};
-    const auto isTaken = [&taken](const std::string& n) {
-        return std::find(taken.begin(), taken.end(), n) != taken.end();
-    };
-    EXPECT_EQ(transfer::Free_Name("B.BRT", isTaken, 8), "B.BRT");
-    EXPECT_EQ(transfer::Free_Name("A.BRT", isTaken, 8), "A_2.BRT");
-    EXPECT_EQ(transfer::Free_Name("LONGNAME.DAT", isTaken, 8), "LONGNA_1.DAT");
-    EXPECT_EQ(transfer::Free_Name("LONGNAME.DAT", isTaken, 0), "LONGNAME_1.DAT");
 
     // A listing cut in the middle of a name gives the names before it.
     const std::vector<std::uint8_t> cut = {3, 0, 0, 0, 'A', 0, 'B', 'C', 0, 'D', 'E'};
