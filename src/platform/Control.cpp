@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolTip>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,23 @@ std::string StripAccelerator(const std::string& caption) {
         out += caption[i];
     }
     return out;
+}
+
+std::string TitleText(const std::string& caption) {
+    std::string text = caption;
+    for (std::size_t at = text.find("(&"); at != std::string::npos; at = text.find("(&", at)) {
+        const bool mark = at + 3 < text.size() && text[at + 3] == ')' &&
+                          std::isalnum(static_cast<unsigned char>(text[at + 2]));
+        if (!mark) {
+            at += 2;
+            continue;
+        }
+        std::size_t from = at;
+        while (from > 0 && text[from - 1] == ' ') --from;
+        text.erase(from, at + 4 - from);
+        at = from;
+    }
+    return StripAccelerator(text);
 }
 
 namespace {

@@ -47,6 +47,13 @@ constexpr int Delete = 0x2E;
 constexpr int F1 = 0x70;
 }  // namespace keys
 
+// Removes the accelerator marks of a caption ("&&" stays as one "&"): the caption as a window
+// title or a page of text shows it.
+std::string StripAccelerator(const std::string& caption);
+// The caption as a window title shows it: without its accelerator mark, and without the mark in
+// brackets ("(&A)") that captions in other scripts carry after their text.
+std::string TitleText(const std::string& caption);
+
 class Control {
   public:
     virtual ~Control();

@@ -88,9 +88,6 @@ bool Texts_Laid_Out_Afresh();
 // (or message box shown) if the application left it to that one.
 void LoadDesignFaces();
 
-// Removes the accelerator marks of a caption ("&&" stays as one "&").
-std::string StripAccelerator(const std::string& caption);
-
 // A plain widget whose painting, closing and showing are forwarded to hooks.
 class HostWidget : public QWidget {
   public:

@@ -27,6 +27,10 @@ THelpWin::THelpWin() : Editor(this), Button1(this, "&Close") {
     Place_Controls();
 }
 
+void THelpWin::SetCaption(const std::string& caption) {
+    plat::Form::SetCaption(plat::TitleText(caption));
+}
+
 // The editor fills the window beside fixed margins; the button keeps to the bottom.
 void THelpWin::Place_Controls() {
     const int w = ClientWidth(), h = ClientHeight();

@@ -11,6 +11,9 @@ class THelpWin : public plat::Form {
   public:
     THelpWin();
 
+    // The title a help button gives: a menu's text may serve as one, and a title would show its
+    // accelerator mark as no menu does, so the mark is left out.
+    void SetCaption(const std::string& caption) override;
     void FormShow();
     void Button1Click() { Close(); }
     // Puts a rich-text file into the editor; false (text unchanged) when it cannot be read.

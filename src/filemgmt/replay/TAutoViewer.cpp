@@ -7,6 +7,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "base/Notices.h"
 #include "base/TextTable.h"
+#include "calibration/CalibrationWindow.h"
 #include "filemgmt/replay/ReplayDirectories.h"
 #include "filemgmt/replay/ReplayPlayer.h"
 #include "files/ConfigurationFields.h"
@@ -165,6 +166,7 @@ TAutoViewer::TAutoViewer() : SourceDir(Defaults.Source), TargetDir(Defaults.Targ
     SetCaption("Auto Viewer Setup");
     SetClientSize(600, 384);
     Build_Controls();
+    Build_Help_Button();
     for (plat::CheckBox* box : {&LWPCB, &IWVCB, &ATNCB, &TPCCB, &TPBCB, &HPCCB}) box->SetChecked(true);
     PhaseTimer.OnTimer = [this] { Show_Phase(); };
     OnShow = [this] { FormShow(); };
@@ -412,4 +414,11 @@ void TAutoViewer::Show_Phase() {
 
 std::int32_t TAutoViewer::Samples_Handed() const {
     return thread_ ? thread_->Handed() : 0;
+}
+
+// Beside Close, as on the other windows.
+void TAutoViewer::Build_Help_Button() {
+    constexpr int kHelpTitle = 612;
+    Place_Help_Button(BitBtn7, 464, 352, 22, 22);
+    BitBtn7.OnClick = [] { Show_Help_Topic(kHelpTitle, "Automatic Viewer", "Auto_Viewer.rtf"); };
 }

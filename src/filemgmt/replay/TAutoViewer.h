@@ -65,6 +65,7 @@ class TAutoViewer : public plat::Form {
     plat::Button TerminateBut{this, "T&erminate Viewer"};
     plat::Label Phase{this, ""};
     plat::Button CloseBut{this, "&Close"};
+    plat::Button BitBtn7{this, "?"};  // the window's help page
 
     void FormShow();
     // The buttons' actions; Start_Viewer returns false (with the reason in Phase) when refused.
@@ -86,6 +87,7 @@ class TAutoViewer : public plat::Form {
 
   private:
     void Build_Controls();
+    void Build_Help_Button();
     void Controls_To_Settings();
     void Settings_To_Controls();
     void Enable_Buttons();
