@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,7 +11,9 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
+#include "platform/FindNamed.h"
 #include "platform/Form.h"
+#include "platform/PageControl.h"
 #include "shell/ProgramEntry.h"
 #include "shell/RtfText.h"
 #include "shell/TForm1.h"
@@ -351,8 +356,7 @@ TEST_F(Help, EveryHelpButtonOpensAShippedPage) {
         if (form == HelpWin || form == OKMess) continue;
         for (plat::Button* b : plat::Buttons_On(*form)) {
             const std::string caption = b->Caption();
-            if (caption != "?" && caption != "Help" && caption != "&Help" && b->Hint() != "Help") continue;
-            if (!b->Visible()) continue;
+            if (!testsupport::Is_Help_Button(*b) || !b->Visible()) continue;
             HelpWin->Close();
             OKMess->Close();
             b->Click();
@@ -367,6 +371,155 @@ TEST_F(Help, EveryHelpButtonOpensAShippedPage) {
     std::string list;
     for (const std::string& f : failed) list += "\n  " + f;
     EXPECT_TRUE(failed.empty()) << failed.size() << " help buttons open no page:" << list;
+}
+
+// ---- Each page names what its window shows
+
+// Whether a person sees the control on its window now: it and its parents are visible, and a tab
+// page only while it is the page shown.
+bool Seen_On(const plat::Form& form, const plat::Control& control) {
+    for (const plat::Control* c = &control; c && c != &form; c = c->Parent()) {
+        if (!c->Visible()) return false;
+        if (const auto* page = dynamic_cast<const plat::TabSheet*>(c))
+            if (page->Owner()->ActivePage() != page || !page->TabVisible()) return false;
+    }
+    return true;
+}
+
+// The text with each run of white space as one blank, and without a closing blank or ":".
+std::string Collapsed(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (space && (out.empty() || out.back() == ' ')) continue;
+        out += space ? ' ' : c;
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == ':')) out.pop_back();
+    return out;
+}
+
+// The caption by which a person reads the control, as a page names it ("Start Viewer" for
+// " S&tart Viewer"); empty for a control that is not read by its caption. Labels count when
+// they name a field: a capitalised caption of a few words, not a note in brackets, a sentence
+// or a value.
+std::string Named_Caption(const plat::Control& c) {
+    const bool kind = dynamic_cast<const plat::Button*>(&c) || dynamic_cast<const plat::CheckMark*>(&c) ||
+                      dynamic_cast<const plat::GroupBox*>(&c) || dynamic_cast<const plat::TabSheet*>(&c);
+    const bool label = dynamic_cast<const plat::Label*>(&c) != nullptr;
+    if (!kind && !label) return "";
+    const std::string caption = Collapsed(plat::StripAccelerator(c.Caption()));
+    if (std::none_of(caption.begin(), caption.end(),
+                     [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+        return "";
+    if (label && (!std::isupper(static_cast<unsigned char>(caption[0])) ||
+                  std::count(caption.begin(), caption.end(), ' ') >= 5))
+        return "";
+    return caption;
+}
+
+// Whether the text names the caption as words of its own (not as part of a longer word).
+bool Names(const std::string& text, const std::string& caption) {
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(caption); at != std::string::npos; at = text.find(caption, at + 1)) {
+        const std::size_t end = at + caption.size();
+        if ((at == 0 || !word(text[at - 1]) || !word(caption.front())) &&
+            (end == text.size() || !word(text[end]) || !word(caption.back())))
+            return true;
+    }
+    return false;
+}
+
+// Every help button a person sees on the window now.
+std::vector<plat::Button*> Help_Buttons_Seen(const plat::Form& form) {
+    std::vector<plat::Button*> seen;
+    for (plat::Button* b : plat::Buttons_On(form))
+        if (testsupport::Is_Help_Button(*b) && Seen_On(form, *b)) seen.push_back(b);
+    return seen;
+}
+
+// The control a help button speaks for: those within its own group or page, or within the
+// window, that no nearer help button of another group speaks for.
+bool Spoken_For_By(const plat::Control& c, const plat::Button& help,
+                   const std::vector<plat::Button*>& helps) {
+    for (const plat::Control* a = c.Parent(); a; a = a->Parent())
+        for (const plat::Button* h : helps)
+            if (h->Parent() == a) return a == help.Parent();
+    return false;
+}
+
+// The page's heading, by which the test knows which page the help window shows.
+std::string Heading(const std::string& text) {
+    return Collapsed(text.substr(0, text.find('\n')));
+}
+
+// A person presses each help button of each window, on each page of its tabs, and reads in the
+// page it opens the caption of every control the button speaks for; every shipped page is one
+// that a help button opens.
+TEST_F(Help, EveryPageNamesTheControlsOfItsWindow) {
+    const std::string shipped = std::string(ORLENTA_HELP_PAGES) + "English/";
+    plat::fs::ForceDirectories(ProgramDir() + "Help/English");
+    std::map<std::string, std::string> pageOfHeading;
+    for (const plat::FoundFile& f : plat::fs::FindFiles(shipped, "*.rtf")) {
+        ASSERT_TRUE(plat::fs::CopyFile(shipped + f.Name, ProgramDir() + "Help/English/" + f.Name, false));
+        const std::string heading =
+            Heading(Read_Rtf(testsupport::ReadFileBytes(shipped + f.Name)).PlainText());
+        EXPECT_TRUE(pageOfHeading.emplace(heading, f.Name).second) << "two pages headed " << heading;
+    }
+    // The windows as a fresh start shows them, whatever earlier tests made of them.
+    testsupport::FreshProgramWindows();
+    Form1->Language = 0;
+    Create_Every_Window();
+    std::set<std::string> opened;
+    std::set<std::string> unnamed;
+    for (plat::Form* form : plat::Application::Instance().Forms()) {
+        if (form == HelpWin || form == OKMess) continue;
+        const std::vector<plat::Control*> controls = plat::Descendants(*form);
+        // The window as it is, then each page of each of its tabs in turn.
+        std::vector<std::pair<plat::PageControl*, plat::TabSheet*>> views{{nullptr, nullptr}}, shown;
+        for (plat::Control* c : controls)
+            if (auto* tabs = dynamic_cast<plat::PageControl*>(c)) {
+                shown.push_back({tabs, tabs->ActivePage()});
+                for (int k = 0; k < tabs->PageCount(); ++k) views.push_back({tabs, tabs->Page(k)});
+            }
+        for (const auto& [tabs, page] : views) {
+            if (tabs) {
+                // As a person chooses the page.
+                tabs->SetActivePage(page);
+                if (tabs->OnChange) tabs->OnChange();
+            }
+            const std::vector<plat::Button*> helps = Help_Buttons_Seen(*form);
+            for (plat::Button* help : helps) {
+                HelpWin->Close();
+                HelpWin->Editor.Clear();
+                help->Click();
+                OKMess->Close();
+                const std::string text = Collapsed(HelpWin->Editor.Text());
+                const auto pageName = pageOfHeading.find(Heading(HelpWin->Editor.Text()));
+                // No page: EveryHelpButtonOpensAShippedPage names the button.
+                if (pageName == pageOfHeading.end()) continue;
+                opened.insert(pageName->second);
+                for (const plat::Control* c : controls) {
+                    const auto* b = dynamic_cast<const plat::Button*>(c);
+                    if ((b && testsupport::Is_Help_Button(*b)) || !Seen_On(*form, *c) ||
+                        !Spoken_For_By(*c, *help, helps))
+                        continue;
+                    const std::string caption = Named_Caption(*c);
+                    if (!caption.empty() && !Names(text, caption))
+                        unnamed.insert(pageName->second + " (" + testsupport::Window_Class_Name(*form) +
+                                       "): \"" + caption + "\"");
+                }
+            }
+        }
+        for (const auto& [tabs, page] : shown) {
+            tabs->SetActivePage(page);
+            if (tabs->OnChange) tabs->OnChange();
+        }
+    }
+    for (const auto& [heading, page] : pageOfHeading)
+        EXPECT_TRUE(opened.count(page)) << page << " is opened by no help button";
+    std::string list;
+    for (const std::string& u : unnamed) list += "\n  " + u;
+    EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " captions are named by no page:" << list;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/MainThread.h"
 #include "shell/ProgramEntry.h"
@@ -59,6 +60,11 @@ std::string Window_Class_Name(const plat::Form& form) {
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                 std::free);
     return status == 0 && name ? name.get() : mangled;
+}
+
+bool Is_Help_Button(const plat::Button& button) {
+    const std::string caption = button.Caption();
+    return caption == "?" || caption == "Help" || caption == "&Help" || button.Hint() == "Help";
 }
 
 plat::DateTimeParts Wide_Clock() {

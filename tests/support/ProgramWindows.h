@@ -7,8 +7,9 @@
 #include "platform/CalendarTime.h"
 
 namespace plat {
+class Button;
 class Form;
-}
+}  // namespace plat
 
 namespace testsupport {
 // Creates the about box, the main window and every other window (no splash shown).
@@ -25,6 +26,8 @@ void Stop_Program_Threads();
 void Hide_Other_Windows(const plat::Form& shown);
 // The class name of a window, as a test names the windows it walks ("TMeasDef").
 std::string Window_Class_Name(const plat::Form& form);
+// A button that opens a help page: "?", "Help" or a button whose tip says "Help".
+bool Is_Help_Button(const plat::Button& button);
 // A clock reading of wide digits, away from the seconds on which the clock starts other work:
 // what the main window's clock shows at its widest.
 plat::DateTimeParts Wide_Clock();
