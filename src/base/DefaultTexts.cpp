@@ -1259,6 +1259,8 @@ const char* const Texts[TextCount + 1] = {
     /* T1243 */ "Form Description Files (*.DFM)",
     /* T1244 */ "Icon Files (*.ICO)",
     /* T1245 */ "Drop files here which you want to delete from dir.",
+    /* T1246 */ "Data Post Processing",
+    /* T1247 */ "Adjusting Azimuth Positioner Direction",
 };
 
 const FormatDefault Formats[FormatCount + 1] = {

@@ -85,5 +85,7 @@ inline constexpr int Break_Detected = 1236;          // "(Break detected on %s)"
 inline constexpr int Allan_No_Load =
     1237;  // "%s of %s records carry no load temperature (no housekeeping): the deviations are taken about
            // each channel's mean, not of TB - load!"
+inline constexpr int Help_Post_Processing = 1246;     // "Data Post Processing"
+inline constexpr int Help_Azimuth_Positioner = 1247;  // "Adjusting Azimuth Positioner Direction"
 
 }  // namespace layout_word

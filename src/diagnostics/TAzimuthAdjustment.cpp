@@ -304,7 +304,7 @@ void TAzimuthAdjustment::SunPosTimer() {
 
 void TAzimuthAdjustment::BitBtn7Click() {
     if (!HelpWin || !Form1) return;
-    HelpWin->SetCaption("Adjusting Azimuth Positioner Direction");
+    HelpWin->SetCaption(Program_Text(layout_word::Help_Azimuth_Positioner));
     Form1->DisplayHelp("Adjusting_Azimuth_Positioner_Direction.rtf");
 }
 

@@ -37,6 +37,9 @@ constexpr Target a1_25[] = {{K::Caption, "Form1.ToolSamples", 0}};
 constexpr Target a1_26[] = {{K::Caption, "Form1.ToolInstrument", 0}};
 constexpr Target a1_27[] = {{K::Caption, "Form1.ToolWeb", 0}};
 constexpr Target a1_28[] = {{K::Caption, "Form1.ToolSize", 0}};
+// Area 5, help: the titles of help pages that no text of the designs gives.
+constexpr Target a5_1[] = {{K::Text, nullptr, 1246}};
+constexpr Target a5_2[] = {{K::Text, nullptr, 1247}};
 // Area 6, the replay: the refusals of a start, which its window shows.
 constexpr Target a6_1[] = {{K::Text, nullptr, 775}};
 constexpr Target a6_2[] = {{K::Text, nullptr, 776}};
@@ -929,6 +932,8 @@ constexpr Entry kEntries[] = {
     {{20, 0, 4, 0, 216}, "minute", a4_216},
     {{20, 0, 4, 0, 217}, "samples", a4_217},
     {{20, 0, 4, 0, 218}, "sample", a4_218},
+    {{20, 0, 5, 0, 1}, "Data Post Processing", a5_1},
+    {{20, 0, 5, 0, 2}, "Adjusting Azimuth Positioner Direction", a5_2},
     {{20, 0, 6, 0, 1}, "A measurement is running: the replay cannot start.", a6_1},
     {{20, 0, 6, 0, 2}, "Choose at least one product to replay.", a6_2},
     {{20, 0, 6, 0, 3}, "The source directory does not exist.", a6_3},

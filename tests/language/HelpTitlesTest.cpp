@@ -52,14 +52,15 @@ class HelpTitles : public ::testing::Test {
 };
 
 // A title is read, not typed: it shows no accelerator mark, although a menu's text with its
-// mark serves as one.
-TEST_F(HelpTitles, EveryTitleShowsNoAcceleratorMarkInAnyLanguage) {
+// mark serves as one. And every title follows the language: none is left in English.
+TEST_F(HelpTitles, EveryTitleReadsInTheLanguageWithoutAcceleratorMarks) {
     const std::map<std::string, std::string> english = Help_Titles();
     ASSERT_GE(english.size(), 30u);
     for (const char* l : {"German", "Chinese", "French", "Spanish", "Italian", "Korean"}) {
         ASSERT_FALSE(language::Apply_Translation_File(Shipped_File(l)).file_refused) << l;
         for (const auto& [button, title] : Help_Titles()) {
             EXPECT_EQ(title.find('&'), std::string::npos) << l << ", " << button << ": " << title;
+            EXPECT_NE(title, english.at(button)) << l << ", " << button << " stays English";
             EXPECT_FALSE(title.empty()) << l << ", " << button;
         }
     }

@@ -178,7 +178,9 @@ TEST(ShippedFiles, TheLayoutsRunTimeWordsAreTheTextsTheirNumbersName) {
         {layout_word::Break_Detected, "(Break detected on %s)"},
         {layout_word::Allan_No_Load,
          "%s of %s records carry no load temperature (no housekeeping): the deviations are taken about each "
-         "channel's mean, not of TB - load!"}};
+         "channel's mean, not of TB - load!"},
+        {layout_word::Help_Post_Processing, "Data Post Processing"},
+        {layout_word::Help_Azimuth_Positioner, "Adjusting Azimuth Positioner Direction"}};
     for (const auto& [number, english] : words) EXPECT_EQ(language::Default_Text(number), english) << number;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
 #include "level2/Level1Probes.h"
 #include "level2/TAutoTrans.h"
@@ -42,6 +43,7 @@ enum Texts {
     T_None_Selected = 322,
     T_No_Source = 323,
     T_Terminate = 678,
+    T_Help_Title = layout_word::Help_Post_Processing,
 };
 
 const char* const Brightness_First =
@@ -375,7 +377,7 @@ void TTransTBtoAD::Wire() {
     AutoTransStartBut.OnClick = [this] { AutoTransStartButClick(); };
     AutoTransTermBut.OnClick = [this] { AutoTransTermButClick(); };
     BitBtn1.OnClick = [] {
-        if (HelpWin) HelpWin->SetCaption("Data Post Processing");
+        if (HelpWin) HelpWin->SetCaption(Text(T_Help_Title, "Data Post Processing"));
         if (Form1) Form1->DisplayHelp("Data_Post_Processing.rtf");
     };
 }
