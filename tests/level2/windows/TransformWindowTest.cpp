@@ -253,13 +253,11 @@ TEST_F(TransformWindow, TheSaveDialogProposesTheProductsName) {
     w->IWVRB.SetChecked(true);
     w->BTFileName = dir + "DAY.BRT";
     w->BTFileSelected = 1;
-    std::string proposed = "(no dialog)";
-    plat::MainThread::Post([this, &proposed] {
-        proposed = w->SaveDialog1.FileName;
-        w->SaveDialog1.Answer("");
-    });
+    // Cancelled: the dialog's name is then the one it proposed.
+    w->SaveDialog1.FileName = "(no dialog)";
+    w->SaveDialog1.Answer("");
     w->GenerateBut.Click();
-    EXPECT_EQ(proposed, "DAY.IWV");
+    EXPECT_EQ(w->SaveDialog1.FileName, "DAY.IWV");
     EXPECT_FALSE(plat::fs::FileExists(dir + "DAY.IWV"));
 }
 
@@ -315,10 +313,12 @@ TEST_F(TransformWindow, AnOLCFileCompletesAWVLSourceAndItsLackIsSaid) {
     // earlier test left IWV chosen with its own.
     w->LWPRB.SetChecked(true);
     w->IWVRB.SetChecked(true);
+    // A refused source never opens the save dialog: no answer is given for it, since an answer
+    // left waiting would be taken by the next dialog, another test's.
     auto run = [&](const std::string& source, const std::string& out) {
         w->BTFileName = source;
         w->BTFileSelected = 1;
-        w->SaveDialog1.Answer(out);
+        if (!out.empty()) w->SaveDialog1.Answer(out);
         w->GenerateBut.Click();
         EXPECT_TRUE(Pump_Until([&] { return !w->Transforming(); }));
     };
@@ -330,9 +330,9 @@ TEST_F(TransformWindow, AnOLCFileCompletesAWVLSourceAndItsLackIsSaid) {
     EXPECT_EQ(w->UseCompanion, 1);
     EXPECT_EQ(ReadFileBytes(dir + "FROMWVL.IWV"), ReadFileBytes(dir + "FROMBRT.IWV"));
     plat::fs::DeleteFile(dir + "DAY.OLC");
-    run(dir + "DAY.WVL", dir + "NOOLC");
+    run(dir + "DAY.WVL", "");
     EXPECT_EQ(w->Message.Caption(), "WVL data file exists but OLC file not found!");
-    EXPECT_FALSE(plat::fs::FileExists(dir + "NOOLC.IWV"));
+    EXPECT_FALSE(plat::fs::FileExists(dir + "DAY.IWV"));
 }
 
 TEST_F(TransformWindow, TheAutomaticThreadTransformsATreeIntoTheFilesTheWindowMakesOfEachSource) {
