@@ -4,7 +4,6 @@
 // than its box, one with ampersands), in other faces, disabled, on a coloured ground and around opaque
 // controls; the outline of shapes of every small size and of a lamp, and of the status bar's panels.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -178,14 +177,6 @@ TEST(ShortWayDrawing, DrawsWhatTheToolkitDrawsForBoxesOfEverySize) {
     form.Hide();
 }
 
-// The raster engine hands a tall blend to the shared thread pool and waits for it. A paint of
-// tall boxes that went that way would sleep on this thread until the pool's threads are through.
-long Waits_Of_This_Thread() {
-    rusage use{};
-    getrusage(RUSAGE_THREAD, &use);
-    return use.ru_nvcsw;
-}
-
 // Scroll boxes whose contents are taller than they are, with a bar at the side, of heights below
 // and above a band and with a last band of one line.
 struct Scrolled_Window {
@@ -257,10 +248,12 @@ TEST(ShortWayDrawing, TallBoxesArePaintedWithoutWaitingForOtherThreads) {
     Frames_Window w;
     plat::Bitmap picture;
     ASSERT_TRUE(plat::GrabToBitmap(w.form, picture));  // the faces loaded, the pool's threads made
+    // Counted on the pool's threads: this thread may also sleep for reasons of its own (a page
+    // read in, a lock of the allocator) on a busy machine.
     for (int i = 0; i < 3; ++i) {
-        const long before = Waits_Of_This_Thread();
+        const auto before = Pool_Threads_Sleeps();
         ASSERT_TRUE(plat::GrabToBitmap(w.form, picture));
-        EXPECT_EQ(Waits_Of_This_Thread() - before, 0);
+        EXPECT_EQ(Pool_Threads_Sleeps(), before);
     }
     w.form.Hide();
 }
