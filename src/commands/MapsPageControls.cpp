@@ -29,14 +29,6 @@ std::string Limit_Label(const char* which, int n) {
     return std::string(which) + " " + Products[n - 1] + ":";
 }
 
-// Leaving an edit and Enter in it both apply it.
-void On_Apply(plat::Edit& e, std::function<void()> apply) {
-    e.OnExit = apply;
-    e.OnKeyPress = [apply](char& key) {
-        if (key == 13) apply();
-    };
-}
-
 }  // namespace
 
 Sky_Map_Controls::Sky_Map_Controls(plat::Control* box, int n)
@@ -224,8 +216,8 @@ void Maps_Page_Controls::Wire(MainWindowPanels& f) {
     plat::PaintBox* const diagramBoxes[] = {&f.IWVHvPB, &f.LWPHvPB, &f.IRTHvPB};
     for (int n = 1; n <= 3; ++n) {
         Sky_Map_Controls& c = Map(n);
-        On_Apply(c.Min, [&w, n] { w.set_color_limit_2D(n, false); });
-        On_Apply(c.Max, [&w, n] { w.set_color_limit_2D(n, true); });
+        plat::On_Leave_Or_Return(c.Min, [&w, n] { w.set_color_limit_2D(n, false); });
+        plat::On_Leave_Or_Return(c.Max, [&w, n] { w.set_color_limit_2D(n, true); });
         c.Auto.OnClick = [&w, n] { w.auto_color_scale_2D(n); };
         c.Redraw.OnClick = [&w, n] { w.redraw_map(n); };
         c.Norm.OnClick = [&w, n] { w.redraw_map(n); };
@@ -234,8 +226,8 @@ void Maps_Page_Controls::Wire(MainWindowPanels& f) {
         };
 
         Hovmoeller_Controls& h = Diagram(n);
-        On_Apply(h.Min, [&w, n] { w.set_color_limit_Hv(n, false); });
-        On_Apply(h.Max, [&w, n] { w.set_color_limit_Hv(n, true); });
+        plat::On_Leave_Or_Return(h.Min, [&w, n] { w.set_color_limit_Hv(n, false); });
+        plat::On_Leave_Or_Return(h.Max, [&w, n] { w.set_color_limit_Hv(n, true); });
         h.Auto.OnClick = [&w, n] { w.set_hovmoeller_switches(n); };
         h.Norm.OnClick = [&w, n] { w.set_hovmoeller_switches(n); };
         h.TimeSeries.OnClick = [&w, n] { w.pick_time_series(n); };
@@ -252,8 +244,8 @@ void Maps_Page_Controls::Wire(MainWindowPanels& f) {
     for (int i = 0; i < 4; ++i) Range_Button(i).OnClick = [&w, h = hours[i]] { w.set_time_range(h); };
     for (int r = 1; r <= 3; ++r) {
         Obstacle_Range_Controls& c = Range(r);
-        On_Apply(c.Min, [&w, r] { w.set_obstacle_range(r, false); });
-        On_Apply(c.Max, [&w, r] { w.set_obstacle_range(r, true); });
+        plat::On_Leave_Or_Return(c.Min, [&w, r] { w.set_obstacle_range(r, false); });
+        plat::On_Leave_Or_Return(c.Max, [&w, r] { w.set_obstacle_range(r, true); });
         c.On.OnClick = [&w, r] { w.toggle_obstacle_range(r); };
     }
 }

@@ -3,17 +3,7 @@
 #include "platform/DragDrop.h"
 #include "retrieval/editor/TMatrixFile.h"
 
-namespace {
-
-// Return (character 13) in an edit does what leaving it does; no key is swallowed.
-void On_Leave_Or_Return(plat::Edit& e, std::function<void()> f) {
-    e.OnExit = f;
-    e.OnKeyPress = [f](char& key) {
-        if (key == 13) f();
-    };
-}
-
-}  // namespace
+using plat::On_Leave_Or_Return;
 
 void TMeasDef::Connect_Handlers() {
     OnShow = [this] { FormShow(); };

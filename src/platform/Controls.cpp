@@ -1088,6 +1088,13 @@ void Edit::SetMaxLength(int n) {
     As<QLineEdit>(this)->setMaxLength(n > 0 ? n : 32767);
 }
 
+void On_Leave_Or_Return(Edit& e, std::function<void()> apply) {
+    e.OnExit = apply;
+    e.OnKeyPress = [apply](char& key) {
+        if (key == 13) apply();
+    };
+}
+
 // ---- ComboBox
 
 namespace {

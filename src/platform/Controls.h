@@ -165,6 +165,9 @@ class Edit : public Control {
     std::function<void()> OnChange;
 };
 
+// Leaving the edit and Return (character 13) in it both run apply; the key goes on to the edit.
+void On_Leave_Or_Return(Edit& e, std::function<void()> apply);
+
 class ComboBox : public Control {
   public:
     explicit ComboBox(Control* parent);

@@ -96,8 +96,8 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
     Range3h.SetEnabled(false);
     UpBut.OnClick = [this] { Step(1); };
     DownBut.OnClick = [this] { Step(-1); };
-    HvMin.OnExit = [this] { Apply_Limit(false); };
-    HvMax.OnExit = [this] { Apply_Limit(true); };
+    plat::On_Leave_Or_Return(HvMin, [this] { Apply_Limit(false); });
+    plat::On_Leave_Or_Return(HvMax, [this] { Apply_Limit(true); });
     HvAutoColorScale.OnClick = [this] { Redraw(); };
     Norm.OnClick = [this] { Redraw(); };
     TimeSeriesBut.OnClick = [this] {
@@ -122,8 +122,10 @@ Stored_View::Stored_View(plat::Form* form, Stored_Product product, const Stored_
         if (picture_) DiagPB.Show_Picture(picture_, {0, 0, DiagPB.Width(), DiagPB.Height()});
     };
     for (int r = 1; r <= 3; ++r) {
-        ranges_[static_cast<std::size_t>(2 * (r - 1))]->OnExit = [this, r] { Apply_Range(r, false); };
-        ranges_[static_cast<std::size_t>(2 * (r - 1) + 1)]->OnExit = [this, r] { Apply_Range(r, true); };
+        plat::On_Leave_Or_Return(*ranges_[static_cast<std::size_t>(2 * (r - 1))],
+                                 [this, r] { Apply_Range(r, false); });
+        plat::On_Leave_Or_Return(*ranges_[static_cast<std::size_t>(2 * (r - 1) + 1)],
+                                 [this, r] { Apply_Range(r, true); });
         switches_[static_cast<std::size_t>(r - 1)]->OnClick = [this, r] {
             std::int32_t& s = on_[static_cast<std::size_t>(r - 1)];
             s = s ? 0 : 1;

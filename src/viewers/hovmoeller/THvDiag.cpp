@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/TextFormat.h"
+#include "live/charts/AxisLabels.h"
+#include "live/charts/ChartFrame.h"
 #include "platform/CalendarTime.h"
 
 plat::Lazy_Form<THvDiag> HvDiag{"HvDiag"};
@@ -13,6 +15,9 @@ namespace {
 // The value axis's title stands in the top margin, above the frame, which it would otherwise
 // cross.
 constexpr int Title_Top = 2, Axis_Left = 50, Axis_Bottom = 30, Axis_Top = 18, Axis_Right = 10;
+// A time axis has two rows under the frame, the time of each tick and its date, each titled at
+// the left; the rows take the place of the axis title.
+constexpr int Time_Row = 4, Date_Row = 16, Text_Ti = 704, Text_Da = 705;
 
 // A tick step of about a fifth of span from 1, 2, 5 times a power of ten.
 double Nice_Step(double span) {
@@ -23,9 +28,10 @@ double Nice_Step(double span) {
     return 10 * p;
 }
 
+// At most five ticks: each carries its date under its time, which is wider.
 double Time_Step(double span) {
     for (double s : {60.0, 300.0, 600.0, 1800.0, 3600.0, 7200.0, 10800.0, 21600.0})
-        if (span / s <= 8) return s;
+        if (span / s <= 5) return s;
     return 43200;
 }
 
@@ -93,20 +99,26 @@ void THvDiag::Paint() {
     if (!(span > 0)) return;
     const double xs = (x1 - x0) / span;
     const double step = cut_.Time_Axis ? Time_Step(span) : (span > 180 ? 90 : span > 60 ? 30 : 10);
+    axis_labels::Label_Row labels(c);
     for (double t = std::ceil(from / step) * step; t <= *xhi + 1e-9; t += step) {
         const int x = x0 + static_cast<int>(std::lround((t - from) * xs));
         c.MoveTo(x, y0);
         c.LineTo(x, y0 + 4);
-        std::string label;
         if (cut_.Time_Axis) {
             const plat::DateTimeParts p = plat::DateTimeSince2001(static_cast<std::int64_t>(t));
-            label = Sprintf("%02d:%02d", p.Hour, p.Minute);
+            labels.Centred(x, y0 + Time_Row, Sprintf("%02d:%02d", p.Hour, p.Minute), y0 + Date_Row,
+                           Sprintf("%02d-%02d-%02d", p.Day, p.Month, p.Year - 2000));
         } else {
-            label = Sprintf("%.0f", t);
+            const std::string label = Sprintf("%.0f", t);
+            c.TextOut(x - c.TextWidth(label) / 2, y0 + 5, label);
         }
-        c.TextOut(x - c.TextWidth(label) / 2, y0 + 5, label);
     }
-    c.TextOut((x0 + x1 - c.TextWidth(cut_.Axis_Title)) / 2, H - 13, cut_.Axis_Title);
+    if (cut_.Time_Axis) {
+        c.TextOut(4, y0 + Time_Row, Chart_Text(Text_Ti, "Ti:"));
+        c.TextOut(4, y0 + Date_Row, Chart_Text(Text_Da, "Da:"));
+    } else {
+        c.TextOut((x0 + x1 - c.TextWidth(cut_.Axis_Title)) / 2, H - 13, cut_.Axis_Title);
+    }
     c.Pen.Color = plat::colors::Blue;
     c.Pen.Width = 2;
     for (std::size_t i = 0; i < cut_.X.size(); ++i) {

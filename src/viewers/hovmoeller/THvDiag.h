@@ -1,6 +1,6 @@
 // The "Hovmoeller Cuts" window: a cut picked in a Hovmoeller diagram as a blue line, a time
-// series (time axis) or an azimuth scan (azimuth axis) against the value, with the fixed
-// coordinate of the cut named beside it.
+// series (time axis: the time and the date of each tick) or an azimuth scan (azimuth axis)
+// against the value, with the fixed coordinate of the cut named beside it.
 #pragma once
 
 #include <string>

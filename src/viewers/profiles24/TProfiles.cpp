@@ -68,6 +68,9 @@ void TProfiles::FormShow() {
 }
 
 void TProfiles::Plot24hProfilesExecute() {
+    // The read-out was of the cut drawn before: it goes, and the pointer's next move reads anew.
+    FormMouseMove();
+    LastCursorX = LastCursorY = -100;
     const Profiles24& cut = Profiles24Win;
     ProfTi.SetCaption(viewer::Profile_Time_Text(cut.CutTime));
     ProfDate.SetCaption(viewer::Profile_Date_Text(cut.CutTime));

@@ -64,6 +64,10 @@ TTimeSeries::TTimeSeries() {
 }
 
 void TTimeSeries::Plot24hTSExecute() {
+    // The read-out was of the cut drawn before: it goes, and the pointer's next move reads anew.
+    XCursor.Hide();
+    YCursor.Hide();
+    Last_Cursor_X = Last_Cursor_Y = -100;
     const Profiles24& p = Profiles24Win;
     Altitude.SetCaption(Sprintf("%d m", p.TS_Altitude));
     const std::size_t n = std::min(p.TS_Times.size(), p.TS_Values.size());

@@ -138,4 +138,32 @@ TEST(StoredHovmoellerWindowTest, TheButtonsShowTheirWholeCaptions) {
     }
 }
 
+// Enter in a colour or obstacle edit applies it as leaving the edit does: the limit ordered and
+// rewritten in its format, the range kept within its rules; the window keeps the focus there.
+TEST(StoredHovmoellerWindowTest, EnterInTheColourAndObstacleEditsAppliesThem) {
+    testsupport::EnsureProgramWindows();
+    TDispHovLWP w;
+    hovm::Stored_View& v = w.View;
+    v.HvAutoColorScale.SetChecked(false);
+    struct Case {
+        plat::Edit* Edit;
+        plat::Edit* Partner;
+        const char* Typed;
+        const char* Partner_Text;
+        const char* Applied;
+    };
+    const Case cases[] = {
+        {&v.HvMin, &v.HvMax, "250", " 1000.0", "  250.0"},
+        {&v.HvMax, &v.HvMin, "100", "  250.0", "  251.0"},  // kept above the minimum
+        {&w.ObstRang1Min, &w.ObstRang1Max, "350", "10", "9"},
+        {&w.ObstRang3Max, &w.ObstRang3Min, "400", "20", "359"},
+    };
+    for (const Case& c : cases) {
+        c.Partner->SetText(c.Partner_Text);
+        c.Edit->SetText(c.Typed);
+        c.Edit->PressKey(plat::keys::Return);
+        EXPECT_EQ(c.Edit->Text(), c.Applied) << c.Typed;
+    }
+}
+
 }  // namespace

@@ -105,4 +105,23 @@ TEST_F(HorizontalCut, OneColumnAndPressesThatFindNothing) {
     EXPECT_FALSE(TimeSeries->XCursor.Visible());
 }
 
+// The read-out belongs to the cut it was read from: a second cut takes it off the chart, and the
+// pointer where it was reads the new series.
+TEST_F(HorizontalCut, ASecondCutTakesTheReadoutOfTheFirstOffTheChart) {
+    Feed(T0, 3600, {0, 1000, 2000}, 280);
+    Profiles24Win.Wait_For_Contour_Threads();
+    f->CutTHor.Click();
+    f->TPPB.MouseDown(plat::MouseButton::Left, {}, 300, Row_Of(500));  // the level at 0 m: 280
+    ASSERT_TRUE(TimeSeries.Existing() && TimeSeries->Visible());
+    TimeSeries->TimeSeriesPBMouseMove(100, 100);
+    ASSERT_TRUE(TimeSeries->XCursor.Visible() && TimeSeries->YCursor.Visible());
+    const std::string first = TimeSeries->YCursor.Caption();
+    f->TPPB.MouseDown(plat::MouseButton::Left, {}, 300, Row_Of(1500));  // the level at 1000 m: 279
+    EXPECT_FALSE(TimeSeries->XCursor.Visible());
+    EXPECT_FALSE(TimeSeries->YCursor.Visible());
+    TimeSeries->TimeSeriesPBMouseMove(100, 100);
+    EXPECT_TRUE(TimeSeries->YCursor.Visible());
+    EXPECT_NE(TimeSeries->YCursor.Caption(), first);
+}
+
 }  // namespace

@@ -275,6 +275,24 @@ TEST_F(VerticalCut, PressInCutModeShowsTheProfileAtOrAfterThePressedTime) {
     EXPECT_GE(Profiles24Win.CutTime, T0 + 111);
 }
 
+// The read-out belongs to the cut it was read from: a second cut takes it off the chart, and the
+// pointer where it was reads the new profile.
+TEST_F(VerticalCut, ASecondCutTakesTheReadoutOfTheFirstOffTheChart) {
+    Feed_Temperature();
+    f->CutTVert.Click();
+    f->TPPB.MouseDown(plat::MouseButton::Left, {}, 50, 10);
+    ASSERT_TRUE(Profiles->Visible());
+    Profiles->ProfilePBMouseMove(100, 100);
+    ASSERT_TRUE(Profiles->XCursor.Visible() && Profiles->YCursor.Visible());
+    const std::string first = Profiles->XCursor.Caption();
+    f->TPPB.MouseDown(plat::MouseButton::Left, {}, X_Of(T0 + 111), 10);
+    EXPECT_FALSE(Profiles->XCursor.Visible());
+    EXPECT_FALSE(Profiles->YCursor.Visible());
+    Profiles->ProfilePBMouseMove(100, 100);
+    EXPECT_TRUE(Profiles->XCursor.Visible());
+    EXPECT_NE(Profiles->XCursor.Caption(), first);
+}
+
 TEST_F(VerticalCut, PressThatFindsNoProfileSetsMinusOneAndOpensNothing) {
     const int W = f->TPPB.Width(), H = f->TPPB.Height();
     f->CutTVert.Click();
