@@ -11,6 +11,7 @@
 #include "base/TextTable.h"
 #include "files/Configuration.h"
 #include "live/charts/ChartFrame.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
 #include "viewers/frame/FieldTools.h"
@@ -21,14 +22,21 @@ namespace history_page {
 namespace {
 
 constexpr int Most_List_Levels = 50;
-// The last row of each panel (humidity switch and cut buttons) is Column_Width wide; the scrolled
-// column above it takes the room from the legend to the panel's frame.
+// The last row of each panel (humidity switch and cut buttons) is Column_Width wide at the panel's
+// right end; the column above it takes the room from the legend to the panel's frame, at least
+// Least_Column wide, and scrolls only in a panel too low even for its two halves side by side.
 constexpr int Column_Width = 114, Cut_Button = 26, Scroll_Bar = 17;
-constexpr int Line = 21;          // the height of a list, a button and an edit
-constexpr int Caption_Line = 14;  // a caption's height above its edit
-constexpr int Group_Title = 19;   // a group box's title above its contents
-constexpr int Inset = 4;          // a group box's contents from its frame
-constexpr int Auto_Height = 18;   // the automatic colour range's box
+constexpr int Least_Column = 121, Halves_Gap = 4;
+constexpr int Column_Top = 14, Frame_Right = 3;  // the column's place in its panel
+constexpr int Line = 21;                         // the height of a list, a button and an edit
+constexpr int Caption_Line = 14;                 // a caption's height above its edit
+constexpr int Group_Title = 19;                  // a group box's title above its contents
+constexpr int Inset = 4;                         // a group box's contents from its frame
+constexpr int Auto_Height = 18;                  // the automatic colour range's box
+// The column's two halves: the level list's group with the height range, and the colour-scale
+// group with redraw and reset.
+constexpr int Levels_Height = Group_Title + 2 * Line + 2 + Inset + 2 + Caption_Line + Caption_Line + Line;
+constexpr int Colours_Height = Group_Title + Caption_Line + Line + 1 + Auto_Height + Inset + 2 + Line + 1;
 
 // Per picture (0 absolute, 1 relative humidity, 2 temperature, 3 liquid water).
 struct Picture_Controls {
@@ -91,6 +99,8 @@ const Range_Pair Pairs[7] = {{&TForm1::AHAltMin, &TForm1::AHAltMax, false, 0, 10
                              {&TForm1::LWCSMin, &TForm1::LWCSMax, true, 0, 50, 0.3, "%4.1f", false, 3}};
 // The colour pair of each picture.
 constexpr int Colour_Pair_Of[4] = {4, 3, 5, 6};
+// What the automatic colour scale writes into each picture's colour edits.
+constexpr const char* Automatic_Formats[4] = {"%4.1f g/m3", "%3.0f%%", "%5.1f K", "%4.2f g/m3"};
 // The "Min:" and "Max:" captions above each pair's edits (the two humidity pairs share theirs).
 struct Range_Captions {
     plat::Label TForm1::*Min;
@@ -155,24 +165,30 @@ int Place_Range(TForm1& f, int pair, int x, int y, int width) {
     return Caption_Line + Line;
 }
 
-// A panel's column: the contour group of each of its pictures, the height range under its
-// caption, the colour-scale group with the colour range of each picture and the automatic range,
-// then redraw and reset. The height they take.
-int Place_Column(TForm1& f, int panel, int width) {
+// The upper half of a panel's column: the contour group of each of its pictures, then the height
+// range under its caption. Its bottom.
+int Place_Levels_And_Heights(TForm1& f, int panel, int x, int width) {
     const Panel_Controls& p = Panels[panel];
     const plat::GroupBox& g = f.*p.Group;
     int y = 0;
     for (const Picture_Controls& c : Pictures) {
         if (&(f.*c.Group) != &g) continue;
-        (f.*c.Contours).SetBounds(0, y, width, Group_Title + 2 * Line + 2 + Inset);
+        (f.*c.Contours).SetBounds(x, y, width, Group_Title + 2 * Line + 2 + Inset);
         (f.*c.List).SetBounds(Inset, Group_Title, width - 2 * Inset, Line);
         Place_Row({&(f.*c.Add), &(f.*c.Delete), &(f.*c.Switch)}, Inset, Group_Title + Line + 2,
                   width - 2 * Inset, Line);
     }
     y += Group_Title + 2 * Line + 2 + Inset + 2;
-    (f.*p.Alt_Label).SetBounds(0, y, width, Caption_Line);
+    (f.*p.Alt_Label).SetBounds(x, y, width, Caption_Line);
     y += Caption_Line;
-    y += Place_Range(f, panel, 0, y, width) + 2;
+    return y + Place_Range(f, panel, x, y, width);
+}
+
+// The lower half: the colour-scale group with the colour range of each picture and the automatic
+// range, then redraw and reset, from y down. Its bottom.
+int Place_Colours_And_Buttons(TForm1& f, int panel, int x, int y, int width) {
+    const Panel_Controls& p = Panels[panel];
+    const plat::GroupBox& g = f.*p.Group;
     plat::GroupBox& colours = f.*p.Colours;
     int inside = Group_Title;
     for (int picture = 0; picture < 4; ++picture)
@@ -180,10 +196,50 @@ int Place_Column(TForm1& f, int panel, int width) {
             inside =
                 Group_Title + Place_Range(f, Colour_Pair_Of[picture], Inset, Group_Title, width - 2 * Inset);
     (f.*p.Auto).SetBounds(Inset, inside + 1, width - 2 * Inset, Auto_Height);
-    colours.SetBounds(0, y, width, inside + 1 + Auto_Height + Inset);
+    colours.SetBounds(x, y, width, inside + 1 + Auto_Height + Inset);
     y += colours.Height() + 2;
-    Place_Row({&(f.*p.Redraw), &(f.*p.Reset)}, 0, y, width, Line + 1);
+    Place_Row({&(f.*p.Redraw), &(f.*p.Reset)}, x, y, width, Line + 1);
     return y + Line + 1;
+}
+
+// A panel's column, its halves one under the other or side by side. The height it takes.
+int Place_Column(TForm1& f, int panel, int width, bool halves) {
+    if (!halves)
+        return Place_Colours_And_Buttons(f, panel, 0, Place_Levels_And_Heights(f, panel, 0, width) + 2,
+                                         width);
+    const int half = (width - Halves_Gap) / 2;
+    return std::max(Place_Levels_And_Heights(f, panel, 0, half),
+                    Place_Colours_And_Buttons(f, panel, half + Halves_Gap, 0, half));
+}
+
+// The height a panel's column has above its last row.
+int Column_Room_Height(const plat::GroupBox& g) {
+    return std::max(0, g.Height() - Cut_Button - 6 - 2 - Column_Top);
+}
+
+// Whether the columns stand in halves side by side: the lowest panel has no room for one under
+// the other.
+bool Columns_In_Halves(TForm1& f) {
+    int lowest = 0;
+    for (int panel = 0; panel < 3; ++panel) {
+        const int room = Column_Room_Height(f.*Panels[panel].Group);
+        lowest = panel == 0 ? room : std::min(lowest, room);
+    }
+    return lowest < Levels_Height + 2 + Colours_Height;
+}
+
+// The width of the column (or of each of its halves): the colour edits, two side by side, show
+// the widest range the automatic colour scale writes into them.
+int Column_Part_Width(TForm1& f) {
+    int edit = 0;
+    for (int picture = 0; picture < 4; ++picture) {
+        const Range_Pair& p = Pairs[Colour_Pair_Of[picture]];
+        const plat::Edit& e = f.*p.Min;
+        const int frame = e.Width() - plat::EditTextRoom(e);
+        edit = std::max(edit,
+                        plat::TextWidth(e.GetFont(), Sprintf(Automatic_Formats[picture], p.Upper)) + frame);
+    }
+    return std::max(Least_Column, 2 * edit + 2 + 2 * Inset);
 }
 
 }  // namespace
@@ -308,10 +364,9 @@ void Range_Exit(TForm1& f, int pair, int end) {
 
 void Show_Automatic_Range(TForm1& f, int picture, double lo, double hi) {
     if (picture < 0 || picture > 3) return;
-    static const char* const formats[4] = {"%4.1f g/m3", "%3.0f%%", "%5.1f K", "%4.2f g/m3"};
     const Range_Pair& p = Pairs[Colour_Pair_Of[picture]];
-    (f.*p.Min).SetText(Sprintf(formats[picture], lo));
-    (f.*p.Max).SetText(Sprintf(formats[picture], hi));
+    (f.*p.Min).SetText(Sprintf(Automatic_Formats[picture], lo));
+    (f.*p.Max).SetText(Sprintf(Automatic_Formats[picture], hi));
 }
 
 void Wire_History_Controls(TForm1& f) {
@@ -359,26 +414,33 @@ void Select_First_Levels(TForm1& f) {
     }
 }
 
+int Column_Room(TForm1& f) {
+    const int part = Column_Part_Width(f);
+    return (Columns_In_Halves(f) ? 2 * part + Halves_Gap : part) + Frame_Right;
+}
+
 void Place_History_Controls(TForm1& f) {
     plat::Button* const horizontal[3] = {&f.CutHHor, &f.CutTHor, nullptr};
     plat::Button* const vertical[3] = {&f.CutHVert, &f.CutTVert, &f.CutLVert};
+    const bool halves = Columns_In_Halves(f);
+    const int room = Column_Room(f);
     for (int panel = 0; panel < 3; ++panel) {
         const Panel_Controls& p = Panels[panel];
         const plat::GroupBox& g = f.*p.Group;
-        const int x = g.Width() - Column_Width - 6;
-        // The last row: the humidity switch, then the cut buttons at the column's right end.
-        const int last = g.Height() - Cut_Button - 6, right = x + Column_Width;
+        // The last row: the humidity switch, then the cut buttons at the panel's right end.
+        const int last = g.Height() - Cut_Button - 6, right = g.Width() - 6, x = right - Column_Width;
         vertical[panel]->SetBounds(right - Cut_Button, last, Cut_Button, Cut_Button);
         if (horizontal[panel])
             horizontal[panel]->SetBounds(right - 2 * Cut_Button - 2, last, Cut_Button, Cut_Button);
         if (panel == 0) f.SwitchARH.SetBounds(x, last + 2, Column_Width - 2 * Cut_Button - 6, 22);
         // The column from the legend's right edge to the frame, above the last row; a panel too
-        // low for it scrolls it, its contents then narrower by the bar.
+        // low even for the halves scrolls it, its contents then narrower by the bar.
         plat::ScrollBox& column = f.*p.Column;
-        const int left = x - 4, width = g.Width() - 3 - left, top = 14, height = std::max(0, last - 2 - top);
+        const int left = g.Width() - room, width = room - Frame_Right, height = Column_Room_Height(g);
         column.SetScrollBars(false, true);
-        column.SetBounds(left, top, width, height);
-        if (Place_Column(f, panel, width) > height) Place_Column(f, panel, width - Scroll_Bar);
+        column.SetBounds(left, Column_Top, width, height);
+        if (Place_Column(f, panel, width, halves) > height)
+            Place_Column(f, panel, width - Scroll_Bar, halves);
         column.UpdateRange();
     }
 }

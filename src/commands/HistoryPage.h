@@ -15,6 +15,10 @@ namespace history_page {
 void Wire_History_Controls(TForm1& f);
 // Selects the first level of each contour level list (every full redraw of the page does).
 void Select_First_Levels(TForm1& f);
+// The width the controls' column takes at the right of each panel (after the group boxes were
+// laid out): one column, or its two halves side by side where a panel is too low for them one
+// under the other; wide enough for the colour edits' texts.
+int Column_Room(TForm1& f);
 // Places the controls right of the panels' legends (after the group boxes were laid out).
 void Place_History_Controls(TForm1& f);
 

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -303,6 +304,19 @@ std::vector<CutText> CutTexts(const Control& window, Fit_Rules rules) {
 
 int TextWidth(const Font& font, const std::string& text) {
     return TextAdvance(font, ToQ(text));
+}
+
+int EditTextRoom(const Control& edit) {
+    const auto* e = qobject_cast<const QLineEdit*>(WidgetOf(&edit));
+    if (!e) return 0;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins margins = e->textMargins();
+    // The line edit keeps two pixels of its own on either side of its text.
+    constexpr int Own_Margin = 2;
+    return contents.width() - margins.left() - margins.right() - 2 * Own_Margin;
 }
 
 std::string DrawingFace(const Font& font) {

@@ -34,6 +34,10 @@ std::vector<CutText> CutTexts(const Control& window, Fit_Rules rules = {});
 // The width of a text in a font, as the controls draw it.
 int TextWidth(const Font& font, const std::string& text);
 
+// The width an edit leaves for its text inside its frame and margins (0 for another control): a
+// text wider than that scrolls, and its start is not seen.
+int EditTextRoom(const Control& edit);
+
 // The installed face that draws a font (the stand-in of the face the font names).
 std::string DrawingFace(const Font& font);
 

@@ -298,11 +298,13 @@ void Rules::History_Charts() {
     Chart(f.SENSMonPBC, {&f.SENSMonHiddenC}, P(32), f.SENSMonPBB.Top() + h + 1, w, h + 30);
     Place_Met_Monitor_Controls(f);
 
-    const int chartWidth = f.Hum24Box.Width() - 202;
+    // The pictures and their legends take what the controls' column leaves.
+    const int column = history_page::Column_Room(f);
+    const int chartWidth = f.Hum24Box.Width() - 78 - column;
     Chart(f.AHPB, {&f.AHHidden, &f.RHHidden}, P(6), P(13), chartWidth, f.Hum24Box.Height() - 18);
     Chart(f.TPPB, {&f.TPHidden}, P(6), P(13), chartWidth, f.Temp24Box.Height() - 18);
     Chart(f.LPRPB, {&f.LPRHidden}, P(6), P(13), chartWidth, f.L24Box.Height() - 18);
-    const int legendLeft = f.Hum24Box.Width() - 189;
+    const int legendLeft = f.Hum24Box.Width() - 65 - column;
     Chart(f.HLegend, {&f.HiddenHLegend}, legendLeft, P(13), P(65), f.AHPB.Height());
     Chart(f.TLegend, {&f.HiddenTLegend}, legendLeft, P(13), P(65), f.TPPB.Height());
     Chart(f.LLegend, {&f.HiddenLLegend}, legendLeft, P(13), P(65), f.LPRPB.Height());

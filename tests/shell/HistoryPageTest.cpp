@@ -3,14 +3,18 @@
 // switches, the humidity switch with its controls and its redraw, and a reset after its question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "commands/HistoryPage.h"
+#include "platform/FindNamed.h"
 #include "platform/MainThread.h"
+#include "platform/TextFit.h"
 #include "shell/TForm1.h"
 #include "shell/TYesNoDialog.h"
+#include "support/LayoutChecks.h"
 #include "support/ProgramWindows.h"
 #include "viewers/profiles24/Profiles24.h"
 
@@ -164,8 +168,9 @@ TEST_F(HistoryPage, SwitchesTurnTheIsoLinesAndTheHumidityShown) {
 
 // Each panel's controls stand in its column: the level list with its buttons in the picture's
 // contour group, the colour edits and the automatic range in the colour-scale group, each range
-// edit under its caption. A panel too low for the column scrolls it rather than cut it off.
-TEST_F(HistoryPage, TheColumnsHoldTheirGroupsAndScrollOnlyWhereThePanelIsTooLow) {
+// edit under its caption. At both window sizes every control of the column, redraw and reset
+// included, is seen without scrolling, whole and apart from the others.
+TEST_F(HistoryPage, TheColumnsHoldTheirGroupsAndShowEveryControlWithoutScrolling) {
     const int width = f->Width(), height = f->Height();
     struct Column {
         plat::ScrollBox* column;
@@ -202,14 +207,48 @@ TEST_F(HistoryPage, TheColumnsHoldTheirGroupsAndScrollOnlyWhereThePanelIsTooLow)
             EXPECT_LE(c.min_caption->Top() + c.min_caption->Height(), c.min->Top()) << where;
             EXPECT_LE(c.min->Left() + c.min->Width(), c.max->Left()) << where;
             EXPECT_LE(c.contours->Top() + c.contours->Height(), c.min_caption->Top()) << where;
-            EXPECT_LE(c.min->Top() + c.min->Height(), c.colours->Top()) << where;
+            EXPECT_FALSE(layout::Overlap(c.max->BoundsRect(), c.colours->BoundsRect())) << where;
             EXPECT_LE(c.colour_min->Left() + c.colour_min->Width(), c.colours->Width()) << where;
-            const int contents = c.last->Top() + c.last->Height();
-            EXPECT_EQ(c.column->VertScrollBarShowing(), contents > c.column->Height()) << where;
-            if (w == 1920) {
-                EXPECT_FALSE(c.column->VertScrollBarShowing()) << where;
+            EXPECT_FALSE(c.column->VertScrollBarShowing()) << where;
+            std::vector<const plat::Control*> children;
+            for (const plat::Control* child : plat::Descendants(*c.column)) {
+                if (child->Parent() != c.column || !child->Visible()) continue;
+                children.push_back(child);
+                layout::Expect_Within(*child, c.column->Width(), c.column->Height());
             }
+            EXPECT_TRUE(std::find(children.begin(), children.end(), c.last) != children.end()) << where;
+            layout::Expect_Apart(children);
+            for (const plat::CutText& cut : plat::CutTexts(*c.column))
+                ADD_FAILURE() << where << ": " << cut.Control << " \"" << cut.Text << "\" cut";
         }
+    }
+    f->Layout_Panels(width, height);
+}
+
+// The colour edits show the whole of the widest range the automatic colour scale writes into
+// them (the liquid water's "0.00 g/m3" among them), at both window sizes.
+TEST_F(HistoryPage, TheColourEditsShowTheWholeAutomaticRange) {
+    const int width = f->Width(), height = f->Height();
+    const std::pair<plat::Edit TForm1::*, plat::Edit TForm1::*> edits[4] = {
+        {&TForm1::AHCSMin, &TForm1::AHCSMax},
+        {&TForm1::RHCSMin, &TForm1::RHCSMax},
+        {&TForm1::TPCSMin, &TForm1::TPCSMax},
+        {&TForm1::LWCSMin, &TForm1::LWCSMax}};
+    const double ranges[4][2] = {{0, 100}, {0, 100}, {240, 400}, {0, 50}};
+    std::vector<std::string> kept;
+    for (const auto& [min, max] : edits) kept.insert(kept.end(), {(f->*min).Text(), (f->*max).Text()});
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        f->Layout_Panels(w, h);
+        for (int picture = 0; picture < 4; ++picture) {
+            history_page::Show_Automatic_Range(*f, picture, ranges[picture][0], ranges[picture][1]);
+            for (plat::Edit* e : {&(f->*edits[picture].first), &(f->*edits[picture].second)})
+                EXPECT_LE(plat::TextWidth(e->GetFont(), e->Text()), plat::EditTextRoom(*e))
+                    << w << "x" << h << " \"" << e->Text() << "\"";
+        }
+    }
+    for (int picture = 0; picture < 4; ++picture) {
+        (f->*edits[picture].first).SetText(kept[2 * static_cast<std::size_t>(picture)]);
+        (f->*edits[picture].second).SetText(kept[2 * static_cast<std::size_t>(picture) + 1]);
     }
     f->Layout_Panels(width, height);
 }
