@@ -990,6 +990,11 @@ std::string GroupBox::Caption() const {
     return impl_->caption;
 }
 
+Rect GroupBox::Inside() const {
+    const QRect r = GroupBoxInside(As<QGroupBox>(this));
+    return {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+}
+
 // ---- CheckBox
 
 CheckMark::CheckMark(Control* parent, std::unique_ptr<Impl> impl, const std::string& caption)

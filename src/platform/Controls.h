@@ -122,6 +122,9 @@ class GroupBox : public Control {
     explicit GroupBox(Control* parent, const std::string& caption = "");
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
+    // The area inside the frame's lines, below the title (in the box's coordinates): a caption
+    // placed above it stands on the frame.
+    Rect Inside() const;
 };
 
 // What a check box and a radio button share: a caption beside a mark that a click sets.

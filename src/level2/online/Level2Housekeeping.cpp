@@ -33,6 +33,9 @@ void TLevel2Process::Process_HKD() {
     // closes it again, so that the next package never overwrites a sample not yet stored.
     if (live::Hand_Over_Gate(target.hSyncDispHKD, [this] { return Terminated(); })) {
         target.Delivered = HKD_Values::From(target);
+        // An instrument without a second ambient-target sensor sends a value in its place all the
+        // same: the files keep no temperature of a sensor that is not there, as the page shows none.
+        if (RAD.Second_Target[static_cast<std::size_t>(Slot)] == 0) target.Delivered.Temps[1] = 0.0f;
         if (target.File_Base != RAD.Meas_File_Stamp) target.File_Base = RAD.Meas_File_Stamp;
         std::uint8_t requests = 0;
         if (live::Take_Product_Bit(RAD.New_File_Flags, bit)) requests |= hkd::Take_New_File;

@@ -63,18 +63,22 @@ void Place_STA_Controls(TForm1& f) {
     f.STACB.Show();
 
     f.STAIndicesGB.SetBounds(6, band + 2, 236, std::max(60, f.StabIndexGB.Height() - band - 4));
-    constexpr int columns[] = {4, 80, 156};
-    constexpr int label = 30, panel = 46, row = 15;
+    // Three rows inside the box's frame: the first a pixel below its top line and the title over
+    // it (a caption on the line reads as cut), the last within its bottom; each read-out reaches
+    // to the next column, the last to the frame.
+    const plat::Rect inside = f.STAIndicesGB.Inside();
+    const int columns[] = {4, 78, 152, inside.Right};
+    constexpr int label = 30, height = 13;
+    const int first = inside.Top + 1, row = std::clamp((inside.Bottom - first - height) / 2, height, 15);
     for (std::size_t i = 0; i < Readouts.size(); ++i) {
-        const int x = columns[i % 3];
-        // The first row below the box's frame line.
-        const int y = 18 + static_cast<int>(i / 3) * row;
-        (f.*Readouts[i].Label).SetBounds(x, y, label, 13);
-        (f.*Readouts[i].Panel).SetBounds(x + label, y, panel + (i % 3 == 2 ? 4 : 0), 13);
+        const int x = columns[i % 3], end = columns[i % 3 + 1];
+        const int y = first + static_cast<int>(i / 3) * row;
+        (f.*Readouts[i].Label).SetBounds(x, y, label, height);
+        (f.*Readouts[i].Panel).SetBounds(x + label, y, end - x - label, height);
     }
-    const int cursorRow = 18 + 2 * row;
-    f.CurKLb.SetBounds(4, cursorRow, label, 13);
-    f.CurK.SetBounds(4 + label, cursorRow, panel, 13);
-    f.CurJLb.SetBounds(columns[1] + 30, cursorRow, 40, 13);
-    f.CurJ.SetBounds(columns[2], cursorRow, label + panel + 4, 13);
+    const int cursorRow = first + 2 * row;
+    f.CurKLb.SetBounds(columns[0], cursorRow, label, height);
+    f.CurK.SetBounds(columns[0] + label, cursorRow, columns[1] - columns[0] - label, height);
+    f.CurJLb.SetBounds(columns[1] + label, cursorRow, columns[2] - columns[1] - label, height);
+    f.CurJ.SetBounds(columns[2], cursorRow, columns[3] - columns[2], height);
 }

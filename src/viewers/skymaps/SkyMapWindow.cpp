@@ -702,6 +702,8 @@ std::string Sky_Map_Window::Load(const std::string& path) {
     if (!message.empty()) return message;
     MapFile = path;
     File = std::move(f);
+    // The read-out named the file before: the pointer's next move over the map reads this one.
+    for (plat::Panel* p : {&DispElev, &DispAzi, &DispValue}) p->SetCaption("");
     Maps = Analyse_Maps(File, Pattern());
     CurrentMap = 0;
     PrevMapBut.SetEnabled(false);

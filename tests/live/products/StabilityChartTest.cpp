@@ -20,6 +20,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Snapshot.h"
+#include "platform/TextFit.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -362,4 +363,32 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         EXPECT_TRUE(livetest::Same_Pixels(hidden.measured[c], shown.measured[c]));
         EXPECT_TRUE(livetest::Same_Pixels(hidden.resized[c], shown.resized[c]));
     }
+}
+
+// The index read-outs and their captions stand inside the "Indices" group, below its frame's top
+// line and the title over it ("LI :" stood on the line) and above its bottom, on both screens the
+// window is used on: none of them is cut or drawn over.
+TEST(StabilityReadouts, StandWholeInsideTheirGroup) {
+    testsupport::EnsureProgramWindows();
+    TForm1& f = *Form1;
+    const int width = f.MainWidth, height = f.MainHeight;
+    f.MainRegister.SetActivePage(&f.SkewTab);
+    for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        f.Layout_Panels(w, h);
+        const plat::Rect inside = f.STAIndicesGB.Inside();
+        const std::vector<const plat::Control*> readouts = {
+            &f.LILb, &f.KOILb, &f.TTILb, &f.KILb, &f.SILb, &f.CAPELb, &f.CurKLb, &f.CurJLb,
+            &f.LI,   &f.KOI,   &f.TTI,   &f.KI,   &f.SI,   &f.CAPE,   &f.CurK,   &f.CurJ};
+        for (const plat::Control* c : readouts) {
+            const plat::Rect r = c->BoundsRect();
+            EXPECT_TRUE(r.Top >= inside.Top && r.Bottom <= inside.Bottom && r.Left >= inside.Left &&
+                        r.Right <= inside.Right)
+                << w << "x" << h << " \"" << c->Caption() << "\" at " << r.Left << "," << r.Top << "-"
+                << r.Right << "," << r.Bottom << ", the inside " << inside.Left << "," << inside.Top << "-"
+                << inside.Right << "," << inside.Bottom;
+        }
+        for (const plat::CutText& cut : plat::CutTexts(f.STAIndicesGB))
+            ADD_FAILURE() << w << "x" << h << ": " << cut.Control << " \"" << cut.Text << "\" cut";
+    }
+    f.Layout_Panels(width, height);
 }

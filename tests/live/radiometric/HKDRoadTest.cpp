@@ -61,6 +61,7 @@ struct HKD_File {
     std::int64_t Size = 0;
     std::vector<std::int32_t> Times;
     std::vector<float> Rec1Temps;  // receiver 1 temperature of each record (with column 0x02)
+    std::vector<float> Amb2Temps;  // ambient target 2 temperature of each record (with column 0x02)
 };
 
 HKD_File Read_HKD(const std::string& path) {
@@ -75,7 +76,10 @@ HKD_File Read_HKD(const std::string& path) {
     const std::size_t rec1 = 5 + ((f.Columns & 0x01) ? 8 : 0) + 8;
     for (std::size_t at = 16; at + r <= b.size(); at += r) {
         f.Times.push_back(ReadAt<std::int32_t>(b, at));
-        if (f.Columns & 0x02) f.Rec1Temps.push_back(ReadAt<float>(b, at + rec1));
+        if (f.Columns & 0x02) {
+            f.Rec1Temps.push_back(ReadAt<float>(b, at + rec1));
+            f.Amb2Temps.push_back(ReadAt<float>(b, at + rec1 - 4));
+        }
     }
     return f;
 }
@@ -244,6 +248,37 @@ TEST_F(HKDRoadTest, MeasurementAcrossAFilePeriodStoresHousekeepingAndVoltagesOnc
         EXPECT_EQ(f.Times.back(), first_ + to[i]);
     }
     EXPECT_EQ(HKDWin.CS_Count, n - 81);
+}
+
+// An instrument without a second ambient-target sensor still sends a temperature in its place
+// (the simulator's is near the first one's): the files keep 0 K there, no curve of a sensor that
+// is not there; with the sensor they keep what it measured.
+TEST_F(HKDRoadTest, TheSecondAmbientTargetIsKeptOnlyWhereTheInstrumentHasOne) {
+    for (const int second : {0, 1}) {
+        SCOPED_TRACE(second);
+        testsupport::Remove_Product_Files({".HKD"});
+        double sent = 0;
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Config.SecondTarget = second;
+            sent = Inst().Config.Target2Temp;
+        }
+        const std::int32_t stored = HKDWin.Samples_Stored.load();
+        Launch();
+        for (int k = 0; k < 5; ++k) Sample();
+        ASSERT_TRUE(PumpUntil([&] { return HKDWin.Samples_Stored.load() - stored >= 5; }));
+        End();
+        std::vector<float> kept;
+        for (const std::string& path : FilesWith(Form1->DataDir, ".HKD")) {
+            const HKD_File f = Read_HKD(path);
+            kept.insert(kept.end(), f.Amb2Temps.begin(), f.Amb2Temps.end());
+        }
+        ASSERT_EQ(kept.size(), 5u);
+        for (float t : kept) EXPECT_NEAR(t, second ? sent : 0.0, 1e-3);
+    }
+    std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+    Inst().Config.SecondTarget = 0;
+    RAD.Second_Target[0] = 0;
 }
 
 // A record layout that changes inside a batch (the housekeeping column groups, the level-0

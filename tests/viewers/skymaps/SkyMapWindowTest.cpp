@@ -193,4 +193,23 @@ TEST(SkyMapWindowTest, AFileWithoutAMapOfThePatternLeavesTheMapEmpty) {
     EXPECT_EQ(w.DispValue.Caption(), "");
 }
 
+// The read-out names the file on the map: after another file is loaded it shows nothing of the
+// one before, and the pointer's next move reads the new map.
+TEST(SkyMapWindowTest, AnotherFileLoadedTakesTheReadoutOfTheOneBefore) {
+    testsupport::EnsureProgramWindows();
+    const std::string dir = testsupport::FreshDir("skymap-readout");
+    TIWV3D w;
+    w.Norm.SetChecked(false);
+    const auto [x, y] = Pixel_Of(50, 90);
+    ASSERT_EQ(w.Load(Write(dir, "A.IWV", Scan_File(Two_D_Passes(1, [](float, float) { return 20.0f; })))),
+              "");
+    w.Read_Out(x, y);
+    ASSERT_EQ(w.DispValue.Caption(), " 20.000");
+    ASSERT_EQ(w.Load(Write(dir, "B.IWV", Scan_File(Two_D_Passes(1, [](float, float) { return 22.0f; })))),
+              "");
+    for (const plat::Panel* p : {&w.DispElev, &w.DispAzi, &w.DispValue}) EXPECT_EQ(p->Caption(), "");
+    w.Read_Out(x, y);
+    EXPECT_EQ(w.DispValue.Caption(), " 22.000");
+}
+
 }  // namespace
