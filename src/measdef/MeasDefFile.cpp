@@ -1,5 +1,6 @@
 // The definition window and its definition file: the record collected from the controls, the
 // controls set from a record, the writer and reader, and the load and store actions.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -90,6 +91,22 @@ std::string Model_Name_Of(std::int32_t code) {
 std::string Measurement_File_Name(const std::string& text) {
     std::string name = Upper(text.substr(0, text.find('.')));
     return name.empty() ? "MyFileNm" : name;
+}
+
+// The window's placeholder for the measurement's name, which names every data file of the
+// measurement ("FILENAME_yymmdd_hhmmss.BRT"); the edit takes a name only for a limited
+// measurement, so that a measurement defined with the defaults would keep it.
+constexpr const char* Placeholder_Name = "FILENAME";
+
+// The measurement's name a definition stored at path gets: the one typed, or, for the
+// placeholder, the definition's own name (ZENITH.MDF names its data files ZENITH_...), its '_'
+// written '-' as a typed name's are (the '_' parts the name from the file's date and time).
+std::string Name_For_Definition(const std::string& typed, const std::string& path) {
+    if (Upper(typed) != Placeholder_Name) return typed;
+    std::string name = Name_Of_Path(path);
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name.empty() ? typed : name;
 }
 
 int Bits(const plat::CheckBox& master, const plat::CheckBox& slave) {
@@ -589,6 +606,7 @@ void TMeasDef::StoreMDFFileExecute() {
     const std::string path = With_Extension(Upper_Name(SaveMDF.FileName), ".MDF");
     Form1->MDFDir = Directory_Of(path);
     Show_Definition_Name(*this, path);
+    MeasFn.SetText(Name_For_Definition(MeasFn.Text(), path));
     store_MDF(path);
     if (OKMess) OKMess->PMess(Form1->TextTable[454]);
 }

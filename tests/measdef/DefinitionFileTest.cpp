@@ -276,4 +276,30 @@ TEST_F(DefinitionFile, TheStoreActionNamesTheFileInUpperCaseWithItsExtension) {
     EXPECT_EQ(m->Caption(), "Definition of Measurement and Calibration Parameters  <SCAN.MDF>");
 }
 
+// A definition stored with the window's placeholder for the measurement's name ("FileName", which
+// an unlimited measurement cannot even edit) names its measurement after itself, so that its data
+// files are not all "FILENAME_yymmdd_hhmmss"; a name typed in is kept.
+TEST_F(DefinitionFile, ADefinitionStoredWithThePlaceholderNameNamesItsMeasurementAfterItself) {
+    Known_Minimal();
+    struct Case {
+        const char* Typed;
+        const char* Chosen;
+        const char* Named;  // the measurement's name in the definition
+    };
+    const Case cases[] = {{"FileName", "roof_site.mdf", "ROOF-SITE"},
+                          {"filename", "zenith", "ZENITH"},
+                          {"site-A", "zenith", "SITE-A"}};
+    for (const Case& c : cases) {
+        m->MeasFn.SetText(c.Typed);
+        m->SaveMDF.Answer(dir + c.Chosen);
+        m->StoreMDFFileExecute();
+        EXPECT_EQ(m->Collect_Record().FileName, c.Named) << c.Typed;
+        m->MeasFn.SetText("");
+        const std::string stored = dir + (std::string(c.Chosen) == "zenith" ? "ZENITH.MDF" : "ROOF_SITE.MDF");
+        ASSERT_EQ(m->load_MDF(stored), 0) << stored;
+        EXPECT_EQ(m->Collect_Record().FileName, c.Named) << stored;
+        plat::fs::DeleteFile(stored);
+    }
+}
+
 }  // namespace
