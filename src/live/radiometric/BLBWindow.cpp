@@ -6,6 +6,7 @@
 
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
+#include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -55,6 +56,12 @@ bool BLBWindow::Sample_Valid() {
     return true;
 }
 
+std::array<float, blb::Max_Angles> BLBWindow::Pointing_Angles(float azimuth) const {
+    std::array<float, blb::Max_Angles> codes{};
+    for (std::size_t a = 0; a < codes.size(); ++a) codes[a] = Encode_Pointing_Angle(Angles[a], azimuth);
+    return codes;
+}
+
 void BLBWindow::Begin_File_Period() {
     BLBFileName = Period_File_Name(File_Base, SampleTime, ".BLB");
     const std::string dir = Form1 ? Form1->DataDir : std::string();
@@ -67,12 +74,13 @@ void BLBWindow::Append_Staged() {
     const int n = Staged_Channels, m = Staged_Angles;
     if (TmpCount >= 0 && n >= 1) {
         const std::size_t rows = static_cast<std::size_t>(TmpCount) + 1;
+        const std::array<float, blb::Max_Angles> angles = Pointing_Angles(Staged_Azimuth);
         BLB_Samples samples{
             RAD.Time_Reference,
             n,
             m,
             std::span<const float>(Frequencies.data(), static_cast<std::size_t>(n)),
-            std::span<const float>(Angles.data(), static_cast<std::size_t>(m)),
+            std::span<const float>(angles.data(), static_cast<std::size_t>(m)),
             std::span<const std::int32_t>(TimeTmp.data(), rows),
             std::span<const std::uint8_t>(RainTmp.data(), rows),
             std::span<const float>(TBTmp.get(), rows * static_cast<std::size_t>(n * (m + 1)))};
@@ -135,7 +143,8 @@ void BLBWindow::CS_write(const std::string& fileName) {
     b.i32(RAD.Time_Reference);
     for (int c = 0; c < n; ++c) b.f32(Frequencies[static_cast<std::size_t>(c)]);
     b.i32(m);
-    for (int a = 0; a < m; ++a) b.f32(Angles[static_cast<std::size_t>(a)]);
+    const std::array<float, blb::Max_Angles> angles = Pointing_Angles(Azimuth);
+    for (int a = 0; a < m; ++a) b.f32(angles[static_cast<std::size_t>(a)]);
     for (std::size_t j = first; j < count; ++j) {
         b.i32(CS_Time[j]).u8(CS_Rain[j]);
         for (int i = 0; i < v; ++i) b.f32(value(i, j));

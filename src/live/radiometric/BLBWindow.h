@@ -64,7 +64,8 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     std::int32_t Channels = 0;
     std::int32_t Angle_Count = 0;
     std::array<float, blb::Max_Channels> Frequencies{};
-    std::array<float, blb::Max_Angles> Angles{};
+    std::array<float, blb::Max_Angles> Angles{};  // elevations, degrees
+    float Azimuth = 0;                            // of the scan, degrees
     std::array<float, blb::Max_Values> Scan{};
     std::uint8_t Sample_Requests = 0;
     std::uint8_t SampleValid = 0;
@@ -83,6 +84,10 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     live::Zeroed_Array<float> TBTmp;  // [Batch * Max_Values], scan t from t * V
     // Layout of the staged scans (a change of layout appends the batch first).
     std::int32_t Staged_Channels = 0, Staged_Angles = 0;
+    // The azimuth of the period's first scan, which the file's scan angles carry.
+    float Staged_Azimuth = 0;
+    // The scan angles as the files write them: each elevation with the azimuth.
+    std::array<float, blb::Max_Angles> Pointing_Angles(float azimuth) const;
 
     // ---- Current-sample file CS.BLB
     std::int32_t CS_Interval_Used = 10;

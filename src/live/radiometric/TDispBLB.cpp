@@ -47,6 +47,7 @@ void TDispBLB::Store_Sample(std::uint8_t requests) {
         w.Begin_File_Period();
     }
     if (w.FileSamples < 0 && !w.File_Name_Set) w.Begin_File_Period();
+    if (w.FileSamples < 0) w.Staged_Azimuth = w.Azimuth;
     w.Staged_Channels = w.Channels;
     w.Staged_Angles = w.Angle_Count;
     const int v = w.Scan_Values();

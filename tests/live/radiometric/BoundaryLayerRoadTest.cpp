@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "acquisition/MeasurementServices.h"
+#include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/profiles/TPBWindow.h"
@@ -58,7 +59,7 @@ class BoundaryLayerRoad : public roadtest::Road_Test {
         Road_Test::SetUp();
         Attach_Instrument(0x0820);  // scan and brightness blocks
         roadtest::Set_Channels(Frequencies, Channels);
-        testsupport::Remove_Product_Files({".TPB", ".TPC", ".TMP"});
+        testsupport::Remove_Product_Files({".TPB", ".TPC", ".BLB", ".TMP"});
         fixtures::Clear_Retrievals();
         const std::vector<double> f(Frequencies, Frequencies + Channels);
         std::string error;
@@ -142,6 +143,23 @@ TEST_F(BoundaryLayerRoad, EveryScanFillsDatedTPBFilesAndTheCompositeFillsCMPTPCF
         }
     }
     EXPECT_EQ(Files_Of(".TPC", false).size(), 2u);
+
+    // The scans' own files: each scan angle carries its elevation and the azimuth the samples
+    // pointed at (the simulated instrument's 180 degrees), as the viewer of the file reads it.
+    const std::vector<std::string> blb = Files_Of(".BLB", false);
+    ASSERT_EQ(blb.size(), 2u);
+    for (const std::string& path : blb) {
+        SCOPED_TRACE(path);
+        BLB_File_Info info;
+        ASSERT_TRUE(FileStore.open_BLB_file(path, &info));
+        ASSERT_EQ(info.AngleCount, static_cast<std::int32_t>(Scan_Angles.size()));
+        for (std::size_t a = 0; a < Scan_Angles.size(); ++a) {
+            float elevation = 0, azimuth = 0;
+            Decode_Pointing_Angle(info.Angles[a], elevation, azimuth);
+            EXPECT_NEAR(elevation, Scan_Angles[a], 0.02) << a;  // a float of six digits
+            EXPECT_NEAR(azimuth, 180.0f, 1e-3) << a;
+        }
+    }
 }
 
 }  // namespace
