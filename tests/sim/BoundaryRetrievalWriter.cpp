@@ -33,9 +33,7 @@ std::string Boundary_Text(const Boundary_Retrieval& r) {
 
 Boundary_Retrieval Boundary_Profile_Retrieval(const std::vector<double>& frequencies, Retrieval_Fit fit) {
     Boundary_Retrieval r;
-    for (double f : frequencies)
-        if (f > 50.0 && f < 60.0 && (r.Frequency == 0 || std::fabs(f - 58.0) < std::fabs(r.Frequency - 58.0)))
-            r.Frequency = f;
+    r.Frequency = Temperature_Channel(frequencies);
     r.Angles = {90.0, 19.2, 5.4};
     // The model's air: the surface temperature fitted on the zenith channel, the standard lapse
     // rate above it (the low elevations see the same opaque air and add nothing).

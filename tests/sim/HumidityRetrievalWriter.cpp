@@ -57,10 +57,7 @@ Humidity_Retrieval Atmosphere_Humidity(Humidity_Retrieval r) {
 
 Humidity_Retrieval Humidity_Profile_Retrieval(const std::vector<double>& frequencies, Retrieval_Fit fit) {
     Humidity_Retrieval r;
-    for (double f : frequencies)
-        if (f > 21.0 && f < 24.0 &&
-            (r.Frequency == 0 || std::fabs(f - 22.24) < std::fabs(r.Frequency - 22.24)))
-            r.Frequency = f;
+    r.Frequency = Humidity_Channel(frequencies);
     if (fit == Retrieval_Fit::Atmosphere && r.Frequency != 0) return Atmosphere_Humidity(r);
     for (double h : Levels()) {
         const double decay = std::exp(-h / Scale_Height);

@@ -10,6 +10,7 @@ bool Set_Up_Instrument(Instrument& inst, const Instrument_Options& o, std::strin
     bool radiometerDerivesAttenuation = false;
     bool makesTemperatureProfiles = false, makesLiquidProfiles = false;
     bool makesBoundaryProfiles = false, makesHumidityProfiles = false;
+    Column_Set columns{true, true};  // the measurement names both unless retrievals are written
     if (!o.Retrieval_Dir.empty()) {
         const std::string& dir = o.Retrieval_Dir;
         std::vector<double> rec1, rec2;
@@ -17,10 +18,13 @@ bool Set_Up_Instrument(Instrument& inst, const Instrument_Options& o, std::strin
         rec1.insert(rec1.end(), rec2.begin(), rec2.end());
         // Fitted to the samples' brightness temperatures: the model's sky with the changing scene.
         const Retrieval_Fit fit = o.Varying ? Retrieval_Fit::Atmosphere : Retrieval_Fit::Ladder;
-        if (!Write_Column_Retrievals(dir, rec1, error, fit)) return false;
-        // With them the program derives water vapour, liquid water and the attenuation.
-        radiometerDerivesAttenuation = true;
-        // A profiler (a model with an oxygen-band channel) also makes temperature profiles.
+        // The column retrievals the model's channels allow (none for a temperature profiler, the
+        // liquid water path alone for a window radiometer); with them the program derives the
+        // attenuation too.
+        columns = Column_Retrievals_For(rec1);
+        if ((columns.IWV || columns.LWP) && !Write_Column_Retrievals(dir, rec1, error, fit)) return false;
+        radiometerDerivesAttenuation = columns.IWV || columns.LWP;
+        // A profiler (a model with an oxygen channel) also makes temperature profiles.
         std::string ignored;
         makesTemperatureProfiles = Write_Temperature_Retrieval(dir, rec1, ignored, fit);
         makesBoundaryProfiles = Write_Boundary_Retrieval(dir, rec1, ignored, fit);
@@ -64,6 +68,14 @@ bool Set_Up_Instrument(Instrument& inst, const Instrument_Options& o, std::strin
     if (o.No_Wind) inst.Meas.MetSensorConfig = 0;
     inst.Meas.Slave = o.Slave;
     if (radiometerDerivesAttenuation) inst.Meas.ProductModes[2] = 3;
+    // The column products without a retrieval file are not measured, nor their files named.
+    const std::pair<bool, const char*> column_products[] = {{columns.LWP, "LWP_TEST.RET"},
+                                                            {columns.IWV, "IWV_TEST.RET"}};
+    for (std::size_t product = 0; product < 2; ++product) {
+        if (column_products[product].first) continue;
+        inst.Meas.ProductModes[product] = 0;
+        std::erase(inst.Meas.Retrievals, std::string(column_products[product].second));
+    }
     if (makesTemperatureProfiles) {
         inst.Meas.ProductModes[7] = 3;
         inst.Meas.Retrievals.push_back(Temperature_Retrieval_Name);

@@ -25,7 +25,7 @@ std::string Liquid_Text(const std::vector<double>& f) {
 bool Write_Liquid_Retrieval(const std::string& root, const std::vector<double>& frequencies,
                             std::string& error) {
     const std::vector<double> f = Column_Frequencies(frequencies);
-    if (f[0] == 0 || f[0] == f[1]) {
+    if (!Column_Retrievals_For(frequencies).LWP) {
         error = "the instrument has no two channels for the liquid-water retrieval";
         return false;
     }

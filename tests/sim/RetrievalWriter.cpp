@@ -14,6 +14,35 @@ namespace {
 
 constexpr double Wanted[2] = {23.84, 31.40};
 
+bool Within(double f, double lo, double hi) {
+    return f > lo && f < hi;
+}
+
+// The channel of the list within lo .. hi nearest to the frequency; 0 when none lies there.
+double Nearest(const std::vector<double>& frequencies, double to, double lo, double hi) {
+    double best = 0;
+    for (double f : frequencies)
+        if (Within(f, lo, hi) && (best == 0 || std::fabs(f - to) < std::fabs(best - to))) best = f;
+    return best;
+}
+
+// Channels that see the air's temperature: the oxygen band and its line at 118.75 GHz.
+bool Oxygen(double f) {
+    return Within(f, 50.0, 70.0) || Within(f, 112.0, 128.0);
+}
+
+// A channel on a water-vapour line: the one nearest 23.84 GHz on the 22.235 GHz line, else the
+// one nearest 186.3 GHz on the wing of the 183.31 GHz line; 0 when there is none.
+double Vapour_Channel(const std::vector<double>& frequencies) {
+    const double line22 = Nearest(frequencies, Wanted[0], 18.0, 26.0);
+    return line22 != 0 ? line22 : Nearest(frequencies, 186.3, 175.0, 200.0);
+}
+
+// A window channel, where the cloud's liquid shows: below 200 GHz and outside the oxygen lines.
+bool Window(double f) {
+    return f > 0 && f < 200.0 && !Oxygen(f);
+}
+
 const auto Number = Retrieval_Text::Number;
 
 // The text of one linear retrieval at the zenith, laid out as the retrieval editor's template.
@@ -77,12 +106,20 @@ Linear_Fit Air_Temperature_Fit(double frequency) {
     return Fit_On_Channels({frequency}, [](const Sky_State& sky) { return sky.AirTemp; });
 }
 
+double Temperature_Channel(const std::vector<double>& frequencies) {
+    const double band = Nearest(frequencies, 58.0, 50.0, 60.0);
+    return band != 0 ? band : Nearest(frequencies, 118.75, 112.0, 128.0);
+}
+
+double Humidity_Channel(const std::vector<double>& frequencies) {
+    const double line22 = Nearest(frequencies, 22.24, 21.0, 24.0);
+    return line22 != 0 ? line22 : Nearest(frequencies, 186.3, 175.0, 200.0);
+}
+
 Temperature_Retrieval Temperature_Profile_Retrieval(const std::vector<double>& frequencies,
                                                     Retrieval_Fit fit) {
     Temperature_Retrieval r;
-    for (double f : frequencies)
-        if (f > 50.0 && f < 60.0 && (r.Frequency == 0 || std::fabs(f - 58.0) < std::fabs(r.Frequency - 58.0)))
-            r.Frequency = f;
+    r.Frequency = Temperature_Channel(frequencies);
     // The model's air cools by the standard lapse rate above the surface the channel sees.
     const Linear_Fit surface = fit == Retrieval_Fit::Atmosphere && r.Frequency != 0
                                    ? Air_Temperature_Fit(r.Frequency)
@@ -132,20 +169,40 @@ std::vector<Column_Retrieval> Atmosphere_Column_Retrievals(double f23, double f3
 }
 
 std::vector<double> Column_Frequencies(const std::vector<double>& frequencies) {
-    std::vector<double> chosen;
-    for (double wanted : Wanted) {
+    // The first: a water-vapour channel, else the lowest window channel.
+    const double vapour = Vapour_Channel(frequencies);
+    double first = vapour;
+    for (double f : frequencies)
+        if (vapour == 0 && Window(f) && (first == 0 || f < first)) first = f;
+    // The second, another channel nearest 31.4 GHz: a window channel where there is one.
+    auto nearest_other = [&](bool windowOnly) {
         double best = 0;
-        for (double f : frequencies)
-            if (best == 0 || std::fabs(f - wanted) < std::fabs(best - wanted)) best = f;
-        chosen.push_back(best);
-    }
-    return chosen;
+        for (double f : frequencies) {
+            if (f <= 0 || f == first || (windowOnly && !Window(f))) continue;
+            if (best == 0 || std::fabs(f - Wanted[1]) < std::fabs(best - Wanted[1])) best = f;
+        }
+        return best;
+    };
+    double second = nearest_other(true);
+    if (second == 0) second = nearest_other(false);
+    if (first == 0 || second == 0) return {0, 0};
+    return {first, second};
+}
+
+Column_Set Column_Retrievals_For(const std::vector<double>& frequencies) {
+    const std::vector<double> f = Column_Frequencies(frequencies);
+    Column_Set set;
+    if (f[0] == 0) return set;
+    set.IWV = f[0] == Vapour_Channel(frequencies);
+    set.LWP = Window(f[0]) || Window(f[1]);
+    return set;
 }
 
 bool Write_Column_Retrievals(const std::string& root, const std::vector<double>& frequencies,
                              std::string& error, Retrieval_Fit fit) {
     const std::vector<double> f = Column_Frequencies(frequencies);
-    if (f[0] == 0 || f[0] == f[1]) {
+    const Column_Set allowed = Column_Retrievals_For(frequencies);
+    if (!allowed.IWV && !allowed.LWP) {
         error = "the instrument has no two channels for the column retrievals";
         return false;
     }
@@ -153,6 +210,7 @@ bool Write_Column_Retrievals(const std::string& root, const std::vector<double>&
         fit == Retrieval_Fit::Atmosphere ? Atmosphere_Column_Retrievals(f[0], f[1]) : Column_Retrievals();
     for (const Column_Retrieval& r : set) {
         const std::string product = r.Product;
+        if (!(product == "LWP" ? allowed.LWP : allowed.IWV)) continue;
         if (!Write_Retrieval_File(root, product, product + "_TEST.RET",
                                   Column_Text(r, product == "LWP" ? 0 : 1, f), error))
             return false;

@@ -1,7 +1,7 @@
 // Retrieval files that fit the simulated instrument: linear water-vapour and liquid-water-path
-// retrievals on two of its channels, in the editor's text layout, under the names the instrument
-// reports in its measurement status. With them in the program's RETRIEVALS folder the column
-// products of a simulated measurement can be seen live.
+// retrievals on two of its channels and the profiles its channels allow, in the editor's text
+// layout, under the names the instrument reports in its measurement status. With them in the program's
+// RETRIEVALS folder the column products of a simulated measurement can be seen live.
 #pragma once
 
 #include <string>
@@ -20,8 +20,16 @@ enum class Retrieval_Fit { Ladder, Atmosphere };
 bool Write_Retrieval_File(const std::string& root, const std::string& folder, const std::string& name,
                           const std::string& text, std::string& error);
 
-// Writes <root>/IWV/IWV_TEST.RET and <root>/LWP/LWP_TEST.RET for an instrument with these channel
-// frequencies (GHz). False with a reason when a file cannot be written or no channel fits.
+// The column retrievals an instrument's channels allow, on the two channels of
+// Column_Frequencies: water vapour when the first lies on a water-vapour line, the liquid water
+// path when one of them is a window channel (below 200 GHz and outside the oxygen lines).
+struct Column_Set {
+    bool IWV = false, LWP = false;
+};
+Column_Set Column_Retrievals_For(const std::vector<double>& frequencies);
+
+// Writes <root>/IWV/IWV_TEST.RET and <root>/LWP/LWP_TEST.RET, those that the channel frequencies
+// (GHz) allow. False with a reason when a file cannot be written or the channels allow neither.
 bool Write_Column_Retrievals(const std::string& root, const std::vector<double>& frequencies,
                              std::string& error, Retrieval_Fit fit = Retrieval_Fit::Ladder);
 
@@ -36,11 +44,21 @@ const std::vector<Column_Retrieval>& Column_Retrievals();
 // The same two retrievals fitted (least squares) to the radiative model's skies over the range
 // of the scene, on the channels at f23 and f31 GHz.
 std::vector<Column_Retrieval> Atmosphere_Column_Retrievals(double f23, double f31);
-// The two channels the retrievals take: the ones nearest 23.84 and 31.4 GHz.
+// The two channels the retrievals take: a water-vapour channel (the one nearest 23.84 GHz on the
+// 22 GHz line, else one on the 183 GHz line's wing) or else the lowest window channel, and another
+// nearest 31.4 GHz, a window channel where there is one (23.84 and 31.4 GHz where the instrument
+// has them); 0, 0 when the channels give no pair.
 std::vector<double> Column_Frequencies(const std::vector<double>& frequencies);
 
-// A linear temperature-profile retrieval for a profiler (an instrument with an oxygen-band
-// channel): temperature (K) at level h = Offset(h) + Weight x TB of the channel at Frequency,
+// The channel a temperature profile takes: the oxygen band's nearest 58 GHz, else the 118.75 GHz
+// line's nearest it; 0 when there is none.
+double Temperature_Channel(const std::vector<double>& frequencies);
+// The channel a humidity profile takes: the 22 GHz line's nearest 22.24 GHz, else one on the
+// 183 GHz line's wing; 0 when there is none.
+double Humidity_Channel(const std::vector<double>& frequencies);
+
+// A linear temperature-profile retrieval for a profiler (an instrument with an oxygen-band or
+// 118.75 GHz line channel): temperature (K) at level h = Offset(h) + Weight x TB of the channel at Frequency,
 // a standard lapse rate that follows the channel. The program loads it for the tropospheric
 // temperature profile from <root>/TPROFILE_TROP/TPT_TEST.RET.
 struct Temperature_Retrieval {

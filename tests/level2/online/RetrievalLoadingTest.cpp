@@ -2,8 +2,10 @@
 // selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 #include "files/FileTestSupport.h"
 #include "level2/TAutoTrans.h"
@@ -20,6 +22,7 @@
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+#include "sim/InstrumentOptions.h"
 #include "support/ProgramWindows.h"
 
 using namespace loading;
@@ -337,6 +340,47 @@ TEST_F(Loading, OnlyTheMastersCycleTakesAReloadRequest) {
         t->Terminate();
         t->WaitFor();
     }
+}
+
+// For every model of the table the simulated radiometer writes the retrievals its channels allow,
+// and its measurement names those alone: each loads for the model's channels. Water vapour needs
+// a channel on a water-vapour line, the liquid water path a window channel; a temperature
+// profiler (the oxygen band or the 118.75 GHz line) gets its temperature profiles.
+TEST_F(Loading, TheSimulatorWritesTheRetrievalsEachModelsChannelsAllow) {
+    const std::set<int> vapour = {2, 3, 5, 8, 9, 11, 12, 16, 17, 18, 19};
+    const std::set<int> liquid = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 18, 19};
+    const std::set<int> temperature = {1, 3, 5, 11, 13, 17};
+    for (int model = 1; model <= 19; ++model) {
+        SCOPED_TRACE(model);
+        Clear_Retrievals();
+        sim::Instrument inst(model);
+        sim::Instrument_Options o;
+        o.Model = model;
+        o.Retrieval_Dir = Retrieval_Dir();
+        o.Contents = 0x0860;  // brightness temperatures, boundary-layer scans and infrared
+        std::string error;
+        ASSERT_TRUE(sim::Set_Up_Instrument(inst, o, error)) << error;
+        std::vector<double> rec1, rec2;
+        sim::ModelChannels(model, rec1, rec2);
+        std::vector<float> channels(rec1.begin(), rec1.end());
+        channels.insert(channels.end(), rec2.begin(), rec2.end());
+        Set_Channels(channels);
+        const std::vector<std::string>& names = inst.Meas.Retrievals;
+        SetUp_Names(names);
+        TLevel2Process level2(true, 0);
+        level2.Load_Retrievals();
+        for (const Retrieval_Failure& f : level2.RetrievalFailures) ADD_FAILURE() << f.Name << " refused";
+        const auto named = [&](const char* name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        EXPECT_EQ(named("IWV_TEST.RET"), vapour.count(model) == 1);
+        EXPECT_EQ(named("LWP_TEST.RET"), liquid.count(model) == 1);
+        EXPECT_EQ(named("TPT_TEST.RET"), temperature.count(model) == 1);
+        EXPECT_EQ(inst.Meas.ProductModes[0] == 3, liquid.count(model) == 1);
+        EXPECT_EQ(inst.Meas.ProductModes[1] == 3, vapour.count(model) == 1);
+        EXPECT_EQ(inst.Meas.ProductModes[7] == 3, temperature.count(model) == 1);
+    }
+    Clear_Retrievals();
 }
 
 }  // namespace
