@@ -1261,6 +1261,8 @@ const char* const Texts[TextCount + 1] = {
     /* T1245 */ "Drop files here which you want to delete from dir.",
     /* T1246 */ "Data Post Processing",
     /* T1247 */ "Adjusting Azimuth Positioner Direction",
+    /* T1248 */ "The exports carry the position the GPS reports:",
+    /* T1249 */ "The exports carry the longitude and latitude above.",
 };
 
 const FormatDefault Formats[FormatCount + 1] = {

@@ -87,5 +87,7 @@ inline constexpr int Allan_No_Load =
            // each channel's mean, not of TB - load!"
 inline constexpr int Help_Post_Processing = 1246;     // "Data Post Processing"
 inline constexpr int Help_Azimuth_Positioner = 1247;  // "Adjusting Azimuth Positioner Direction"
+inline constexpr int GPS_Position_Carried = 1248;     // "The exports carry the position the GPS reports:"
+inline constexpr int Typed_Position_Carried = 1249;   // "The exports carry the longitude and latitude above."
 
 }  // namespace layout_word

@@ -25,4 +25,12 @@ std::string Station_Coordinate(const Files& store, bool latitude) {
     return store.NetCDFTexts[latitude ? Latitude_Text : Longitude_Text];
 }
 
+bool GPS_Position_Known() {
+    return GPS_Position_Known(Instrument().GPS_Latitude()[0], Instrument().GPS_Longitude()[0]);
+}
+
+std::string GPS_Position_Text() {
+    return position_text::Both(Instrument().GPS_Latitude()[0], Instrument().GPS_Longitude()[0]);
+}
+
 }  // namespace export_file

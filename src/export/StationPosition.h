@@ -14,4 +14,9 @@ namespace export_file {
 // GPS position when it has reported one, else the Local Settings' text. UTF-8, as the settings.
 std::string Station_Coordinate(const Files& store, bool latitude);
 
+// Whether the master's GPS has reported a position, which the exports then carry; and that
+// position as "latitude, longitude" (degrees, minutes and seconds).
+bool GPS_Position_Known();
+std::string GPS_Position_Text();
+
 }  // namespace export_file

@@ -1,5 +1,8 @@
 #include "shell/TLocSet.h"
 
+#include "base/LayoutWords.h"
+#include "base/TextTable.h"
+#include "export/StationPosition.h"
 #include "files/Files.h"
 #include "shell/FormLayout.h"
 #include "shell/MessageText.h"
@@ -12,6 +15,9 @@ constexpr const char* kCaptions[TLocSet::FieldCount] = {
     "Station Name:",      "Radiometer System:", "Rad. Serial Number:", "Station Altitude [m]:",
     "Station Longitude:", "Station Latitude:",  "netCDF Convention:",  "Comments:"};
 
+// The note under the edits: the exports carry the GPS position (then named) or the one typed.
+constexpr int Note_Top = 202, Note_Height = 28;
+
 }  // namespace
 
 TLocSet::TLocSet()
@@ -23,17 +29,21 @@ TLocSet::TLocSet()
       StatLat(this),
       NetCDFConv(this),
       Comment(this),
+      PositionNote(this),
       Button1(this, "&Close") {
     SetCaption("Local Settings");
     SetBorderStyle(plat::BorderStyle::Dialog);
-    SetClientSize(368, 234);
+    SetClientSize(Client_W, Client_H);
     for (int k = 0; k < FieldCount; ++k) {
         const int top = 8 + 24 * k;
         Captions[k] = std::make_unique<plat::Label>(this, kCaptions[k]);
         Place_Label(*Captions[k], 8, top + 3);
         Field(k).SetBounds(132, top, 228, 21);
     }
-    Button1.SetBounds(146, 204, 75, 25);
+    PositionNote.SetAutoSize(false);
+    PositionNote.SetWordWrap(true);
+    PositionNote.SetBounds(8, Note_Top, Client_W - 16, Note_Height);
+    Button1.SetBounds(146, Note_Top + Note_Height + 4, 75, 25);
     Button1.OnClick = [this] { Button1Click(); };
     Button1.SetCancel(true);  // Escape closes the window
     OnShow = [this] { FormShow(); };
@@ -49,9 +59,13 @@ plat::Edit& TLocSet::Field(int index) {
 void TLocSet::FormShow() {
     Centre_On_Main_Window(*this);
     SetConstraints(0, 0, 0, 0);
-    SetClientSize(368, 234);
+    SetClientSize(Client_W, Client_H);
     SetConstraints(Width(), Height(), Width(), Height());
     for (int k = 0; k < FieldCount; ++k) Field(k).SetText(FileStore.NetCDFTexts[k]);
+    PositionNote.SetCaption(export_file::GPS_Position_Known()
+                                ? Program_Text(layout_word::GPS_Position_Carried) + " " +
+                                      export_file::GPS_Position_Text()
+                                : Program_Text(layout_word::Typed_Position_Carried));
 }
 
 void TLocSet::FormClose() {

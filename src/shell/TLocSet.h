@@ -1,5 +1,7 @@
 // The "Local Settings" window: station and instrument texts that the netCDF export writes as
-// global attributes (the first eight of the file store's netCDF texts).
+// global attributes (the first eight of the file store's netCDF texts). Where the GPS has
+// reported a position the exports carry that one instead of the longitude and latitude typed
+// here, and the window says which position they carry.
 #pragma once
 
 #include <array>
@@ -21,7 +23,11 @@ class TLocSet : public plat::Form {
 
     plat::Edit RadLoc, RadSys, RadSerNo, StatAlt, StatLong, StatLat, NetCDFConv, Comment;
     std::array<std::unique_ptr<plat::Label>, FieldCount> Captions;
+    plat::Label PositionNote;  // which position the exports carry
     plat::Button Button1;
+
+    // Client size: the design's 368 x 234 and the note's two lines.
+    static constexpr int Client_W = 368, Client_H = 264;
 
     // The edits in the order of the netCDF texts 0..7.
     plat::Edit& Field(int index);

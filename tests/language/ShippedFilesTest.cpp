@@ -180,7 +180,9 @@ TEST(ShippedFiles, TheLayoutsRunTimeWordsAreTheTextsTheirNumbersName) {
          "%s of %s records carry no load temperature (no housekeeping): the deviations are taken about each "
          "channel's mean, not of TB - load!"},
         {layout_word::Help_Post_Processing, "Data Post Processing"},
-        {layout_word::Help_Azimuth_Positioner, "Adjusting Azimuth Positioner Direction"}};
+        {layout_word::Help_Azimuth_Positioner, "Adjusting Azimuth Positioner Direction"},
+        {layout_word::GPS_Position_Carried, "The exports carry the position the GPS reports:"},
+        {layout_word::Typed_Position_Carried, "The exports carry the longitude and latitude above."}};
     for (const auto& [number, english] : words) EXPECT_EQ(language::Default_Text(number), english) << number;
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "files/Files.h"
+#include "link/Radiometer.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/TextFit.h"
 #include "shell/TAppSize.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
@@ -134,8 +138,8 @@ TEST_F(LocalSettings, ShowingFillsTheEditsAndClosingStoresThemAsTyped) {
     ASSERT_TRUE(LocSet->Visible());
     for (int k = 0; k < TLocSet::FieldCount; ++k)
         EXPECT_EQ(LocSet->Field(k).Text(), "text " + std::to_string(k));
-    EXPECT_EQ(LocSet->ClientWidth(), 368);
-    EXPECT_EQ(LocSet->ClientHeight(), 234);
+    EXPECT_EQ(LocSet->ClientWidth(), TLocSet::Client_W);
+    EXPECT_EQ(LocSet->ClientHeight(), TLocSet::Client_H);
     EXPECT_EQ(LocSet->Left(), Form1->Left() + (Form1->Width() - LocSet->Width()) / 2);
 
     LocSet->Comment.SetText("");
@@ -152,6 +156,33 @@ TEST_F(LocalSettings, ShowingFillsTheEditsAndClosingStoresThemAsTyped) {
     // The next showing starts from the stored texts, not from unsaved edits.
     Form1->LocalSettingsExecute();
     EXPECT_EQ(LocSet->StatAlt.Text(), "  about four hundred");
+}
+
+// The exports carry the GPS position where the GPS has reported one, and the typed longitude and
+// latitude otherwise: the window says which, naming the GPS position, and shows the note whole.
+TEST_F(LocalSettings, TheWindowSaysWhichPositionTheExportsCarry) {
+    const std::array<float, 2> lat = RAD.GPS_Latitude, lon = RAD.GPS_Longitude;
+    FileStore.NetCDFTexts[4] = " 07°00'00\" E";
+    FileStore.NetCDFTexts[5] = " 50°00'00\" N";
+    struct Case {
+        float Latitude, Longitude;
+        std::string Note;
+    };
+    const Case cases[] = {
+        {50.5f, 7.25f, "The exports carry the position the GPS reports: 50°30'00\" N, 07°15'00\" E"},
+        {0.0f, 0.0f, "The exports carry the longitude and latitude above."}};  // no fix
+    for (const Case& c : cases) {
+        RAD.GPS_Latitude[0] = c.Latitude;
+        RAD.GPS_Longitude[0] = c.Longitude;
+        Form1->LocalSettingsExecute();
+        EXPECT_EQ(LocSet->PositionNote.Caption(), c.Note);
+        EXPECT_TRUE(LocSet->PositionNote.Visible());
+        for (const plat::CutText& cut : plat::CutTexts(*LocSet))
+            ADD_FAILURE() << cut.Control << " \"" << cut.Text << "\" cut";
+        LocSet->Close();
+    }
+    RAD.GPS_Latitude = lat;
+    RAD.GPS_Longitude = lon;
 }
 
 TEST_F(LocalSettings, ClosingTheHiddenWindowKeepsTheStoredTexts) {
