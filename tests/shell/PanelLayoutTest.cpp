@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/HistoryPage.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/TextFit.h"
@@ -99,8 +100,11 @@ TEST_F(PanelLayout, AtTheDesignSizeEveryScaledValueIsTheDesignValue) {
     EXPECT_EQ(f.Shape2.Top(), 259);
     EXPECT_EQ(Bounds(f.SENSMonPBC), R(32, 260, 371, 151));
     EXPECT_EQ(Bounds(f.WDMonPB), Bounds(f.SENSMonPBB));  // the wind chart lies over it
-    EXPECT_EQ(Bounds(f.AHPB), R(6, 13, 626, 251));
-    EXPECT_EQ(Bounds(f.HLegend), R(639, 13, 65, 251));
+    // The panel's picture and its legend take what the controls' column leaves of the box; at this
+    // height the column stands in its two halves, so that none of its controls needs scrolling.
+    const int column = history_page::Column_Room(f);
+    EXPECT_EQ(Bounds(f.AHPB), R(6, 13, 828 - 78 - column, 251));
+    EXPECT_EQ(Bounds(f.HLegend), R(828 - 65 - column, 13, 65, 251));
     EXPECT_EQ(f.ActIWV.Top(), f.IWVTSRFLB.Top());
     // "Time Series"
     EXPECT_FLOAT_EQ(f.ChartFactorZ, 1.0f);

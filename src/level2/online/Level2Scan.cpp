@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "files/DataFileFrame.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/charts/LiveDisplayScheme.h"
@@ -72,12 +71,9 @@ void TLevel2Process::Merge_BLB_Scan() {
     }
     std::copy_n(RAD.Profile_Angles, m, b.Angles.begin());
     b.Angle_Count = m;
-    // The scan's own block names its elevations only: it points where the package's brightness
-    // temperatures do (their angle word is read before the cycle; this cycle's scan comes first).
-    float elevation = 0;
-    b.Azimuth = 0;
-    if (nm < static_cast<int>(std::size(RAD.BRT_Sample[0])))
-        Decode_Pointing_Angle(RAD.BRT_Sample[0][nm], elevation, b.Azimuth);
+    // The scan's own block names its elevations only: it points where the package's header says
+    // the positioner stands.
+    b.Azimuth = RAD.Azimuth[0];
 }
 
 void TLevel2Process::Process_BLB() {

@@ -318,6 +318,9 @@ TEST_F(Loading, TheProductSelectionFollowsTheModesAndTheInstalledRetrievals) {
 // In a pair the products are retrieved by the master's thread: a slave's cycle that took the
 // request would leave the master without retrievals, and the pair without any product.
 TEST_F(Loading, OnlyTheMastersCycleTakesAReloadRequest) {
+    // The program's own level-2 threads, which a test run before may have started, would take
+    // the start events (and the request) of these two.
+    testsupport::Stop_Program_Threads();
     Write_Retrieval("IWV/IWV_A.RET", Column({23.84f}, 6).Text());
     SetUp_Names({"IWV_A.RET"});
     TLevel2Process slave(false, 1), master(false, 0);
@@ -338,6 +341,7 @@ TEST_F(Loading, OnlyTheMastersCycleTakesAReloadRequest) {
     EXPECT_EQ(master.RetrievalSet->Offset[1][0], 6);
     for (TLevel2Process* t : {&slave, &master}) {
         t->Terminate();
+        RAD.hStartLevel2[t == &slave ? 1 : 0].Set();  // a cycle not run still waits for its start
         t->WaitFor();
     }
 }

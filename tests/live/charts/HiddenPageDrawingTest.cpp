@@ -261,6 +261,9 @@ TEST_F(HiddenPageDrawingTest, AHiddenProfilesPageShowsThePicturesOfAPageShownAll
 TEST_F(HiddenPageDrawingTest, AHidden24HourPageShowsThePanelsOfAPageShownAllAlong) {
     TForm1& f = *Form1;
     Profiles24& p = Profiles24Win;
+    // Empty panels: a history a test before left would give the time axis its own span.
+    p.Wait_For_Contour_Threads();
+    for (int panel = 0; panel < 3; ++panel) p.Reset_Panel(panel);
     constexpr int kTPQuicklook = 16;
     const std::array<plat::Image*, 7> pictures{&f.AHHidden,     &f.RHHidden,      &f.TPHidden,
                                                &f.LPRHidden,    &f.HiddenHLegend, &f.HiddenTLegend,

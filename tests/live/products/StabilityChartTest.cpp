@@ -372,6 +372,7 @@ TEST(StabilityReadouts, StandWholeInsideTheirGroup) {
     testsupport::EnsureProgramWindows();
     TForm1& f = *Form1;
     const int width = f.MainWidth, height = f.MainHeight;
+    plat::TabSheet* page = f.MainRegister.ActivePage();
     f.MainRegister.SetActivePage(&f.SkewTab);
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         f.Layout_Panels(w, h);
@@ -390,5 +391,6 @@ TEST(StabilityReadouts, StandWholeInsideTheirGroup) {
         for (const plat::CutText& cut : plat::CutTexts(f.STAIndicesGB))
             ADD_FAILURE() << w << "x" << h << ": " << cut.Control << " \"" << cut.Text << "\" cut";
     }
+    f.MainRegister.SetActivePage(page);
     f.Layout_Panels(width, height);
 }

@@ -16,6 +16,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
+#include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "level2/online/TLevel2Process.h"
@@ -213,7 +214,12 @@ TEST_F(InfraredScanRoadTest, AMeasurementAcrossAFilePeriodStoresEveryProductOnce
         EXPECT_EQ(n, p == 0 ? newPeriodAt : packages - newPeriodAt);
         EXPECT_EQ(f.I32(8), Channels);
         EXPECT_EQ(f.I32(16 + 12 * Channels), M);
-        EXPECT_FLOAT_EQ(f.F32(20 + 12 * Channels + 4 * 3), 19.2f);
+        // Each scan angle carries its elevation and the azimuth the scan pointed at (the
+        // instrument's 180 degrees).
+        float elevation = 0, azimuth = 0;
+        Decode_Pointing_Angle(f.F32(20 + 12 * Channels + 4 * 3), elevation, azimuth);
+        EXPECT_NEAR(elevation, 19.2f, 0.02f);  // a float of six digits
+        EXPECT_FLOAT_EQ(azimuth, 180.0f);
         ASSERT_EQ(f.Size(), BLB_Header + n * BLB_Record);
         for (int c = 0; c < Channels; ++c) {
             // The instrument's scan: 260 K + channel + 0.5 K per angle, the further value included.

@@ -112,11 +112,14 @@ class SlaveHKDTest : public ::testing::Test {
         RAD.Set_Radiometer_Type(1);
         Form1->AutoViewerActive = 0;
         Form1->ProductActive[TMP_SLHKD] = 1;
+        // The slave reports the second ambient target whose temperature its samples carry.
+        RAD.Second_Target[1] = 1;
     }
     void TearDown() override {
         acquisition::Store_Temporary_Files();
         RAD.New_File_Flags = 0;
         RAD.New_Meas_Flags = 0;
+        RAD.Second_Target[1] = 0;
     }
     // One slave package with housekeeping, through the slave's level-2 step, stored and drawn.
     void Hand_Over(int k, bool newFile = false, std::int32_t columns = Columns) {
