@@ -477,6 +477,9 @@ constexpr Target a4_215[] = {{K::UnitWord, "ContFileGeneration.RepBRT", 1}, {K::
 constexpr Target a4_216[] = {{K::ItemUnitWord, "ContFileGeneration.RepBRT", 0}, {K::ItemUnitWord, "ContFileGeneration.RepLWP", 0}, {K::ItemUnitWord, "ContFileGeneration.RepIWV", 0}, {K::ItemUnitWord, "ContFileGeneration.RepATN", 0}, {K::ItemUnitWord, "ContFileGeneration.RepHPC", 0}, {K::ItemUnitWord, "ContFileGeneration.RepTPC", 0}, {K::ItemUnitWord, "ContFileGeneration.RepHKD", 0}, {K::ItemUnitWord, "ContFileGeneration.RepMET", 0}, {K::ItemUnitWord, "ContFileGeneration.RepIRR", 0}};
 constexpr Target a4_217[] = {{K::UnitWord, "ContFileGeneration.ShiftBRT", 1}, {K::UnitWord, "ContFileGeneration.ShiftBLB", 1}, {K::UnitWord, "ContFileGeneration.ShiftLWP", 1}, {K::UnitWord, "ContFileGeneration.ShiftIWV", 1}, {K::UnitWord, "ContFileGeneration.ShiftATN", 1}, {K::UnitWord, "ContFileGeneration.ShiftMET", 1}, {K::UnitWord, "ContFileGeneration.ShiftIRR", 1}, {K::UnitWord, "ContFileGeneration.ShiftHPC", 1}, {K::UnitWord, "ContFileGeneration.ShiftTPC", 1}, {K::UnitWord, "ContFileGeneration.ShiftTPB", 1}};
 constexpr Target a4_218[] = {{K::ItemUnitWord, "ContFileGeneration.ShiftBRT", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftBLB", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftLWP", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftIWV", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftATN", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftMET", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftIRR", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftHPC", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftTPC", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftTPB", 0}, {K::ItemUnitWord, "ContFileGeneration.ShiftHKD", 0}};
+// The Local Settings' note on the position the exports carry.
+constexpr Target a4_219[] = {{K::Text, nullptr, 1248}};
+constexpr Target a4_220[] = {{K::Text, nullptr, 1249}};
 
 constexpr Entry kEntries[] = {
     {{20, 0, 1, 0, 1}, "Local", a1_1},
@@ -932,6 +935,8 @@ constexpr Entry kEntries[] = {
     {{20, 0, 4, 0, 216}, "minute", a4_216},
     {{20, 0, 4, 0, 217}, "samples", a4_217},
     {{20, 0, 4, 0, 218}, "sample", a4_218},
+    {{20, 0, 4, 0, 219}, "The exports carry the position the GPS reports:", a4_219},
+    {{20, 0, 4, 0, 220}, "The exports carry the longitude and latitude above.", a4_220},
     {{20, 0, 5, 0, 1}, "Data Post Processing", a5_1},
     {{20, 0, 5, 0, 2}, "Adjusting Azimuth Positioner Direction", a5_2},
     {{20, 0, 6, 0, 1}, "A measurement is running: the replay cannot start.", a6_1},

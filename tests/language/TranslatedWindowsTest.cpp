@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LayoutWords.h"
 #include "base/TextFormat.h"
 #include "diagnostics/TDiag.h"
 #include "filemgmt/replay/TAutoViewer.h"
@@ -15,6 +16,7 @@
 #include "files/windows/TConcatFil.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
+#include "language/TextTableAccess.h"
 #include "language/TranslationFile.h"
 #include "link/Radiometer.h"
 #include "link/TCommunicationError.h"
@@ -25,9 +27,11 @@
 #include "platform/Form.h"
 #include "platform/Menu.h"
 #include "platform/OpenDialog.h"
+#include "platform/TextFit.h"
 #include "shell/MainTitle.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
+#include "shell/TLocSet.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/profiles/THPCDisp.h"
@@ -52,6 +56,23 @@ language::Key Own_Key(const std::string& english) {
         if (english == e.english) key = e.key;
     EXPECT_NE(key[0], 0) << english;
     return key;
+}
+
+// The lines of a shipped language's translation file.
+std::vector<language::Translation_Line> Shipped_Lines(const std::string& name) {
+    const std::string file =
+        std::string(ORLENTA_TRANSLATION_DIR) + name + "/TranslationData_" + name + ".TXT";
+    const std::string bytes = testsupport::ReadFileBytes(file);
+    return language::Parse_Translation(
+               std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+        .lines;
+}
+
+// The text of the line with key among lines; empty when none.
+std::string Line_Text(const std::vector<language::Translation_Line>& lines, const language::Key& key) {
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const language::Translation_Line& l) { return l.numbers == key; });
+    return line == lines.end() ? std::string() : line->text;
 }
 
 class TranslatedWindows : public ::testing::Test {
@@ -191,28 +212,59 @@ TEST_F(TranslatedWindows, TheReplaysRefusalsReadInEveryShippedLanguage) {
     ASSERT_EQ(english, "Source and target directory must lie apart.");
     for (const char* name : {"German", "Chinese", "French", "Spanish", "Italian", "Korean"}) {
         SCOPED_TRACE(name);
-        const std::string file =
-            std::string(ORLENTA_TRANSLATION_DIR) + name + "/TranslationData_" + name + ".TXT";
-        const std::string bytes = testsupport::ReadFileBytes(file);
-        const language::Translation_Read read = language::Parse_Translation(
-            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-        const auto line =
-            std::find_if(read.lines.begin(), read.lines.end(), [](const language::Translation_Line& l) {
-                return l.numbers == std::array<std::int32_t, 5>{language::Layout_Section, 0, 6, 0, 5};
-            });
-        ASSERT_NE(line, read.lines.end());
-        EXPECT_NE(line->text, english);
-        language::Apply_Translation(read.lines);
-        EXPECT_EQ(w.Phase.Caption(), line->text);
+        const std::vector<language::Translation_Line> lines = Shipped_Lines(name);
+        const std::string refusal = Line_Text(lines, {language::Layout_Section, 0, 6, 0, 5});
+        ASSERT_FALSE(refusal.empty());
+        EXPECT_NE(refusal, english);
+        language::Apply_Translation(lines);
+        EXPECT_EQ(w.Phase.Caption(), refusal);
         w.StartBut.Click();
         EXPECT_FALSE(w.Running());
-        EXPECT_EQ(w.Phase.Caption(), line->text);
+        EXPECT_EQ(w.Phase.Caption(), refusal);
     }
     language::Apply_Translation({});
     EXPECT_EQ(w.Phase.Caption(), english);
     w.Close();
     w.SourceDir = source;
     w.TargetDir = target;
+}
+
+// The Local Settings' note on the position the exports carry reads in every shipped language,
+// whole in the window: the GPS's, named after the language's words, or the typed one. A note
+// shown before the language is chosen takes its words at once.
+TEST_F(TranslatedWindows, TheLocalSettingsPositionNoteReadsWholeInEveryShippedLanguage) {
+    const std::array<float, 2> lat = RAD.GPS_Latitude, lon = RAD.GPS_Longitude;
+    const std::string position = "50°30'00\" N, 07°15'00\" E";
+    const std::string gpsEnglish = language::Default_Text(layout_word::GPS_Position_Carried),
+                      typedEnglish = language::Default_Text(layout_word::Typed_Position_Carried);
+    TLocSet& w = *LocSet;
+    for (const char* name : {"German", "Chinese", "French", "Spanish", "Italian", "Korean"}) {
+        SCOPED_TRACE(name);
+        const std::vector<language::Translation_Line> lines = Shipped_Lines(name);
+        const std::string gps = Line_Text(lines, Own_Key(gpsEnglish)),
+                          typed = Line_Text(lines, Own_Key(typedEnglish));
+        EXPECT_FALSE(gps.empty() || typed.empty());
+        EXPECT_NE(gps, gpsEnglish);
+        EXPECT_NE(typed, typedEnglish);
+        RAD.GPS_Latitude[0] = 0.0f;  // no fix
+        RAD.GPS_Longitude[0] = 0.0f;
+        Form1->LocalSettingsExecute();
+        language::Apply_Translation(lines);
+        EXPECT_EQ(w.PositionNote.Caption(), typed);
+        for (const plat::CutText& cut : plat::CutTexts(w))
+            ADD_FAILURE() << cut.Control << " \"" << cut.Text << "\" cut";
+        w.Close();
+        RAD.GPS_Latitude[0] = 50.5f;
+        RAD.GPS_Longitude[0] = 7.25f;
+        Form1->LocalSettingsExecute();
+        EXPECT_EQ(w.PositionNote.Caption(), gps + " " + position);
+        for (const plat::CutText& cut : plat::CutTexts(w))
+            ADD_FAILURE() << cut.Control << " \"" << cut.Text << "\" cut";
+        w.Close();
+        language::Apply_Translation({});
+    }
+    RAD.GPS_Latitude = lat;
+    RAD.GPS_Longitude = lon;
 }
 
 // Each profile and spectrum viewer's contour group takes the line of its own quantity: the

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/LayoutWords.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "platform/Application.h"
@@ -181,6 +182,13 @@ TEST_F(LocalSettings, TheWindowSaysWhichPositionTheExportsCarry) {
             ADD_FAILURE() << cut.Control << " \"" << cut.Text << "\" cut";
         LocSet->Close();
     }
+    // The note's words come from the text table, so a translation's reach it.
+    const std::string english = Form1->TextTable[layout_word::Typed_Position_Carried];
+    Form1->TextTable[layout_word::Typed_Position_Carried] = "Die Exporte tragen die obige Länge und Breite.";
+    Form1->LocalSettingsExecute();
+    EXPECT_EQ(LocSet->PositionNote.Caption(), Form1->TextTable[layout_word::Typed_Position_Carried]);
+    LocSet->Close();
+    Form1->TextTable[layout_word::Typed_Position_Carried] = english;
     RAD.GPS_Latitude = lat;
     RAD.GPS_Longitude = lon;
 }
