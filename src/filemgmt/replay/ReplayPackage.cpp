@@ -84,7 +84,10 @@ void Write_Header(Writer& w, const Replay_Sample& s, std::uint16_t contents) {
         w.i32(s.Flash_Free);
     }
     float elevation = 90.0f, azimuth = 0.0f;
-    if (s.Brightness) Decode_Pointing(s.Brightness->Pointing, elevation, azimuth);
+    if (s.Brightness)
+        Decode_Pointing(s.Brightness->Pointing, elevation, azimuth);
+    else if (s.Scan)
+        azimuth = s.Scan_Azimuth;
     w.i16_scaled(elevation, 0.01f).i16_scaled(elevation, 0.01f).i16_scaled(azimuth, 0.02f);
     w.u8(0);   // no calibration running
     w.u8(0);   // no calibration times

@@ -46,6 +46,7 @@ struct Replay_Sample {
     const BLB_Record* Scan = nullptr;
     std::span<const float> Scan_Frequencies;
     std::int32_t Scan_Angle_Count = 0;  // the file's m
+    float Scan_Azimuth = 0;             // where the file's scans pointed
     const MET_Record* Meteo = nullptr;
     std::int32_t Meteo_Quantities = 3;
     const IRT_Record* Infrared = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "files/DataFileFrame.h"
+
 namespace replay {
 
 namespace {
@@ -53,6 +55,10 @@ Replay_Sample Replay_Steps::Collect(Sample_Time t) {
                 s.Scan_Frequencies = std::span<const float>(info.Frequencies.data(),
                                                             static_cast<std::size_t>(info.ChannelCount));
                 s.Scan_Angle_Count = info.AngleCount;
+                if (info.AngleCount > 0) {
+                    float elevation = 0;
+                    Decode_Pointing_Angle(info.Angles[0], elevation, s.Scan_Azimuth);
+                }
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "filemgmt/replay/ReplaySourceWalk.h"
+#include "files/DataFileFrame.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
@@ -116,7 +117,11 @@ bool Configure_Replay_Scan_Angles(const BLB_File_Info& header) {
         m > static_cast<int>(header.Angles.size()))
         return false;
     RAD.Profile_Angle_Count = m;
-    std::copy_n(header.Angles.begin(), m, std::begin(RAD.Profile_Angles));
+    // The file's scan angles carry the scan's azimuth; the scans are matched by their elevations.
+    for (int a = 0; a < m; ++a) {
+        float azimuth = 0;
+        Decode_Pointing_Angle(header.Angles[static_cast<std::size_t>(a)], RAD.Profile_Angles[a], azimuth);
+    }
     return true;
 }
 
