@@ -1,0 +1,135 @@
+// The tripwire of every change that must not move a value: the road script run through the whole
+// program (its windows made, the measurement launched and ended by the main window's commands)
+// leaves in DATA exactly the files, byte for byte, that the checked-in manifest lists. The
+// manifest was made by the same run; ORLENTA_ROAD_WRITE_MANIFEST=1 writes it anew from this run
+// (for a change that moves a file's bytes on purpose, named in its commit).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/MeasurementServices.h"
+#include "export/PendingExports.h"
+#include "export/THiddenVT9K.h"
+#include "link/Radiometer.h"
+#include "live/charts/LiveDisplayScheme.h"
+#include "live/radiometric/HKDWindow.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "shell/TForm1.h"
+#include "support/ProgramWindows.h"
+#include "support/RoadScript.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using linktest::PumpUntil;
+
+const char* const Manifest_Path = ORLENTA_FIXTURE_DIR "road-hour.sha256";
+
+// Launch, packages and end as a person runs them from the main window.
+class Program_Driver : public road::Road_Driver {
+  public:
+    // cycle: one package fetched and handled.
+    explicit Program_Driver(std::function<bool()> cycle) : cycle_(std::move(cycle)) {}
+    bool Launch() override {
+        Form1->LaunchMeasurementExecute();
+        // The test asks for each package itself.
+        Form1->MeasurementTimer.SetEnabled(false);
+        if (!Utility_Idle()) return false;
+        return Pulse();
+    }
+    // As at the instrument's own pace: the level-2 cycle of a sample has ended before the next
+    // sample comes, so that where a sample's products go never depends on the machine's speed.
+    bool Pulse() override { return cycle_() && Level2_Done(); }
+    bool End() override {
+        Form1->SkipEndQuery = 1;
+        Form1->EndMeasurementExecute();
+        acquisition::Close_Periods_Once_Settled(30000);
+        // Every export the closed files are owed has run (a netCDF job refused while another
+        // ran is owed until it is taken again).
+        return PumpUntil(
+            [] {
+                bool jobs = true, lists = true;
+                HiddenVT9K->Jobs_Active(jobs);
+                HiddenVT9K->List_Conversion_Active(lists);
+                return !jobs && !lists && HiddenVT9K->Queue_Empty() && pending_exports::Listed().empty();
+            },
+            pending_exports::EndBoundMs);
+    }
+
+  private:
+    static bool Level2_Done() {
+        return PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet(); });
+    }
+    static bool Utility_Idle() {
+        return PumpUntil([] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+        });
+    }
+    std::function<bool()> cycle_;
+};
+
+class RoadBaselineTest : public acqtest::AcquisitionTest {
+  protected:
+    void SetUp() override {
+        // Each run starts as the program's first: a fresh level-2 thread (its learnt liquid-water
+        // offset and clear-sky ring), no offset kept from a run before, no infrared channel count
+        // of an earlier connection, and none of the level-0 sensor values an earlier measurement
+        // ended with (a sample without them carries the last ones on).
+        testsupport::EnsureProgramWindows();
+        testsupport::Stop_Program_Threads();
+        fs::remove(Form1->ProgramDir + "LWP.OFF");
+        RAD.IRR_Count = {0, 0};
+        HKDWin.LV0_IRR_Temp = {-100.0f, -100.0f};
+        HKDWin.LV0_Env_Temp = HKDWin.LV0_Pressure = HKDWin.LV0_Humidity = 0;
+        AcquisitionTest::SetUp();
+        // What an earlier run of this process left (a repeated run starts from the same folders).
+        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+        }
+        fixtures::Clear_Retrievals();
+        Attach(0, sim::LineMode::TwoWire);
+        std::string error;
+        ASSERT_TRUE(
+            sim::Set_Up_Instrument(Inst(), road::Instrument_Options(fixtures::Retrieval_Dir(), plan), error))
+            << error;
+        RAD.Radiometer_Type[0] = 3;
+        RAD.Receiver_Mask[0] = 3;
+        Form1->Configure_For_Instrument(0);
+        Form1->MeasurementTimer.SetEnabled(false);
+        road::Use_Road_Settings(plan);
+        skipped_ = live::Skipped_Hand_Overs().load();
+    }
+
+    road::Road_Plan plan;
+    std::int32_t skipped_ = 0;
+};
+
+TEST_F(RoadBaselineTest, AnHourOfEverySensorAndProductLeavesTheFilesOfTheManifest) {
+    Program_Driver driver([this] { return Cycle(); });
+    std::string failed;
+    ASSERT_TRUE(road::Run(driver, plan, &failed)) << failed << " did not complete";
+    // A hand-over a display gave up on (the machine too busy) would differ for another reason.
+    ASSERT_EQ(live::Skipped_Hand_Overs().load(), skipped_);
+    EXPECT_EQ(ErrorWindowRoutine(), "");
+
+    const road::Manifest found = road::Digests_Of(Form1->DataDir);
+    ASSERT_FALSE(found.empty());
+    if (const char* write = std::getenv("ORLENTA_ROAD_WRITE_MANIFEST"); write && std::string(write) == "1") {
+        testsupport::WriteFileBytes(Manifest_Path, road::Manifest_Text(found));
+        GTEST_SKIP() << "wrote " << Manifest_Path;
+    }
+    const road::Manifest expected = road::Parse_Manifest(testsupport::ReadFileBytes(Manifest_Path));
+    ASSERT_FALSE(expected.empty()) << "no manifest at " << Manifest_Path;
+    EXPECT_EQ(road::Differences(expected, found), "");
+}
+
+}  // namespace

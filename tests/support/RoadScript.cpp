@@ -1,0 +1,150 @@
+#include "support/RoadScript.h"
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "base/ProgramSettings.h"
+#include "filemgmt/currentsample/TContFileGeneration.h"
+#include "live/products/ATNWindow.h"
+#include "live/products/IWVWindow.h"
+#include "live/products/LWPWindow.h"
+#include "live/profiles/HPCWindow.h"
+#include "live/profiles/TPBWindow.h"
+#include "live/profiles/TPCWindow.h"
+#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/METWindows.h"
+#include "platform/Digest.h"
+#include "support/TempDir.h"
+
+namespace road {
+
+namespace fs = std::filesystem;
+
+sim::Instrument_Options Instrument_Options(const std::string& retrievalDir, const Road_Plan& plan) {
+    sim::Instrument_Options o;
+    o.Model = 3;
+    o.Retrieval_Dir = retrievalDir;
+    // Housekeeping, brightness temperatures, infrared, boundary-layer scan, surface sensors with
+    // wind and detector voltages.
+    o.Contents = 0x9868;
+    o.Varying = true;
+    o.Fast = true;
+    o.Sample_Interval = plan.Interval_s;
+    o.File_Period = plan.File_Period_s;
+    return o;
+}
+
+void Use_Road_Settings(const Road_Plan& plan) {
+    Program_Settings& s = Current_Settings();
+    s.GenASCII = s.GenNetCDF = s.GenBUFR = 1;
+    s.SuppressBinary = 0;
+    ContFileGeneration->CSEnabled = 1;
+    ContFileGeneration->OneSamplePerFile = 0;
+    ContFileGeneration->GenASCII = ContFileGeneration->GenNetCDF = ContFileGeneration->GenBUFR = 1;
+    struct Product_Switch {
+        std::int32_t& On;
+        std::int32_t& Interval;
+    };
+    const Product_Switch products[] = {
+        {LWPWin.CSEnabled, LWPWin.CSInterval}, {IWVWin.CSEnabled, IWVWin.CSInterval},
+        {ATNWin.CSEnabled, ATNWin.CSInterval}, {BRTWin.CSEnabled, BRTWin.CSInterval},
+        {HKDWin.CSEnabled, HKDWin.CSInterval}, {HPCWin.CSEnabled, HPCWin.CSInterval},
+        {TPCWin.CSEnabled, TPCWin.CSInterval}, {TPBWin.CSEnabled, TPBWin.CSInterval},
+        {BLBWin.CSEnabled, BLBWin.CSInterval}, {METWin.CSEnabled, METWin.CSInterval},
+        {IRTWin.CSEnabled, IRTWin.CSInterval}};
+    for (const Product_Switch& p : products) {
+        p.On = 1;
+        p.Interval = plan.CS_Interval_min;
+    }
+}
+
+bool Run(Road_Driver& driver, const Road_Plan& plan, std::string* failed) {
+    const auto fail = [failed](const std::string& step) {
+        if (failed) *failed = step;
+        return false;
+    };
+    if (!driver.Launch()) return fail("the launch");
+    // The launch fetched the first package.
+    for (int k = 1; k < plan.Packages; ++k)
+        if (!driver.Pulse()) return fail("package " + std::to_string(k));
+    if (!driver.End()) return fail("the end");
+    return true;
+}
+
+namespace {
+
+bool Is_Bufr(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    return dot != std::string::npos && name.compare(dot, std::string::npos, ".BUF") == 0;
+}
+
+}  // namespace
+
+std::string Comparable_Bytes(const std::string& name, std::string bytes) {
+    if (!Is_Bufr(name)) return bytes;
+    // Section 0 (8 octets: "BUFR", the 24-bit length, the edition), then section 1 of edition 3,
+    // whose octets 13 to 17 are the year of the century, month, day, hour and minute.
+    constexpr std::size_t Stamp_At = 8 + 12, Stamp_Octets = 5, Smallest = 8 + 18 + 4;
+    std::size_t at = 0;
+    while (at + Smallest <= bytes.size() && bytes.compare(at, 4, "BUFR") == 0) {
+        const auto octet = [&](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + i]));
+        };
+        const std::size_t length = octet(4) << 16 | octet(5) << 8 | octet(6);
+        std::memset(bytes.data() + at + Stamp_At, 0, Stamp_Octets);
+        if (length < Smallest) break;
+        at += length;
+    }
+    return bytes;
+}
+
+Manifest Digests_Of(const std::string& dir) {
+    Manifest m;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string path = it->path().string();
+        const std::string name = it->path().lexically_relative(dir).generic_string();
+        m[name] = plat::Sha256Hex(Comparable_Bytes(name, testsupport::ReadFileBytes(path)));
+    }
+    return m;
+}
+
+std::string Manifest_Text(const Manifest& manifest) {
+    std::string text;
+    for (const auto& [name, digest] : manifest) text += digest + "  " + name + "\n";
+    return text;
+}
+
+Manifest Parse_Manifest(const std::string& text) {
+    Manifest m;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t gap = line.find("  ");
+        if (line.empty() || line[0] == '#' || gap == std::string::npos) continue;
+        m[line.substr(gap + 2)] = line.substr(0, gap);
+    }
+    return m;
+}
+
+std::string Differences(const Manifest& expected, const Manifest& found) {
+    std::string report;
+    for (const auto& [name, digest] : expected) {
+        const auto f = found.find(name);
+        if (f == found.end())
+            report += "missing " + name + "\n";
+        else if (f->second != digest)
+            report += "changed " + name + "\n";
+    }
+    for (const auto& [name, digest] : found)
+        if (!expected.count(name)) report += "new " + name + "\n";
+    return report;
+}
+
+}  // namespace road
