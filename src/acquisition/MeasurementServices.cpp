@@ -1,22 +1,11 @@
 #include "acquisition/MeasurementServices.h"
 
+#include <cstddef>
+
+#include "acquisition/ProductSides.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/LPRWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
-#include "live/radiometric/BLBWindow.h"
-#include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/IRTWindow.h"
-#include "live/radiometric/METWindows.h"
-#include "live/radiometric/SLHKDWindow.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"
@@ -41,27 +30,31 @@ bool Has_Live_Period(std::size_t type) {
 // files under its own period lock, so its display thread neither stages nor appends meanwhile.
 // An object with two files closes both: brightness temperatures with their spectrum, infrared
 // with its cloud base heights, attenuation with its spectrum set, the temperature profiles with
-// the composite profiles; IWVWin also has the satellite tracking samples.
+// the composite profiles; the water vapour also has the satellite tracking samples. The
+// temperature profiles append their pending samples first, the composite following them; the
+// humidity profiles (their relative humidity appended) come before the stability indices of their
+// period.
+constexpr Product Close_Order[] = {Product::BRT,       Product::MET, Product::IRT, Product::BLB, Product::HKD,
+                                   Product::Slave_HKD, Product::ATN, Product::IWV, Product::LWP, Product::TPC,
+                                   Product::TPB,       Product::HPC, Product::STA, Product::LPR};
+
 void Close_Live_Periods() {
-    BRTWin.Close_File_Period();
-    METWin.Close_File_Period();
-    IRTWin.Close_File_Period();
-    BLBWin.Close_File_Period();
-    HKDWin.Close_File_Period();
-    HKDWin.Close_LV0_Period();
-    SlaveHKDWin.Close_Until_Master_Period();
-    ATNWin.Close_File_Period();
-    IWVWin.Close_Tracking_Period();
-    IWVWin.Close_File_Period();
-    LWPWin.Close_File_Period();
-    // The temperature profiles append their pending samples first; the composite follows them.
-    TPCWin.Close_File_Period();
-    TPBWin.Close_File_Period();
-    // The humidity profiles (their relative humidity appended), then the stability indices of
-    // their period.
-    HPCWin.Close_File_Period();
-    STAWin.Close_File_Period();
-    LPRWin.Close_File_Period();
+    for (const Product product : Close_Order)
+        if (const Product_Side side = Registered_Product_Side(product); side.Close_File_Period)
+            side.Close_File_Period();
+}
+
+// Every registered product side, in the order of the products.
+template <class Step>
+void For_Each_Side(Step step) {
+    for (std::size_t p = 0; p < static_cast<std::size_t>(Product::Count); ++p)
+        step(Registered_Product_Side(static_cast<Product>(p)));
+}
+
+bool Products_Idle() {
+    bool idle = true;
+    For_Each_Side([&](const Product_Side& side) { idle = idle && (!side.Idle || side.Idle()); });
+    return idle;
 }
 
 }  // namespace
@@ -84,19 +77,7 @@ void Store_Temporary_Files() {
 
 void Close_Periods_Once_Settled(std::uint32_t timeout_ms) {
     const std::uint64_t end = plat::TickCount() + timeout_ms;
-    auto settled = [] {
-        auto idle = [](plat::Event& gate, std::uint8_t& flags) {
-            return gate.IsSet() && (std::atomic_ref<std::uint8_t>(flags).load() & 0x02) == 0;
-        };
-        return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() &&
-               idle(BRTWin.hSyncDispBRT, BRTWin.DispFlags) && idle(METWin.hSyncDispMET, METWin.DispFlags) &&
-               idle(IRTWin.hSyncDispIRT, IRTWin.DispFlags) && idle(BLBWin.hSyncDispBLB, BLBWin.DispFlags) &&
-               idle(HKDWin.hSyncDispHKD, HKDWin.DispFlags) &&
-               idle(HKDWin.hSyncDispLV0, HKDWin.DispFlagsLV0) &&
-               idle(ATNWin.hSyncDispATN, ATNWin.DispFlags) &&
-               idle(IWVWin.hSyncDispTRK, IWVWin.DispFlagsTRK) &&
-               idle(IWVWin.hSyncDispIWV, IWVWin.DispFlags) && idle(LWPWin.hSyncDispLWP, LWPWin.DispFlags);
-    };
+    auto settled = [] { return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet() && Products_Idle(); };
     while (!settled() && plat::TickCount() < end) {
         if (plat::MainThread::IsCurrent()) plat::MainThread::CheckSynchronize();
         plat::Sleep(1);
@@ -106,18 +87,15 @@ void Close_Periods_Once_Settled(std::uint32_t timeout_ms) {
 
 void Reset_File_Periods() {
     Close_Live_Periods();
-    BRTWin.New_File_Period();
-    METWin.New_File_Period();
+    For_Each_Side([](const Product_Side& side) {
+        if (side.New_File_Period) side.New_File_Period();
+    });
 }
 
 void Await_First_Profiles() {
-    TPCWin.NewProfile = 0;
-    TPBWin.NewProfile = 0;
-    HPCWin.NewProfile = 0;
-    TPCWin.TPC_Available = 0;
-    TPCWin.TPC_Received = 0;
-    IRTWin.ProfileSource = 0;
-    STAWin.SamplesStored = 0;
+    For_Each_Side([](const Product_Side& side) {
+        if (side.Await_First_Profiles) side.Await_First_Profiles();
+    });
 }
 
 }  // namespace acquisition

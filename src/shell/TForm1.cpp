@@ -32,6 +32,7 @@
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TOKMess.h"
+#include "shell/WindowInstrumentEvents.h"
 #include "shell/WindowNotices.h"
 #include "tcp/EthernetCom.h"
 
@@ -187,6 +188,7 @@ TForm1::TForm1()
     // The notice stands in the strip below the menu and tool bars, over neither.
     MutexMessage.SetBounds(8, ShortCuts.Top() + ShortCuts.Height(), 260, 26);
     Install_Window_Notices();
+    Install_Window_Instrument_Events();
     Install_File_Archiving();
     Install_Conversion_Progress_View();
     // The core works with the program's main window's settings; a second main window (the

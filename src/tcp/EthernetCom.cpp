@@ -5,8 +5,8 @@
 #include "base/TextFormat.h"
 #include "files/ConfigurationFields.h"
 #include "link/AccessPasswords.h"
+#include "link/InstrumentEvents.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 #include "tcp/RelayPaths.h"
 #include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"
@@ -115,9 +115,7 @@ void EthernetCom::Stop_Relay_Server() {
 }
 
 bool EthernetCom::Refuse(int slot, const std::string& text) {
-    plat::MainThread::Post([text] {
-        if (Form1) Form1->StatusBar1.SetPanelText(0, text);
-    });
+    plat::MainThread::Post([text] { Events().Status_Text(Status_Bar::Master, 0, text, 0); });
     // A caller that reset hTCPReplyDone before posting is released as soon as the client is
     // idle, instead of waiting for a reply that will never come.
     if (Client_Idle[static_cast<std::size_t>(slot)]) hTCPReplyDone[slot].Set();
