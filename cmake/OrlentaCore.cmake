@@ -12,11 +12,36 @@ add_library(orlenta_core STATIC ${ORLENTA_CORE_SOURCES})
 target_include_directories(orlenta_core PUBLIC src)
 target_link_libraries(orlenta_core PUBLIC orlenta_platform)
 
+# A layer's include check: a farm of the headers the layer may see (paths below src) made anew in
+# the build tree, and a build step, a dependency of the layer's library, that preprocesses the
+# layer's checked sources with the farm alone (CheckLayerIncludes.cmake) and fails with the
+# message and the include it names. Further arguments: more files the step depends on.
+file(GLOB_RECURSE ORLENTA_ALL_HEADERS CONFIGURE_DEPENDS src/*.h)
+function(orlenta_layer_include_check layer library headers sources message comment)
+  set(farm ${CMAKE_BINARY_DIR}/${layer}-include)
+  file(REMOVE_RECURSE ${farm})
+  foreach(header ${headers})
+    get_filename_component(folder ${farm}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${header} ${farm}/${header} SYMBOLIC)
+  endforeach()
+  set(stamp ${CMAKE_BINARY_DIR}/${layer}-include.checked)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFARM=${farm} "-DINCLUDES=${NETCDF_INCLUDE_DIRS}"
+            "-DSOURCES=${sources}" "-DMESSAGE=${message}" -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+    DEPENDS ${sources} ${ORLENTA_ALL_HEADERS} ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake ${ARGN}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(check_${layer}_includes DEPENDS ${stamp})
+  add_dependencies(${library} check_${layer}_includes)
+endfunction()
+
 # The build check: every core source is preprocessed with an include path that holds the platform
 # layer, the base and the core's own headers alone, so a core file that includes a window (or any
 # header of the application) fails the build with the include it names.
-set(ORLENTA_CORE_INCLUDE_FARM ${CMAKE_BINARY_DIR}/core-include)
-file(REMOVE_RECURSE ${ORLENTA_CORE_INCLUDE_FARM})
+set(ORLENTA_CORE_FARM_HEADERS "")  # also the layers above see these
 file(GLOB ORLENTA_CORE_VISIBLE_HEADERS RELATIVE ${PROJECT_SOURCE_DIR}/src src/platform/*.h src/base/*.h
      src/files/*.h src/retrieval/*.h src/export/*.h src/level2/*.h)
 foreach(header ${ORLENTA_CORE_VISIBLE_HEADERS})
@@ -28,21 +53,12 @@ foreach(header ${ORLENTA_CORE_VISIBLE_HEADERS})
       continue()
     endif()
   endif()
-  get_filename_component(folder ${ORLENTA_CORE_INCLUDE_FARM}/${header} DIRECTORY)
-  file(MAKE_DIRECTORY ${folder})
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${header} ${ORLENTA_CORE_INCLUDE_FARM}/${header} SYMBOLIC)
+  list(APPEND ORLENTA_CORE_FARM_HEADERS ${header})
 endforeach()
-file(GLOB_RECURSE ORLENTA_ALL_HEADERS CONFIGURE_DEPENDS src/*.h)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/core-include.checked
-  COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFARM=${ORLENTA_CORE_INCLUDE_FARM}
-          "-DINCLUDES=${NETCDF_INCLUDE_DIRS}" "-DSOURCES=${ORLENTA_CORE_SOURCES}"
-          -DSTAMP=${CMAKE_BINARY_DIR}/core-include.checked -P ${PROJECT_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake
-  DEPENDS ${ORLENTA_CORE_SOURCES} ${ORLENTA_ALL_HEADERS} ${PROJECT_SOURCE_DIR}/cmake/CheckCoreIncludes.cmake
-  COMMENT "Checking that the data core includes nothing of the application"
-  VERBATIM)
-add_custom_target(check_core_includes DEPENDS ${CMAKE_BINARY_DIR}/core-include.checked)
-add_dependencies(orlenta_core check_core_includes)
+orlenta_layer_include_check(
+  core orlenta_core "${ORLENTA_CORE_FARM_HEADERS}" "${ORLENTA_CORE_SOURCES}"
+  "A data core source includes a header outside the core (a window, the main window, the radiometer object or another part of the application)"
+  "Checking that the data core includes nothing of the application")
 
 # The second half of the check: every object of the core, linked whole with the platform layer
 # alone, leaves nothing unresolved (a core file that calls into the application fails here).

@@ -28,13 +28,15 @@ struct Thread::Impl {
 };
 
 namespace {
-// Function-local so that threads started during static initialisation find them built.
+// Function-local so that threads started during static initialisation find them built, and never
+// destroyed: a thread object held by a global goes at the program's exit after every static built
+// later than that global, which the order the program's libraries are linked in decides.
 std::mutex& RegistryMutex() {
-    static std::mutex m;
+    static std::mutex& m = *new std::mutex;
     return m;
 }
 std::vector<Thread*>& Registry() {
-    static std::vector<Thread*> r;
+    static std::vector<Thread*>& r = *new std::vector<Thread*>;
     return r;
 }
 

@@ -1,5 +1,6 @@
-# Preprocesses each core source with the core's include path alone (FARM) and fails, naming the
-# file and the include, when one reaches outside it. Run by the build (cmake -P).
+# Preprocesses each source of a layer with that layer's include path alone (FARM) and fails, naming
+# the file and the include, when one reaches outside it; MESSAGE says what such an include is.
+# Run by the build (cmake -P).
 set(failed "")
 foreach(source ${SOURCES})
   set(args -std=c++20 -E -P -o /dev/null -I${FARM})
@@ -14,7 +15,6 @@ foreach(source ${SOURCES})
 endforeach()
 if(failed)
   list(JOIN failed "\n  " lines)
-  message(FATAL_ERROR "A data core source includes a header outside the core (a window, the main window, "
-                      "the radiometer object or another part of the application):\n  ${lines}")
+  message(FATAL_ERROR "${MESSAGE}:\n  ${lines}")
 endif()
 file(TOUCH ${STAMP})

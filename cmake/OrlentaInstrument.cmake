@@ -1,0 +1,48 @@
+# The instrument: the radiometer object and its serial protocol, the port scan and the connection,
+# the data-package, utility, positioning and slave threads, the TCP client, the relay server and
+# the file transfer, and the level-2 cycle. It is to link the data core and the platform layer
+# alone; what it shows or asks goes through link/InstrumentEvents.h, which the application
+# implements. Sources that still reach the windows directly are listed in InstrumentPending.cmake.
+file(GLOB ORLENTA_INSTRUMENT_SOURCES CONFIGURE_DEPENDS src/link/*.cpp src/acquisition/*.cpp src/tcp/*.cpp
+     src/level2/online/*.cpp)
+include(cmake/InstrumentPending.cmake)
+list(TRANSFORM ORLENTA_INSTRUMENT_PENDING PREPEND ${PROJECT_SOURCE_DIR}/)
+foreach(pending ${ORLENTA_INSTRUMENT_PENDING})
+  if(NOT pending IN_LIST ORLENTA_INSTRUMENT_SOURCES)
+    message(FATAL_ERROR "InstrumentPending.cmake names ${pending}, which is no instrument source")
+  endif()
+endforeach()
+
+add_library(orlenta_instrument STATIC ${ORLENTA_INSTRUMENT_SOURCES})
+target_include_directories(orlenta_instrument PUBLIC src)
+target_link_libraries(orlenta_instrument PUBLIC orlenta_core orlenta_platform)
+
+# The build check: every clean instrument source is preprocessed with an include path that holds
+# the core's headers (as its own check chooses them) and the instrument's. A header of the
+# instrument's folders that declares a window is the application's, wherever it lies; a clean
+# source that includes an instrument header which still includes something above fails too.
+file(GLOB instrument_headers RELATIVE ${PROJECT_SOURCE_DIR}/src src/link/*.h src/acquisition/*.h src/tcp/*.h
+     src/level2/online/*.h)
+set(ORLENTA_INSTRUMENT_VISIBLE_HEADERS ${ORLENTA_CORE_FARM_HEADERS})
+foreach(header ${instrument_headers})
+  file(STRINGS ${PROJECT_SOURCE_DIR}/src/${header} window REGEX "public plat::Form([^a-zA-Z_]|$)")
+  if(NOT window)
+    list(APPEND ORLENTA_INSTRUMENT_VISIBLE_HEADERS ${header})
+  endif()
+endforeach()
+set(ORLENTA_INSTRUMENT_CLEAN ${ORLENTA_INSTRUMENT_SOURCES})
+list(REMOVE_ITEM ORLENTA_INSTRUMENT_CLEAN ${ORLENTA_INSTRUMENT_PENDING})
+orlenta_layer_include_check(
+  instrument orlenta_instrument "${ORLENTA_INSTRUMENT_VISIBLE_HEADERS}" "${ORLENTA_INSTRUMENT_CLEAN}"
+  "An instrument source includes a header above the instrument (a window, the main window, a live display or another part of the application)"
+  "Checking that the clean instrument sources include nothing of the application"
+  ${PROJECT_SOURCE_DIR}/cmake/InstrumentPending.cmake)
+
+# The progress meter (not built by default): the whole instrument archive with the core and the
+# platform alone; the linker lists what the instrument still takes from the application.
+add_executable(orlenta_instrument_link_probe EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/core-link-check.cpp)
+target_link_libraries(orlenta_instrument_link_probe PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_instrument>"
+                      orlenta_core orlenta_platform)
+if(ORLENTA_LLD_LINKS)
+  target_link_options(orlenta_instrument_link_probe PRIVATE -Wl,--error-limit=0)  # every one, not the first 20
+endif()
