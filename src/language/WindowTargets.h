@@ -93,21 +93,29 @@ bool Member_Text(M& m, Slot slot, bool set, std::string& text, int index) {
                 return true;
             case Slot::Item:
                 if constexpr (requires {
-                                  m.Items();
+                                  m.Item(index);
+                                  m.ItemCount();
                                   m.SetItems(m.Items());
                                   m.ItemIndex();
                               }) {
-                    auto items = m.Items();
-                    if (index < 0 || index >= static_cast<int>(items.size())) return false;
+                    // A pass reads and writes lists item by item: one item is read alone, and
+                    // an item that already reads so is left as it is.
+                    if (index < 0 || index >= m.ItemCount()) return false;
                     if (!set) {
-                        text = items[static_cast<std::size_t>(index)];
+                        text = m.Item(index);
                         return true;
                     }
-                    // The selection survives the new texts.
-                    const int selected = m.ItemIndex();
-                    items[static_cast<std::size_t>(index)] = text;
-                    m.SetItems(items);
-                    m.SetItemIndex(selected);
+                    if (m.Item(index) == text) return true;
+                    if constexpr (requires { m.SetItem(index, text); }) {
+                        m.SetItem(index, text);  // the selection stays as it is
+                    } else {
+                        // The selection survives the new texts.
+                        const int selected = m.ItemIndex();
+                        auto items = m.Items();
+                        items[static_cast<std::size_t>(index)] = text;
+                        m.SetItems(items);
+                        m.SetItemIndex(selected);
+                    }
                     return true;
                 } else {
                     return false;

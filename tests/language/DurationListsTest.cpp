@@ -77,6 +77,7 @@ TEST_F(DurationLists, EachUnitRewritesItsListsFromTheirFirstDurationAndKeepsTheS
     EXPECT_EQ(Item(m.SkyDipPeriodMA, 4), "        1 Std");
     EXPECT_EQ(Item(m.SkyDipPeriodMA, 8), "      24 Std");
     EXPECT_EQ(m.SkyDipPeriodMA.ItemIndex(), 5);
+    EXPECT_EQ(m.SkyDipPeriodMA.Text(), "       2 Std");  // what the closed box shows
     EXPECT_EQ(Item(m.IntHum, 0), "        1 s");
     EXPECT_EQ(m.IntHum.ItemIndex(), -1);
     EXPECT_EQ(Item(m.MDefTimeRef, 1), "          +1 Std");
@@ -100,6 +101,7 @@ TEST_F(DurationLists, EachUnitRewritesItsListsFromTheirFirstDurationAndKeepsTheS
     EXPECT_EQ(m.MDefTimeRef.Items(), shift);
     EXPECT_EQ(Form1->GCSetIntTime.Items(), calint);
     EXPECT_EQ(m.SkyDipPeriodMA.ItemIndex(), 5);
+    EXPECT_EQ(m.SkyDipPeriodMA.Text(), sky[5]);
     EXPECT_EQ(Form1->TextTable[119], "");
     EXPECT_EQ(Form1->TextTable[210], "");
 }
