@@ -293,11 +293,12 @@ int main(int argc, char** argv) {
         for (int p = 0; p < Form1->MainRegister.PageCount(); ++p) {
             Show_Page(p);
             if (Form1->MainRegister.ActivePage() != Form1->MainRegister.Page(p)) continue;
+            Form1->MainMenu1.Find(kEnglish.menu_item)->Click();  // each trial from English
+            const std::string caption = Form1->MainRegister.Page(p)->Caption();
             Last_Repaint_End(mark, watch, Clock::now());
             const std::vector<Switch> trial = Time_Switches(mark, watch, 2);
             const double ms = trial.size() == 2 ? trial[0].ms + trial[1].ms : 0.0;
-            std::printf("page %d \"%s\": %.2f ms for two switches\n", p,
-                        Form1->MainRegister.Page(p)->Caption().c_str(), ms);
+            std::printf("page %d \"%s\": %.2f ms for two switches\n", p, caption.c_str(), ms);
             if (ms > slowest) slowest = ms, page = p;
         }
     }
