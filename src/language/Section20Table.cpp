@@ -481,6 +481,119 @@ constexpr Target a4_218[] = {{K::ItemUnitWord, "ContFileGeneration.ShiftBRT", 0}
 constexpr Target a4_219[] = {{K::Text, nullptr, 1248}};
 constexpr Target a4_220[] = {{K::Text, nullptr, 1249}};
 
+// Message boxes and status lines the program writes at run time.
+constexpr Target a4_221[] = {{K::Text, nullptr, 774}};
+constexpr Target a7_1[] = {{K::Text, nullptr, 1250}};
+constexpr Target a7_2[] = {{K::Text, nullptr, 1251}};
+constexpr Target a7_3[] = {{K::Text, nullptr, 1252}};
+constexpr Target a7_4[] = {{K::Text, nullptr, 1253}};
+constexpr Target a7_5[] = {{K::Text, nullptr, 1254}};
+constexpr Target a7_6[] = {{K::Text, nullptr, 1255}};
+constexpr Target a7_7[] = {{K::Text, nullptr, 1256}};
+constexpr Target a7_8[] = {{K::Text, nullptr, 1257}};
+constexpr Target a7_9[] = {{K::Text, nullptr, 1258}};
+constexpr Target a7_10[] = {{K::Text, nullptr, 1259}};
+constexpr Target a7_11[] = {{K::Text, nullptr, 1260}};
+constexpr Target a7_12[] = {{K::Text, nullptr, 1261}};
+constexpr Target a7_13[] = {{K::Text, nullptr, 1262}};
+constexpr Target a7_14[] = {{K::Text, nullptr, 1263}};
+constexpr Target a7_15[] = {{K::Text, nullptr, 1264}};
+constexpr Target a7_16[] = {{K::Text, nullptr, 1265}};
+constexpr Target a7_17[] = {{K::Text, nullptr, 1266}};
+constexpr Target a7_18[] = {{K::Text, nullptr, 1267}};
+constexpr Target a7_19[] = {{K::Text, nullptr, 1268}};
+constexpr Target a7_20[] = {{K::Text, nullptr, 1269}};
+constexpr Target a7_21[] = {{K::Text, nullptr, 1270}};
+constexpr Target a7_22[] = {{K::Text, nullptr, 1271}};
+constexpr Target a7_23[] = {{K::Text, nullptr, 1272}};
+constexpr Target a7_24[] = {{K::Text, nullptr, 1273}};
+constexpr Target a7_25[] = {{K::Text, nullptr, 1274}};
+constexpr Target a7_26[] = {{K::Text, nullptr, 1275}};
+constexpr Target a7_27[] = {{K::Text, nullptr, 1276}};
+constexpr Target a7_28[] = {{K::Text, nullptr, 1277}};
+constexpr Target a7_29[] = {{K::Text, nullptr, 1278}};
+constexpr Target a7_30[] = {{K::Text, nullptr, 1279}};
+constexpr Target a7_31[] = {{K::Text, nullptr, 1280}};
+constexpr Target a7_32[] = {{K::Text, nullptr, 1281}};
+constexpr Target a7_33[] = {{K::Text, nullptr, 1282}};
+constexpr Target a7_34[] = {{K::Text, nullptr, 1283}};
+constexpr Target a7_35[] = {{K::Text, nullptr, 1284}};
+constexpr Target a7_36[] = {{K::Text, nullptr, 1285}};
+constexpr Target a7_37[] = {{K::Text, nullptr, 1286}};
+constexpr Target a7_38[] = {{K::Text, nullptr, 1287}};
+constexpr Target a7_39[] = {{K::Text, nullptr, 1288}};
+constexpr Target a7_40[] = {{K::Text, nullptr, 1289}};
+constexpr Target a7_41[] = {{K::Text, nullptr, 1290}};
+constexpr Target a7_42[] = {{K::Text, nullptr, 1291}};
+constexpr Target a7_43[] = {{K::Text, nullptr, 1292}};
+constexpr Target a7_44[] = {{K::Text, nullptr, 1293}};
+constexpr Target a7_45[] = {{K::Text, nullptr, 1294}};
+constexpr Target a7_46[] = {{K::Text, nullptr, 1295}};
+constexpr Target a7_47[] = {{K::Text, nullptr, 1296}};
+constexpr Target a7_48[] = {{K::Text, nullptr, 1297}};
+constexpr Target a7_49[] = {{K::Text, nullptr, 1298}};
+constexpr Target a7_50[] = {{K::Text, nullptr, 1299}};
+constexpr Target a7_51[] = {{K::Text, nullptr, 1300}};
+constexpr Target a7_52[] = {{K::Text, nullptr, 1301}};
+constexpr Target a7_53[] = {{K::Text, nullptr, 1302}};
+constexpr Target a7_54[] = {{K::Text, nullptr, 1303}};
+constexpr Target a7_55[] = {{K::Text, nullptr, 1304}};
+constexpr Target a7_56[] = {{K::Text, nullptr, 1305}};
+constexpr Target a7_57[] = {{K::Text, nullptr, 1306}};
+constexpr Target a7_58[] = {{K::Text, nullptr, 1307}};
+constexpr Target a7_59[] = {{K::Text, nullptr, 1308}};
+constexpr Target a7_60[] = {{K::Text, nullptr, 1309}};
+constexpr Target a7_61[] = {{K::Text, nullptr, 1310}};
+constexpr Target a7_62[] = {{K::Text, nullptr, 1311}};
+constexpr Target a7_63[] = {{K::Text, nullptr, 1312}};
+constexpr Target a7_64[] = {{K::Text, nullptr, 1313}};
+constexpr Target a7_65[] = {{K::Text, nullptr, 1314}};
+constexpr Target a7_66[] = {{K::Text, nullptr, 1315}};
+constexpr Target a7_67[] = {{K::Text, nullptr, 1316}};
+constexpr Target a7_68[] = {{K::Text, nullptr, 1317}};
+constexpr Target a7_69[] = {{K::Text, nullptr, 1318}};
+constexpr Target a7_70[] = {{K::Text, nullptr, 1319}};
+constexpr Target a7_71[] = {{K::Text, nullptr, 1320}};
+constexpr Target a7_72[] = {{K::Text, nullptr, 1321}};
+constexpr Target a7_73[] = {{K::Text, nullptr, 1322}};
+constexpr Target a7_74[] = {{K::Text, nullptr, 1323}};
+constexpr Target a7_75[] = {{K::Text, nullptr, 1324}};
+constexpr Target a7_76[] = {{K::Text, nullptr, 1325}};
+constexpr Target a7_77[] = {{K::Text, nullptr, 1326}};
+constexpr Target a7_78[] = {{K::Text, nullptr, 1327}};
+constexpr Target a7_79[] = {{K::Text, nullptr, 1328}};
+constexpr Target a7_80[] = {{K::Text, nullptr, 1329}};
+constexpr Target a7_81[] = {{K::Text, nullptr, 1330}};
+constexpr Target a7_82[] = {{K::Text, nullptr, 1331}};
+constexpr Target a7_83[] = {{K::Text, nullptr, 1332}};
+constexpr Target a4_222[] = {{K::Text, nullptr, 1333}};
+constexpr Target a4_223[] = {{K::Text, nullptr, 1334}};
+constexpr Target a4_224[] = {{K::Text, nullptr, 1335}};
+constexpr Target a4_225[] = {{K::Text, nullptr, 1336}};
+constexpr Target a4_226[] = {{K::Text, nullptr, 1337}};
+constexpr Target a4_227[] = {{K::Text, nullptr, 1338}};
+constexpr Target a4_228[] = {{K::Text, nullptr, 1339}};
+constexpr Target a4_229[] = {{K::Text, nullptr, 1340}};
+constexpr Target a4_230[] = {{K::Text, nullptr, 1341}};
+constexpr Target a4_231[] = {{K::Text, nullptr, 1342}};
+constexpr Target a4_232[] = {{K::Text, nullptr, 1343}};
+constexpr Target a4_233[] = {{K::Text, nullptr, 1344}};
+constexpr Target a4_234[] = {{K::Text, nullptr, 1345}};
+constexpr Target a4_235[] = {{K::Text, nullptr, 1346}};
+constexpr Target a4_236[] = {{K::Text, nullptr, 1347}};
+constexpr Target a4_237[] = {{K::Text, nullptr, 1348}};
+constexpr Target a4_238[] = {{K::Text, nullptr, 1349}};
+constexpr Target a4_239[] = {{K::Text, nullptr, 1350}};
+constexpr Target a4_240[] = {{K::Text, nullptr, 1351}};
+constexpr Target a4_241[] = {{K::Text, nullptr, 1352}};
+constexpr Target a4_242[] = {{K::Text, nullptr, 1353}};
+constexpr Target a4_243[] = {{K::Text, nullptr, 1354}};
+constexpr Target a4_244[] = {{K::Text, nullptr, 1355}};
+constexpr Target a4_245[] = {{K::Text, nullptr, 1356}};
+constexpr Target a2_52[] = {{K::Text, nullptr, 1357}};
+constexpr Target a2_53[] = {{K::Text, nullptr, 1358}};
+constexpr Target a2_54[] = {{K::Text, nullptr, 1359}};
+constexpr Target a2_55[] = {{K::Text, nullptr, 1360}};
 constexpr Entry kEntries[] = {
     {{20, 0, 1, 0, 1}, "Local", a1_1},
     {{20, 0, 1, 0, 2}, "Folders", a1_2},
@@ -631,6 +744,10 @@ constexpr Entry kEntries[] = {
     {{20, 0, 2, 0, 49}, "Elev. Scan", a2_49},
     {{20, 0, 2, 0, 50}, "BT Contours", a2_50},
     {{20, 0, 2, 0, 51}, "%s of %s records carry no load temperature (no housekeeping): the deviations are taken about each channel's mean, not of TB - load!", a2_51},
+    {{20, 0, 2, 0, 52}, "Cloud Base Height *.CBH file|could not be written!|File Storage", a2_52},
+    {{20, 0, 2, 0, 53}, "Composite *.CMP.TPC file|could not be written!|File Storage", a2_53},
+    {{20, 0, 2, 0, 54}, "Too many maps in this file!|Further maps ignored...|File Too Long", a2_54},
+    {{20, 0, 2, 0, 55}, "Obstacle Pattern File could not be stored to disk!| |File Storage", a2_55},
     {{20, 0, 3, 0, 1}, "No MASTER instrument detected!", a3_1},
     {{20, 0, 3, 0, 2}, "No SLAVE instrument detected!", a3_2},
     {{20, 0, 3, 0, 3}, "Terminate Action", a3_3},
@@ -937,6 +1054,31 @@ constexpr Entry kEntries[] = {
     {{20, 0, 4, 0, 218}, "sample", a4_218},
     {{20, 0, 4, 0, 219}, "The exports carry the position the GPS reports:", a4_219},
     {{20, 0, 4, 0, 220}, "The exports carry the longitude and latitude above.", a4_220},
+    {{20, 0, 4, 0, 221}, "No sample of the level 1 file gave a level 2 value. No level 2 data file stored!", a4_221},
+    {{20, 0, 4, 0, 222}, "Level 2 data file stored; %d of %d records rejected as %s quality (last good value repeated)!", a4_222},
+    {{20, 0, 4, 0, 223}, "medium / low", a4_223},
+    {{20, 0, 4, 0, 224}, "low", a4_224},
+    {{20, 0, 4, 0, 225}, "%s: the file header is incomplete!", a4_225},
+    {{20, 0, 4, 0, 226}, "%s declares %d channels; at most %d can be transformed!", a4_226},
+    {{20, 0, 4, 0, 227}, "%s declares %d scan angles; at most %d can be transformed!", a4_227},
+    {{20, 0, 4, 0, 228}, "%s holds no samples!", a4_228},
+    {{20, 0, 4, 0, 229}, "%s is not a level 1 brightness temperature file!", a4_229},
+    {{20, 0, 4, 0, 230}, "No relative humidity added: the temperature profile file holds no profiles!", a4_230},
+    {{20, 0, 4, 0, 231}, "No retrieval loaded for this product. Operation aborted!", a4_231},
+    {{20, 0, 4, 0, 232}, "%s: source data file not found. Operation aborted!", a4_232},
+    {{20, 0, 4, 0, 233}, "%s: a boundary layer scan gives no such product!", a4_233},
+    {{20, 0, 4, 0, 234}, "%s is not a boundary layer scan file!", a4_234},
+    {{20, 0, 4, 0, 235}, "Transformation interrupted: no level 2 data file stored.", a4_235},
+    {{20, 0, 4, 0, 236}, "%s could not be stored!", a4_236},
+    {{20, 0, 4, 0, 237}, "%s.LPR not stored: no cloud base sample has its partners within 3 s!", a4_237},
+    {{20, 0, 4, 0, 238}, "%s.LPR could not be stored!", a4_238},
+    {{20, 0, 4, 0, 239}, "Composite profile not made: the TPC or TPB file cannot be read!", a4_239},
+    {{20, 0, 4, 0, 240}, "Composite profile file could not be stored!", a4_240},
+    {{20, 0, 4, 0, 241}, "Level 2 files exist already under every name tried: nothing transformed", a4_241},
+    {{20, 0, 4, 0, 242}, "Level 2 files that exist already are kept: the new ones are written beside them, their names beginning with \"L2\"", a4_242},
+    {{20, 0, 4, 0, 243}, "%s exists already.|Replace with the new level 2 data?|Level 2 File Exists", a4_243},
+    {{20, 0, 4, 0, 244}, "%s and %d more exist already.|Replace with the new level 2 data?|Level 2 File Exists", a4_244},
+    {{20, 0, 4, 0, 245}, "Existing level 2 data kept. Operation aborted!", a4_245},
     {{20, 0, 5, 0, 1}, "Data Post Processing", a5_1},
     {{20, 0, 5, 0, 2}, "Adjusting Azimuth Positioner Direction", a5_2},
     {{20, 0, 6, 0, 1}, "A measurement is running: the replay cannot start.", a6_1},
@@ -945,6 +1087,89 @@ constexpr Entry kEntries[] = {
     {{20, 0, 6, 0, 4}, "The target directory does not exist.", a6_4},
     {{20, 0, 6, 0, 5}, "Source and target directory must lie apart.", a6_5},
     {{20, 0, 6, 0, 6}, "The source must lie apart from the data directory.", a6_6},
+    {{20, 0, 7, 0, 1}, "Not connected to Radiometer PC!|Cannot update the Radiometer PC's directory / file list.|No Connection", a7_1},
+    {{20, 0, 7, 0, 2}, "This PC does not have access rights on Host PC!| |No Access", a7_2},
+    {{20, 0, 7, 0, 3}, "Please select exactly one file to rename!| |Rename File", a7_3},
+    {{20, 0, 7, 0, 4}, "Confirm to delete selected files?| |Confirmation", a7_4},
+    {{20, 0, 7, 0, 5}, "Confirm to delete selected directory (including all sub-directories)?| |Confirmation", a7_5},
+    {{20, 0, 7, 0, 6}, "Please select directory on Radiometer PC first!| |No Selection", a7_6},
+    {{20, 0, 7, 0, 7}, "The password you entered is not correct!| |Password Mismatch", a7_7},
+    {{20, 0, 7, 0, 8}, "The file list of the Radiometer PC names a path outside the selected directory!|Nothing has been copied.|File List Refused", a7_8},
+    {{20, 0, 7, 0, 9}, "No files selected from Host directory!| |No Selection", a7_9},
+    {{20, 0, 7, 0, 10}, "No files selected from Radiometer PC directory!| |No Selection", a7_10},
+    {{20, 0, 7, 0, 11}, "No reply from radiometer PC!", a7_11},
+    {{20, 0, 7, 0, 12}, "No file list from radiometer PC!", a7_12},
+    {{20, 0, 7, 0, 13}, "All selected files have been successfully deleted|from Host directory!|Delete", a7_13},
+    {{20, 0, 7, 0, 14}, "You are not authorized to delete files|from this directory!|Delete", a7_14},
+    {{20, 0, 7, 0, 15}, "All selected files have been successfully deleted|from Radiometer PC directory!|Delete", a7_15},
+    {{20, 0, 7, 0, 16}, "%d of %d files could not be deleted|from Radiometer PC directory!|Delete", a7_16},
+    {{20, 0, 7, 0, 17}, "You are not authorized to rename the file!| |Rename", a7_17},
+    {{20, 0, 7, 0, 18}, "Selected file successfully renamed|on Radiometer PC directory!|Rename", a7_18},
+    {{20, 0, 7, 0, 19}, "Selected file could not be renamed|on Radiometer PC directory!|Rename", a7_19},
+    {{20, 0, 7, 0, 20}, "No files copied!| |Finished", a7_20},
+    {{20, 0, 7, 0, 21}, "File transfer interrupted by user!| |Termination", a7_21},
+    {{20, 0, 7, 0, 22}, "%d of %d files could not be copied!|%s|Transfer Failed", a7_22},
+    {{20, 0, 7, 0, 23}, "File transfer completed!| |Finished", a7_23},
+    {{20, 0, 7, 0, 24}, "%s was there already: it went as %s.", a7_24},
+    {{20, 0, 7, 0, 25}, "%d names were taken already: those files went under names of their own.", a7_25},
+    {{20, 0, 7, 0, 26}, "Transfer", a7_26},
+    {{20, 0, 7, 0, 27}, "A job of the transfer window is running.|Wait for its end or cancel it.|Transfer", a7_27},
+    {{20, 0, 7, 0, 28}, "The purge was cancelled.| |Transfer", a7_28},
+    {{20, 0, 7, 0, 29}, "The radiometer's directory could not be read.", a7_29},
+    {{20, 0, 7, 0, 30}, "Nothing was changed.", a7_30},
+    {{20, 0, 7, 0, 31}, "The radiometer's directory has changed since it was listed.", a7_31},
+    {{20, 0, 7, 0, 32}, "List it again and choose the files anew.", a7_32},
+    {{20, 0, 7, 0, 33}, "The radiometer did not give the size of %s.", a7_33},
+    {{20, 0, 7, 0, 34}, "At most 2499 files can be copied at once.", a7_34},
+    {{20, 0, 7, 0, 35}, "Nothing was copied.", a7_35},
+    {{20, 0, 7, 0, 36}, "The radiometer lists a file name that is not a plain name: %s", a7_36},
+    {{20, 0, 7, 0, 37}, "The radiometer did not answer the transfer request.", a7_37},
+    {{20, 0, 7, 0, 38}, "The radiometer may still hold %s open: it could not be told to close it.", a7_38},
+    {{20, 0, 7, 0, 39}, "The radiometer did not take the end of the transfer.", a7_39},
+    {{20, 0, 7, 0, 40}, "The radiometer could not open %s.", a7_40},
+    {{20, 0, 7, 0, 41}, "The copy was stopped.", a7_41},
+    {{20, 0, 7, 0, 42}, "The chosen folder holds every copy name of %s.", a7_42},
+    {{20, 0, 7, 0, 43}, "The file %s would leave the chosen folder.", a7_43},
+    {{20, 0, 7, 0, 44}, "The host file %s could not be created.", a7_44},
+    {{20, 0, 7, 0, 45}, "The radiometer sent a block of %s of the wrong length.", a7_45},
+    {{20, 0, 7, 0, 46}, "The copy of %s failed.", a7_46},
+    {{20, 0, 7, 0, 47}, "The partly copied file was removed.", a7_47},
+    {{20, 0, 7, 0, 48}, "The host file %s could not be written.", a7_48},
+    {{20, 0, 7, 0, 49}, "The host file name %s is not a plain name.", a7_49},
+    {{20, 0, 7, 0, 50}, "Two of the chosen files get the radiometer name %s.", a7_50},
+    {{20, 0, 7, 0, 51}, "The host file %s cannot be read.", a7_51},
+    {{20, 0, 7, 0, 52}, "The host file %s is 2 GB or larger.", a7_52},
+    {{20, 0, 7, 0, 53}, "The radiometer's directory holds every copy name of %s.", a7_53},
+    {{20, 0, 7, 0, 54}, "The radiometer may still hold the part of %s it received: delete it there.", a7_54},
+    {{20, 0, 7, 0, 55}, "The copy of %s to the radiometer failed.", a7_55},
+    {{20, 0, 7, 0, 56}, "At most 2499 files can be deleted at once.", a7_56},
+    {{20, 0, 7, 0, 57}, "Nothing was deleted.", a7_57},
+    {{20, 0, 7, 0, 58}, "The radiometer did not take the delete request.", a7_58},
+    {{20, 0, 7, 0, 59}, "The radiometer did not take the purge request.", a7_59},
+    {{20, 0, 7, 0, 60}, "The radiometer did not answer.", a7_60},
+    {{20, 0, 7, 0, 61}, "The radiometer is still purging its measurement files.", a7_61},
+    {{20, 0, 7, 0, 62}, "Try again later.", a7_62},
+    {{20, 0, 7, 0, 63}, "Radiosonde File Format", a7_63},
+    {{20, 0, 7, 0, 64}, "The column numbers must lie between 1 and %d.", a7_64},
+    {{20, 0, 7, 0, 65}, "Nothing was imported.", a7_65},
+    {{20, 0, 7, 0, 66}, "%s: the height of level %d (%g m)", a7_66},
+    {{20, 0, 7, 0, 67}, "lies outside -500 m to 100 km; nothing was imported.", a7_67},
+    {{20, 0, 7, 0, 68}, "%s: a value of level %d is out of range;", a7_68},
+    {{20, 0, 7, 0, 69}, "nothing was imported.", a7_69},
+    {{20, 0, 7, 0, 70}, "%s holds no data line of %d numbers;", a7_70},
+    {{20, 0, 7, 0, 71}, "check the column numbers.", a7_71},
+    {{20, 0, 7, 0, 72}, "%s holds more than %d levels:", a7_72},
+    {{20, 0, 7, 0, 73}, "its first %d were imported.", a7_73},
+    {{20, 0, 7, 0, 74}, "The default layout is used.", a7_74},
+    {{20, 0, 7, 0, 75}, "The entry could not be added to the database.", a7_75},
+    {{20, 0, 7, 0, 76}, "Nothing was added.", a7_76},
+    {{20, 0, 7, 0, 77}, "The entry could not be deleted from the database.", a7_77},
+    {{20, 0, 7, 0, 78}, "The database is unchanged.", a7_78},
+    {{20, 0, 7, 0, 79}, "No viewer asked for a radiosonde import;", a7_79},
+    {{20, 0, 7, 0, 80}, "The radiosonde file could not be read:", a7_80},
+    {{20, 0, 7, 0, 81}, "The radiosonde format database could not be created.", a7_81},
+    {{20, 0, 7, 0, 82}, "The radiosonde format database could not be opened.", a7_82},
+    {{20, 0, 7, 0, 83}, "The radiosonde format database is damaged.", a7_83},
 };
 
 }  // namespace

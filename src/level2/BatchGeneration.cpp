@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "base/MessageTexts.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "level2/BatchSpectra.h"
 #include "level2/LiquidWaterProfileFile.h"
 #include "platform/DirectoryEntries.h"
 #include "retrieval/BatchRetrievals.h"
+
+namespace mt = message_text;
 
 namespace batch {
 
@@ -94,13 +98,10 @@ Batch_Result Generate_LV2_Files(Batch_Retrievals& r, const Base_Item& item, cons
     const std::string in = item.Directory + item.Base;
     const Output_Choice output = Free_Output_Base(item, config);
     if (output.Base.empty()) {
-        out.Messages.push_back("Level 2 files exist already under every name tried: nothing transformed");
+        out.Messages.push_back(Program_Text(mt::L2_Every_Name_Taken));
         return out;
     }
-    if (output.Beside_Existing)
-        out.Messages.push_back(
-            "Level 2 files that exist already are kept: the new ones are written beside them, their "
-            "names beginning with \"L2\"");
+    if (output.Beside_Existing) out.Messages.push_back(Program_Text(mt::L2_Written_Beside));
     const std::string& o = output.Base;
     for (const Product_Step& step : Steps) {
         if (stop && stop->load()) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -11,6 +13,8 @@
 #include "level2/ProfileFile.h"
 #include "retrieval/BatchRetrievals.h"
 #include "retrieval/CloudBaseRule.h"
+
+namespace mt = message_text;
 
 namespace batch {
 
@@ -150,8 +154,8 @@ Spectra_Result Cloud_Base_File(const Base_Item& item, const std::string& o, cons
     if (profile_file::Publish(Context, target, h.take() + body.data()))
         out.Files.push_back(target);
     else
-        out.Messages.push_back(
-            Sprintf("%s could not be stored!", target.substr(target.find_last_of("/\\") + 1).c_str()));
+        out.Messages.push_back(Sprintf(Program_Text(mt::L2_Not_Stored).c_str(),
+                                       target.substr(target.find_last_of("/\\") + 1).c_str()));
     return out;
 }
 
@@ -236,8 +240,8 @@ Spectra_Result Spectral_Files(Batch_Retrievals& r, const Base_Item& item, const 
         if (profile_file::Publish(Context, target, f.File.Bytes(brt.TimeReference, tmr)))
             out.Files.push_back(target);
         else
-            out.Messages.push_back(
-                Sprintf("%s could not be stored!", target.substr(target.find_last_of("/\\") + 1).c_str()));
+            out.Messages.push_back(Sprintf(Program_Text(mt::L2_Not_Stored).c_str(),
+                                           target.substr(target.find_last_of("/\\") + 1).c_str()));
     }
     return out;
 }

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/MessageTexts.h"
+#include "base/TextTable.h"
 #include "files/BinaryRecords.h"
 #include "level2/ProfileFile.h"
+
+namespace mt = message_text;
 
 namespace composite {
 
@@ -23,7 +27,7 @@ Merge_Result Merge_TPB_TPC(const std::string& tpb, const std::string& tpc) {
     Merge_Result result;
     profile_file::Profiles c, b;
     if (!profile_file::Read(Context, tpc, c) || !profile_file::Read(Context, tpb, b)) {
-        result.Message = "Composite profile not made: the TPC or TPB file cannot be read!";
+        result.Message = Program_Text(mt::L2_Composite_Unread);
         return result;
     }
     if (b.Count() == 0) {
@@ -53,7 +57,7 @@ Merge_Result Merge_TPB_TPC(const std::string& tpb, const std::string& tpc) {
     }
     result.File = Composite_Name(tpc);
     result.Stored = profile_file::Publish(Context, result.File, out.data());
-    if (!result.Stored) result.Message = "Composite profile file could not be stored!";
+    if (!result.Stored) result.Message = Program_Text(mt::L2_Composite_Not_Stored);
     return result;
 }
 

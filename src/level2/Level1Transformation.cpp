@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/BinaryRecords.h"
@@ -19,6 +20,8 @@
 #include "level2/StandardChannels.h"
 #include "level2/TransformQuality.h"
 #include "retrieval/RetrievalEvaluation.h"
+
+namespace mt = message_text;
 
 namespace transform {
 
@@ -35,10 +38,8 @@ constexpr int Nothing_Kept_Text = 774;  // "No sample of the level 1 file gave a
 // record repeats the last accepted one, so a file of repeated values says why.
 std::string Stored_Message(const Settings& s, std::int32_t rejected, std::int32_t records) {
     if (rejected <= 0) return Program_Text(Stored_Text);
-    return Sprintf(
-        "Level 2 data file stored; %d of %d records rejected as %s quality (last good value "
-        "repeated)!",
-        rejected, records, s.Remove_Medium_Low_Quality ? "medium / low" : "low");
+    return Sprintf(Program_Text(mt::L2_Stored_Rejected).c_str(), rejected, records,
+                   Program_Text(s.Remove_Medium_Low_Quality ? mt::L2_Medium_Low : mt::L2_Low).c_str());
 }
 
 constexpr int Max_Levels = 100;
@@ -119,20 +120,20 @@ std::string Parse_Scan(const std::string& bytes, const std::string& name, std::i
         s.Time_Reference = r.i32();
         n = r.i32();
     }
-    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", shortName.c_str());
+    if (!r.ok()) return Sprintf(Program_Text(mt::L2_Header_Incomplete).c_str(), shortName.c_str());
     if (n < 1 || n > probes::Max_Channels)
-        return Sprintf("%s declares %d channels; at most %d can be transformed!", shortName.c_str(), n,
+        return Sprintf(Program_Text(mt::L2_Too_Many_Channels).c_str(), shortName.c_str(), n,
                        probes::Max_Channels);
     s.Frequencies.resize(static_cast<std::size_t>(n));
     r.f32_list(s.Frequencies.data(), s.Frequencies.size());
     const std::int32_t m = r.i32();
-    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", shortName.c_str());
+    if (!r.ok()) return Sprintf(Program_Text(mt::L2_Header_Incomplete).c_str(), shortName.c_str());
     if (m < 1 || m > probes::Max_Angles)
-        return Sprintf("%s declares %d scan angles; at most %d can be transformed!", shortName.c_str(), m,
+        return Sprintf(Program_Text(mt::L2_Too_Many_Angles).c_str(), shortName.c_str(), m,
                        probes::Max_Angles);
     s.Angles.resize(static_cast<std::size_t>(m));
     r.f32_list(s.Angles.data(), s.Angles.size());
-    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", shortName.c_str());
+    if (!r.ok()) return Sprintf(Program_Text(mt::L2_Header_Incomplete).c_str(), shortName.c_str());
     for (float& a : s.Angles) a = probes::Without_Hundreds(a);
     s.Scan = true;
     s.Records_At = s.Code == FileCode::BLB
@@ -141,7 +142,7 @@ std::string Parse_Scan(const std::string& bytes, const std::string& name, std::i
     s.Record_Size = 5 + 4 * static_cast<std::size_t>(n) * static_cast<std::size_t>(m + 1);
     s.Count = std::min<std::int64_t>(
         std::max(declared, 0), static_cast<std::int64_t>((bytes.size() - s.Records_At) / s.Record_Size));
-    if (s.Count == 0) return Sprintf("%s holds no samples!", shortName.c_str());
+    if (s.Count == 0) return Sprintf(Program_Text(mt::L2_No_Samples).c_str(), shortName.c_str());
     return {};
 }
 
@@ -154,29 +155,29 @@ std::string Parse_Source(const std::string& bytes, const std::string& name, Sour
     if (r.ok() && (s.Code == FileCode::BLB || s.Code == FileCode::BLB_V1))
         return Parse_Scan(bytes, name, declared, s);
     if (!r.ok() || (!brightness && !line))
-        return Sprintf("%s is not a level 1 brightness temperature file!", Short_Name(name).c_str());
+        return Sprintf(Program_Text(mt::L2_Not_Level1).c_str(), Short_Name(name).c_str());
     if (line) {
         r.f32();
         r.f32();
     }
     s.Time_Reference = r.i32();
     const std::int32_t n = r.i32();
-    if (!r.ok()) return Sprintf("%s: the file header is incomplete!", Short_Name(name).c_str());
+    if (!r.ok()) return Sprintf(Program_Text(mt::L2_Header_Incomplete).c_str(), Short_Name(name).c_str());
     if (n < 1 || n > probes::Max_Channels)
-        return Sprintf("%s declares %d channels; at most %d can be transformed!", Short_Name(name).c_str(), n,
+        return Sprintf(Program_Text(mt::L2_Too_Many_Channels).c_str(), Short_Name(name).c_str(), n,
                        probes::Max_Channels);
     s.Frequencies.resize(static_cast<std::size_t>(n));
     r.f32_list(s.Frequencies.data(), s.Frequencies.size());
     std::size_t header = 16 + 4 * static_cast<std::size_t>(n) + (line ? 8 : 0);
     if (brightness) header += 8 * static_cast<std::size_t>(n);
     if (!r.ok() || bytes.size() < header)
-        return Sprintf("%s: the file header is incomplete!", Short_Name(name).c_str());
+        return Sprintf(Program_Text(mt::L2_Header_Incomplete).c_str(), Short_Name(name).c_str());
     s.Records_At = header;
     s.Record_Size = 5 + 4 * (static_cast<std::size_t>(n) + 1);
     // Only whole records are read, and never more than the header announces.
     s.Count = std::min<std::int64_t>(std::max(declared, 0),
                                      static_cast<std::int64_t>((bytes.size() - header) / s.Record_Size));
-    if (s.Count == 0) return Sprintf("%s holds no samples!", Short_Name(name).c_str());
+    if (s.Count == 0) return Sprintf(Program_Text(mt::L2_No_Samples).c_str(), Short_Name(name).c_str());
     return {};
 }
 
@@ -715,7 +716,7 @@ void Follow_Ups(const Settings& s, const Retrieval_Set& set, Result& r) {
         const std::string cmp = With_Extension(target, "CMP.TPC"), tpc = With_Extension(target, "TPC");
         const std::string& temperatures = Exists(cmp) ? cmp : tpc;
         if (Exists(temperatures) && !relative_humidity::Add_Block(target, temperatures))
-            r.Notes.push_back("No relative humidity added: the temperature profile file holds no profiles!");
+            r.Notes.push_back(Program_Text(mt::L2_No_Humidity_Added));
     }
     // The stability indices of the period, once both its humidity and temperature profiles exist.
     if (s.Product_Slot == PS_HPT || s.Product_Slot == PS_TPT) {
@@ -772,15 +773,12 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         std::string& bytes = buffers.Source;
         if (!set || settings_.Product_Slot < 0 || settings_.Product_Slot > PS_TPB ||
             set->RetType[settings_.Product_Slot] < 0) {
-            if (done(Refused(Outcome::Source_Refused,
-                             "No retrieval loaded for this product. Operation aborted!")))
-                break;
+            if (done(Refused(Outcome::Source_Refused, Program_Text(mt::L2_No_Retrieval)))) break;
             continue;
         }
         if (!Read_Whole(job.Source, bytes)) {
-            done(
-                Refused(Outcome::Source_Missing, Sprintf("%s: source data file not found. Operation aborted!",
-                                                         Short_Name(job.Source).c_str())));
+            done(Refused(Outcome::Source_Missing, Sprintf(Program_Text(mt::L2_Source_Missing).c_str(),
+                                                          Short_Name(job.Source).c_str())));
             continue;
         }
         Source src;
@@ -794,8 +792,7 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         const bool fits = src.Scan ? slot == PS_TPB || slot == PS_HPT : slot != PS_TPB;
         if (!fits) {
             done(Refused(Outcome::Source_Refused,
-                         Sprintf(src.Scan ? "%s: a boundary layer scan gives no such product!"
-                                          : "%s is not a boundary layer scan file!",
+                         Sprintf(Program_Text(src.Scan ? mt::L2_Scan_No_Product : mt::L2_Not_Scan).c_str(),
                                  Short_Name(job.Source).c_str())));
             continue;
         }
@@ -835,7 +832,7 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         if (job.Companions & Needs_MET) run.MET = &met;
         if (job.Companions & Needs_IRT) run.IRT = &irt;
         if (!run.Samples(progress, breakFlag, f, jobs.size())) {
-            done(Refused(Outcome::Broken, "Transformation interrupted: no level 2 data file stored."));
+            done(Refused(Outcome::Broken, Program_Text(mt::L2_Interrupted)));
             break;
         }
         // A run that kept no sample (every one without its pointing angle, say) stores nothing: a
@@ -846,7 +843,8 @@ std::vector<Result> File_Transformation::Transform_All(std::span<const Job> jobs
         }
         if (!run.Publish()) {
             const std::string file = target.substr(target.find_last_of("/\\") + 1);
-            done(Refused(Outcome::Output_Failed, Sprintf("%s could not be stored!", file.c_str())));
+            done(Refused(Outcome::Output_Failed,
+                         Sprintf(Program_Text(mt::L2_Not_Stored).c_str(), file.c_str())));
             continue;
         }
         Result r;

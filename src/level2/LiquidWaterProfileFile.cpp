@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/BinaryRecords.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -14,6 +16,8 @@
 #include "level2/ProfileFile.h"
 #include "retrieval/LiquidWaterShape.h"
 #include "retrieval/RetrievalEvaluation.h"
+
+namespace mt = message_text;
 
 namespace lpr {
 
@@ -178,7 +182,7 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const LPR_Names& names, bool met
     const std::size_t slash = base.find_last_of("/\\");
     const std::string shortName = base.substr(slash == std::string::npos ? 0 : slash + 1).substr(0, 100);
     if (!set || set->RetType[slot] < 0) {
-        result.Message = "No retrieval loaded for this product. Operation aborted!";
+        result.Message = Program_Text(mt::L2_No_Retrieval);
         return result;
     }
     Inputs in;
@@ -275,8 +279,7 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const LPR_Names& names, bool met
     }
     result.File = base + ".LPR";
     if (count == 0) {
-        result.Message = Sprintf("%s.LPR not stored: no cloud base sample has its partners within 3 s!",
-                                 shortName.c_str());
+        result.Message = Sprintf(Program_Text(mt::L2_LPR_No_Partners).c_str(), shortName.c_str());
         return result;
     }
     Record_Builder head;
@@ -291,7 +294,7 @@ LPR_Result Generate_LPR(Retrieval_Evaluator& e, const LPR_Names& names, bool met
     result.Stored = profile_file::Publish(Context, result.File, head.data() + body.data());
     result.Records = count;
     result.Message = result.Stored ? "Level 2 data file successfully stored to disk!"
-                                   : Sprintf("%s.LPR could not be stored!", shortName.c_str());
+                                   : Sprintf(Program_Text(mt::L2_LPR_Not_Stored).c_str(), shortName.c_str());
     return result;
 }
 

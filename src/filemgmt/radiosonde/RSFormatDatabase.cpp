@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/MessageTexts.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -82,12 +86,12 @@ void RS_Format::Clamp() {
 RS_Format_List Read_RS_Formats(const std::string& path) {
     RS_Format_List list;
     if (!FileStore.safe_exists(kContext, path) && !Create_RS_Formats(path)) {
-        list.Error = "The radiosonde format database could not be created.";
+        list.Error = Program_Text(mt::RS_Database_Not_Created);
         return list;
     }
     const int h = FileStore.safe_open(kContext, path, "rb");
     if (h < 0) {
-        list.Error = "The radiosonde format database could not be opened.";
+        list.Error = Program_Text(mt::RS_Database_Not_Opened);
         return list;
     }
     const std::int64_t size = FileStore.safe_size(h);
@@ -100,13 +104,13 @@ RS_Format_List Read_RS_Formats(const std::string& path) {
     FileStore.safe_close(h);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     if (!ok || Int_At(p) != rs_format::File_Code) {
-        list.Error = "The radiosonde format database is damaged.";
+        list.Error = Program_Text(mt::RS_Database_Damaged);
         return list;
     }
     const std::int32_t count = Int_At(p + 4);
     const std::int64_t held = (size - rs_format::Header_Size) / rs_format::Entry_Size;
     if (count < 1 || count > held) {
-        list.Error = "The radiosonde format database is damaged.";
+        list.Error = Program_Text(mt::RS_Database_Damaged);
         return list;
     }
     for (std::int32_t i = 0; i < count; ++i)

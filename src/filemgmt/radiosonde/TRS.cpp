@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/AltitudeBounds.h"
@@ -24,6 +25,8 @@
 #include "viewers/profiles/TTempProf.h"
 #include "viewers/profiles/TTempProfB.h"
 
+namespace mt = message_text;
+
 plat::Lazy_Form<TRS> RS{"RS"};
 
 namespace {
@@ -40,7 +43,7 @@ constexpr float Lowest_Humidity = 0.0f, Highest_Humidity = 110.0f;
 constexpr int Text_Display_RS = 49;  // "Display RS Data", followed by "Hide RS Data"
 
 std::string Message(const std::string& first, const std::string& second) {
-    return first + "|" + second + "|" + Window_Caption;
+    return first + "|" + second + "|" + Program_Text(mt::RS_Caption);
 }
 
 // A message over the window while it is shown.
@@ -53,8 +56,8 @@ void Report(const std::string& text) {
 }
 
 std::string Columns_Message() {
-    return Message(Sprintf("The column numbers must lie between 1 and %d.", viewer::Max_Sonde_Columns),
-                   "Nothing was imported.");
+    return Message(Sprintf(Program_Text(mt::RS_Columns).c_str(), viewer::Max_Sonde_Columns),
+                   Program_Text(mt::RS_Nothing_Imported));
 }
 
 // A column number typed into an edit: a whole number from 1 to the numbers a line can hold.
@@ -198,22 +201,21 @@ RS_Import Parse_Radiosonde_Text(std::string_view text, const RS_Format& format, 
         ++levels;
     }
     if (badHeight != 0.0f)
-        result.Message = Message(Sprintf("%s: the height of level %d (%g m)", name.c_str(), levels + 1,
+        result.Message = Message(Sprintf(Program_Text(mt::RS_Bad_Height).c_str(), name.c_str(), levels + 1,
                                          static_cast<double>(badHeight)),
-                                 "lies outside -500 m to 100 km; nothing was imported.");
+                                 Program_Text(mt::RS_Bad_Height_Second));
     else if (outOfRange)
-        result.Message =
-            Message(Sprintf("%s: a value of level %d is out of range;", name.c_str(), levels + 1),
-                    "nothing was imported.");
+        result.Message = Message(Sprintf(Program_Text(mt::RS_Out_Of_Range).c_str(), name.c_str(), levels + 1),
+                                 Program_Text(mt::RS_Nothing_Imported_Lower));
     else if (levels == 0)
-        result.Message = Message(Sprintf("%s holds no data line of %d numbers;", name.c_str(), largest),
-                                 "check the column numbers.");
+        result.Message = Message(Sprintf(Program_Text(mt::RS_No_Data_Line).c_str(), name.c_str(), largest),
+                                 Program_Text(mt::RS_Check_Columns));
     else {
         result.Profile = std::move(profile), result.Levels = levels;
         if (tooMany)
-            result.Message =
-                Message(Sprintf("%s holds more than %d levels:", name.c_str(), RS_Profile::Max_Levels),
-                        Sprintf("its first %d were imported.", RS_Profile::Max_Levels));
+            result.Message = Message(
+                Sprintf(Program_Text(mt::RS_Too_Many_Levels).c_str(), name.c_str(), RS_Profile::Max_Levels),
+                Sprintf(Program_Text(mt::RS_First_Imported).c_str(), RS_Profile::Max_Levels));
     }
     return result;
 }
@@ -314,7 +316,7 @@ bool TRS::Load_Database() {
     if (!list.Error.empty()) {
         // The damaged file stays for the user to look at; the window works with the default.
         entries_ = {RS_Format{}};
-        Report(Message(list.Error, "The default layout is used."));
+        Report(Message(list.Error, Program_Text(mt::RS_Default_Layout)));
     } else {
         entries_ = std::move(list.Entries);
     }
@@ -389,7 +391,7 @@ void TRS::AddDBClick() {
     }
     f->Name = name.substr(0, RS_Format::Max_Name);
     if (!Add_RS_Format(Database_Path(), *f)) {
-        Report(Message("The entry could not be added to the database.", "Nothing was added."));
+        Report(Message(Program_Text(mt::RS_Not_Added), Program_Text(mt::RS_Nothing_Added)));
         return;
     }
     Load_Database();
@@ -413,7 +415,7 @@ void TRS::DelDBClick() {
     YesNoDialog->Centre_Over = nullptr;
     if (!yes) return;
     if (!Delete_RS_Format(Database_Path(), index)) {
-        Report(Message("The entry could not be deleted from the database.", "The database is unchanged."));
+        Report(Message(Program_Text(mt::RS_Not_Deleted), Program_Text(mt::RS_Unchanged)));
         return;
     }
     // The entry before the deleted one becomes the current entry.
@@ -463,11 +465,11 @@ bool TRS::Import_File(const std::string& path) {
         return false;
     }
     if (!target) {
-        Report(Message("No viewer asked for a radiosonde import;", "nothing was imported."));
+        Report(Message(Program_Text(mt::RS_No_Viewer), Program_Text(mt::RS_Nothing_Imported_Lower)));
         return false;
     }
     if (!viewer::Read_Sonde_Text(Context, path, text)) {
-        Report(Message("The radiosonde file could not be read:", name));
+        Report(Message(Program_Text(mt::RS_Unreadable), name));
         return false;
     }
     RS_Import import = Parse_Radiosonde_Text(text, *columns, name);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
@@ -18,11 +20,7 @@ namespace {
 constexpr std::uint8_t kList = 7, kListPath = 8, kSend = 9, kFetch = 10, kListAll = 11, kListOwn = 12,
                        kDeleteFile = 15, kRenameFile = 16;
 const char* const kProgramDir = "C:\\QWV-RADIOMETER\\";
-const char* const kNoRadDir = "Please select directory on Radiometer PC first!| |No Selection";
-const char* const kPasswordWrong = "The password you entered is not correct!| |Password Mismatch";
-const char* const kListRefused =
-    "The file list of the Radiometer PC names a path outside the selected directory!|Nothing has been "
-    "copied.|File List Refused";
+namespace mt = message_text;
 constexpr int kWaitStepMs = 200;
 constexpr std::uint32_t kJobOrder[] = {0x001, 0x002, 0x004, 0x008, 0x010, 0x020,
                                        0x040, 0x080, 0x100, 0x200, 0x400, 0x800};
@@ -119,7 +117,7 @@ bool TFileCopy::Authorise(const std::string& dir) {
         w_.AdminGranted = 1;
         return true;
     }
-    Show_Message(kPasswordWrong);
+    Show_Message(Program_Text(mt::Tcp_Password_Wrong));
     return false;
 }
 
@@ -127,12 +125,12 @@ bool TFileCopy::Collect_Sel_Host_Files(bool checkRadiometer) {
     PathList.clear();
     FileCount = 0;
     if (w_.SelectedHostFiles.empty()) {
-        Show_Message("No files selected from Host directory!| |No Selection");
+        Show_Message(Program_Text(mt::Tcp_No_Host_Files));
         return false;
     }
     if (checkRadiometer) {
         if (w_.SelectedRadDir.empty()) {
-            Show_Message(kNoRadDir);
+            Show_Message(Program_Text(mt::Tcp_No_Rad_Dir));
             return false;
         }
         DestDir = w_.SelectedRadDir;
@@ -148,11 +146,11 @@ bool TFileCopy::Collect_Sel_Rad_Files() {
     PathList.clear();
     FileCount = 0;
     if (w_.SelectedRadDir.empty()) {
-        Show_Message(kNoRadDir);
+        Show_Message(Program_Text(mt::Tcp_No_Rad_Dir));
         return false;
     }
     if (w_.SelectedRadLines.empty()) {
-        Show_Message("No files selected from Radiometer PC directory!| |No Selection");
+        Show_Message(Program_Text(mt::Tcp_No_Rad_Files));
         return false;
     }
     std::size_t bytes = 0;
@@ -190,7 +188,7 @@ void TFileCopy::Count_Result(bool ok) {
     if (ok) return;
     ++Failed_Count;
     if (Failure.empty())
-        Failure = w_.Last_Transfer_Error.empty() ? "No reply from radiometer PC!" : w_.Last_Transfer_Error;
+        Failure = w_.Last_Transfer_Error.empty() ? Program_Text(mt::Tcp_No_Reply) : w_.Last_Transfer_Error;
 }
 
 void TFileCopy::Count_Fetch(bool ok, const std::string& hostPart) {
@@ -265,7 +263,7 @@ void TFileCopy::Copy_Dir_HtR(bool subs) {
     PathList.clear();
     FileCount = 0;
     if (w_.SelectedRadDir.empty()) {
-        Show_Message(kNoRadDir);
+        Show_Message(Program_Text(mt::Tcp_No_Rad_Dir));
         Finish_Transfer();
         return;
     }
@@ -287,13 +285,13 @@ void TFileCopy::Copy_Dir_RtH(bool subs) {
     FileCount = 0;
     const std::string dir = w_.SelectedRadDir;
     if (dir.empty()) {
-        Show_Message(kNoRadDir);
+        Show_Message(Program_Text(mt::Tcp_No_Rad_Dir));
         Finish_Transfer();
         return;
     }
     Exchange(subs ? kListAll : kListOwn);
     if (!w_.RadListPresent) {
-        Failure = "No file list from radiometer PC!";
+        Failure = Program_Text(mt::Tcp_No_File_List);
         Failed_Count = 1;
         Finish_Transfer();
         return;
@@ -327,7 +325,7 @@ void TFileCopy::Copy_Dir_RtH(bool subs) {
     w_.RadListPresent = 0;
     if (!confined) {
         PathList.clear();
-        Show_Message(kListRefused);
+        Show_Message(Program_Text(mt::Tcp_List_Refused));
         Finish_Transfer();
         return;
     }
@@ -356,16 +354,16 @@ void TFileCopy::Delete_Host_Files() {
     for (const std::string& p : PathList)
         FileStore.safe_delete("FileTransfer ==>> TFileCopy::Delete_Host_Files(void)", p);
     Synchronize([this] { w_.HostFiles.Update(); });
-    Show_Message("All selected files have been successfully deleted|from Host directory!|Delete");
+    Show_Message(Program_Text(mt::Tcp_Host_Deleted));
 }
 
 void TFileCopy::Delete_Radiometer_Files() {
     if (w_.SelectedRadDir.empty()) {
-        Show_Message(kNoRadDir);
+        Show_Message(Program_Text(mt::Tcp_No_Rad_Dir));
         return;
     }
     if (!Authorise(w_.SelectedRadDir)) {
-        Show_Message("You are not authorized to delete files|from this directory!|Delete");
+        Show_Message(Program_Text(mt::Tcp_Delete_Not_Allowed));
         return;
     }
     if (!Collect_Sel_Rad_Files()) return;
@@ -375,25 +373,22 @@ void TFileCopy::Delete_Radiometer_Files() {
         if (!Exchange(kDeleteFile)) ++failed;
     }
     Exchange(kListPath);
-    Show_Message(
-        failed == 0 ? "All selected files have been successfully deleted|from Radiometer PC directory!|Delete"
-                    : Sprintf("%d of %d files could not be deleted|from Radiometer PC directory!|Delete",
-                              failed, FileCount));
+    Show_Message(failed == 0 ? Program_Text(mt::Tcp_Rad_Deleted)
+                             : Sprintf(Program_Text(mt::Tcp_Rad_Not_Deleted).c_str(), failed, FileCount));
 }
 
 void TFileCopy::Rename_Radiometer_File() {
     if (w_.SelectedRadDir.empty()) {
-        Show_Message(kNoRadDir);
+        Show_Message(Program_Text(mt::Tcp_No_Rad_Dir));
         return;
     }
     if (!Authorise(w_.SelectedRadDir)) {
-        Show_Message("You are not authorized to rename the file!| |Rename");
+        Show_Message(Program_Text(mt::Tcp_Rename_Not_Allowed));
         return;
     }
     const bool ok = Exchange(kRenameFile);
     Exchange(kListPath);
-    Show_Message(ok ? "Selected file successfully renamed|on Radiometer PC directory!|Rename"
-                    : "Selected file could not be renamed|on Radiometer PC directory!|Rename");
+    Show_Message(Program_Text(ok ? mt::Tcp_Renamed : mt::Tcp_Not_Renamed));
 }
 
 void TFileCopy::Radiometer_Dir_Job(std::uint8_t code) {
@@ -427,16 +422,13 @@ void TFileCopy::Show_Progress() {
 void TFileCopy::Finish_Transfer() {
     std::string text;
     if (FileCount == 0)
-        text = "No files copied!| |Finished";
+        text = Program_Text(mt::Tcp_No_Files_Copied);
     else if (Interrupted)
-        text = Message_With_Second_Line("File transfer interrupted by user!| |Termination",
-                                        tp::Kept_Names_Note(Kept_Names));
+        text = Message_With_Second_Line(Program_Text(mt::Tcp_Interrupted), tp::Kept_Names_Note(Kept_Names));
     else if (Failed_Count > 0)
-        text = Sprintf("%d of %d files could not be copied!|%s|Transfer Failed", Failed_Count, FileCount,
-                       Failure.c_str());
+        text = Sprintf(Program_Text(mt::Tcp_Not_Copied).c_str(), Failed_Count, FileCount, Failure.c_str());
     else
-        text =
-            Message_With_Second_Line("File transfer completed!| |Finished", tp::Kept_Names_Note(Kept_Names));
+        text = Message_With_Second_Line(Program_Text(mt::Tcp_Completed), tp::Kept_Names_Note(Kept_Names));
     Interrupted = 0;
     Synchronize([this, text] {
         for (plat::Control* c : w_.Copy_Controls()) c->SetEnabled(true);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileCopy.h"
@@ -22,11 +23,7 @@
 plat::Lazy_Form<TFileTrans> FileTrans{"FileTrans"};
 
 namespace {
-const char* const kNotConnected =
-    "Not connected to Radiometer PC!|Cannot update the Radiometer PC's directory / file list.|No Connection";
-const char* const kNoAccess = "This PC does not have access rights on Host PC!| |No Access";
-const char* const kOneFile = "Please select exactly one file to rename!| |Rename File";
-const char* const kConfirmFiles = "Confirm to delete selected files?| |Confirmation";
+namespace mt = message_text;
 constexpr std::uint8_t kList = 7, kListPath = 8;
 
 // What the window shows of the start and the link, kept while it is not made.
@@ -143,7 +140,7 @@ TFileTrans::TFileTrans() {
         if (Connected(RadSlot))
             ETHCOM.Post_Command(kList, RadSlot);
         else if (OKMess)
-            OKMess->PMess(kNotConnected);
+            OKMess->PMess(Program_Text(mt::Tcp_Not_Connected));
     };
     Button1.OnClick = [this] { Hide(); };
     MaSlBut.OnClick = [this] {
@@ -153,7 +150,7 @@ TFileTrans::TFileTrans() {
     };
     auto list_again = [this](std::uint8_t code) {
         if (!Connected(RadSlot)) {
-            if (OKMess) OKMess->PMess(kNotConnected);
+            if (OKMess) OKMess->PMess(Program_Text(mt::Tcp_Not_Connected));
             return;
         }
         ETHCOM.Post_Command(code, RadSlot);
@@ -197,16 +194,17 @@ TFileTrans::TFileTrans() {
     // they do nothing rather than act on an empty path, which the radiometer PC would read as
     // its current directory.
     DeleteHostFiles.OnExecute = [this] {
-        if (YesNoDialog && YesNoDialog->decide(kConfirmFiles)) Request_Job(TFileCopy::Delete_Host);
+        if (YesNoDialog && YesNoDialog->decide(Program_Text(mt::Tcp_Confirm_Files)))
+            Request_Job(TFileCopy::Delete_Host);
     };
     DelRadarFiles.OnExecute = [this] {
-        if (May_Change() && YesNoDialog && YesNoDialog->decide(kConfirmFiles))
+        if (May_Change() && YesNoDialog && YesNoDialog->decide(Program_Text(mt::Tcp_Confirm_Files)))
             Request_Job(TFileCopy::Delete_Radiometer);
     };
     RenameHostFile.OnExecute = [this] {
         const std::vector<int> marked = Marked(HostFiles);
         if (marked.size() != 1) {
-            if (OKMess) OKMess->PMess(kOneFile);
+            if (OKMess) OKMess->PMess(Program_Text(mt::Tcp_One_File));
             return;
         }
         Show_Rename(1, HostFiles.Item(marked[0]));
@@ -215,7 +213,7 @@ TFileTrans::TFileTrans() {
         if (!May_Change()) return;
         const std::vector<int> marked = Marked(RadFileList);
         if (marked.size() != 1) {
-            if (OKMess) OKMess->PMess(kOneFile);
+            if (OKMess) OKMess->PMess(Program_Text(mt::Tcp_One_File));
             return;
         }
         const std::string name = TFileCopy::Line_Name(RadFileList.Item(marked[0]));
@@ -236,8 +234,7 @@ TFileTrans::TFileTrans() {
     };
     DelRadDir.OnExecute = [this] {
         if (SelectedRadDir.empty() || !May_Change() || !YesNoDialog ||
-            !YesNoDialog->decide(
-                "Confirm to delete selected directory (including all sub-directories)?| |Confirmation"))
+            !YesNoDialog->decide(Program_Text(mt::Tcp_Confirm_Directory)))
             return;
         RadNewPath = SelectedRadDir;
         Request_Job(TFileCopy::Delete_Dir);
@@ -324,7 +321,7 @@ void TFileTrans::Show_Drives(const std::vector<std::string>& drives) {
 
 bool TFileTrans::May_Change() {
     if (!No_Access_Rights) return true;
-    if (OKMess) OKMess->PMess(kNoAccess);
+    if (OKMess) OKMess->PMess(Program_Text(mt::Tcp_No_Access));
     return false;
 }
 
@@ -369,7 +366,7 @@ void TFileTrans::Request_Job(std::uint32_t job) {
                                       TFileCopy::Delete_Dir;
     if ((job & kWrites) && !May_Change()) return;
     if (job != TFileCopy::Delete_Host && !Connected(RadSlot)) {
-        if (OKMess) OKMess->PMess(kNotConnected);
+        if (OKMess) OKMess->PMess(Program_Text(mt::Tcp_Not_Connected));
         return;
     }
     // The worker reads what is selected now; the lists stay disabled until the job has ended.

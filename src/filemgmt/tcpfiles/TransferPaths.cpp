@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/MessageTexts.h"
+#include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "shell/MessageText.h"
 
 namespace transfer_paths {
@@ -68,10 +71,9 @@ bool Same_Text(const std::string& a, const std::string& b) {
 std::string Kept_Names_Note(const std::vector<Kept_Name>& kept) {
     if (kept.empty()) return "";
     if (kept.size() == 1)
-        return Shown_Name(kept[0].first) + " was there already: it went as " + Shown_Name(kept[0].second) +
-               ".";
-    return std::to_string(kept.size()) +
-           " names were taken already: those files went under names of their own.";
+        return Sprintf(Program_Text(message_text::Kept_Name_One).c_str(), Shown_Name(kept[0].first).c_str(),
+                       Shown_Name(kept[0].second).c_str());
+    return Sprintf(Program_Text(message_text::Kept_Name_Many).c_str(), static_cast<int>(kept.size()));
 }
 
 }  // namespace transfer_paths

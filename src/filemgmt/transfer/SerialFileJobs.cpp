@@ -4,6 +4,8 @@
 #include <cctype>
 #include <set>
 
+#include "base/MessageTexts.h"
+#include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
@@ -18,7 +20,7 @@ namespace transfer {
 namespace {
 
 constexpr const char* kContext = "TransferFile --> serial file transfer";
-constexpr const char* kCaption = "Transfer";
+namespace mt = message_text;
 constexpr int kUploaded = 388, kDownloaded = 389, kTerminated = 390;
 constexpr int kProgressBlocks = 10;
 constexpr std::uint32_t kPurgePollMs = 100;
@@ -62,8 +64,14 @@ Bytes Position_List(const std::vector<Chosen_File>& files) {
     return b;
 }
 
-Job_Result Failure(const std::string& first, const std::string& second) {
-    return {false, false, first + "|" + (second.empty() ? " " : second) + "|" + kCaption, std::nullopt, -1};
+// A failure as the transfer window tells it: its first line a table text with the name put into its
+// "%s" (shown as a message shows names), its second line another table text (0: none).
+Job_Result Failure(int first, int second, const std::string& name = "") {
+    const std::string line = With_Value(Program_Text(first), Shown_Name(name));
+    return {false, false,
+            line + "|" + (second ? Program_Text(second) : std::string(" ")) + "|" +
+                Program_Text(mt::Serial_Caption),
+            std::nullopt, -1};
 }
 
 std::string Own_Name(const std::string& path) {
@@ -143,7 +151,7 @@ bool Serial_File_Jobs::Read_Listing(Dir_Kind kind, Listing& listing) {
 
 Job_Result Serial_File_Jobs::List(Dir_Kind kind) {
     Listing listing;
-    if (!Read_Listing(kind, listing)) return Failure("The radiometer's directory could not be read.", "");
+    if (!Read_Listing(kind, listing)) return Failure(mt::Serial_Dir_Unread, 0);
     Job_Result r{true, false, "", std::move(listing), -1};
     return r;
 }
@@ -191,15 +199,14 @@ bool Serial_File_Jobs::Still_Listed(Dir_Kind kind, const std::vector<Chosen_File
     // positions are checked against a fresh listing, under one hold of the line, right before use.
     Bytes reply;
     if (!Exchange("E3", {static_cast<std::uint8_t>(kind)}, 4, 0x7FFFFFFF, &reply, "Directory_Contents")) {
-        result = Failure("The radiometer's directory could not be read.", "Nothing was changed.");
+        result = Failure(mt::Serial_Dir_Unread, mt::Serial_Nothing_Changed);
         return false;
     }
     const std::vector<std::string> now = Parse_File_List(reply);
     for (const Chosen_File& f : files)
         if (f.Position < 0 || f.Position >= static_cast<std::int32_t>(now.size()) ||
             now[static_cast<std::size_t>(f.Position)] != f.Name) {
-            result = Failure("The radiometer's directory has changed since it was listed.",
-                             "List it again and choose the files anew.");
+            result = Failure(mt::Serial_Dir_Changed, mt::Serial_List_Again);
             return false;
         }
     return true;
@@ -213,18 +220,16 @@ Job_Result Serial_File_Jobs::File_Size(Dir_Kind kind, const Chosen_File& file) {
     Put_I32(position, file.Position);
     std::int32_t size = 0;
     if (!Int_Reply("G1", position, size, "Get_File_Size") || size < 0)
-        return Failure("The radiometer did not give the size of " + file.Name + ".", "");
+        return Failure(mt::Serial_No_Size, 0, file.Name);
     return {true, false, "", std::nullopt, size};
 }
 
 Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_File>& files,
                                       const std::string& hostDir) {
-    if (files.size() > Max_Positions)
-        return Failure("At most 2499 files can be copied at once.", "Nothing was copied.");
+    if (files.size() > Max_Positions) return Failure(mt::Serial_Too_Many_Copies, mt::Serial_Nothing_Copied);
     for (const Chosen_File& f : files)
         if (!Plain_File_Name(Host_Name(f.Name)))
-            return Failure("The radiometer lists a file name that is not a plain name: " + f.Name,
-                           "Nothing was copied.");
+            return Failure(mt::Serial_Not_Plain, mt::Serial_Nothing_Copied, f.Name);
     Job_Result result;
     Progress p;
     const std::int64_t start = Now();
@@ -234,7 +239,7 @@ Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_Fi
         std::int32_t total = 0;
         if (!Int_Reply("T7", Position_List(files), total, "Get_Total_Transfer_Bytes")) {
             Send_When_Line_Back("EB", {}, "Free_STANDBY");
-            return Failure("The radiometer did not answer the transfer request.", "Nothing was copied.");
+            return Failure(mt::Serial_No_Answer_Request, mt::Serial_Nothing_Copied);
         }
         p.TotalBytes = std::max<std::int32_t>(total, 0);
     }
@@ -255,17 +260,16 @@ Job_Result Serial_File_Jobs::Download(Dir_Kind kind, const std::vector<Chosen_Fi
         // The source is closed on the radiometer and the radiometer released, also after the line
         // failed: once it answers again.
         if (!Close_And_Release("G5", {}, "Close_Source_File"))
-            result.Message =
-                Message_With_Second_Line(result.Message, "The radiometer may still hold " + stoppedOn +
-                                                             " open: it could not be told to close it.");
+            result.Message = Message_With_Second_Line(
+                result.Message, With_Value(Program_Text(mt::Serial_Still_Open), Shown_Name(stoppedOn)));
         return result;
     }
     const bool released = Send_When_Line_Back("EB", {}, "Free_STANDBY");
     Report(p, start);
     return {true, false,
-            Message_With_Second_Line(Program_Text(kDownloaded),
-                                     released ? transfer_paths::Kept_Names_Note(renamed)
-                                              : "The radiometer did not take the end of the transfer."),
+            Message_With_Second_Line(Program_Text(kDownloaded), released
+                                                                    ? transfer_paths::Kept_Names_Note(renamed)
+                                                                    : Program_Text(mt::Serial_End_Not_Taken)),
             std::nullopt, -1};
 }
 
@@ -273,7 +277,7 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
                                      Progress& p, Job_Result& result, std::string& savedAs) {
     std::int32_t size = 0;
     if (!Int_Reply("G4", Kind_And_Name(kind, listed), size, "Open_Filename") || size < 0) {
-        result = Failure("The radiometer could not open " + listed + ".", "The copy was stopped.");
+        result = Failure(mt::Serial_Cannot_Open, mt::Serial_Copy_Stopped, listed);
         return false;
     }
     // Nothing of the user's is replaced: the working file takes a name that no file of the folder
@@ -284,14 +288,13 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
     const std::string target = hostDir + name;
     if (!transfer_paths::Inside_Directory(hostDir, partial) ||
         !transfer_paths::Inside_Directory(hostDir, target)) {
-        result = Failure(working.empty() ? "The chosen folder holds every copy name of " + name + "."
-                                         : "The file " + listed + " would leave the chosen folder.",
-                         "The copy was stopped.");
+        result = working.empty() ? Failure(mt::Serial_Every_Copy_Name, mt::Serial_Copy_Stopped, name)
+                                 : Failure(mt::Serial_Would_Leave, mt::Serial_Copy_Stopped, listed);
         return false;
     }
     const int h = FileStore.safe_open(kContext, partial, "w+b");
     if (h < 0) {
-        result = Failure("The host file " + target + " could not be created.", "The copy was stopped.");
+        result = Failure(mt::Serial_Not_Created, mt::Serial_Copy_Stopped, target);
         return false;
     }
     p.File = listed;
@@ -311,16 +314,13 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
         Bytes block;
         // A block must be exactly as long as asked: a stale or short one never reaches the file.
         if (!Exchange("T2", {static_cast<std::uint8_t>(n)}, n, n, &block, "Receive_File_Block")) {
-            result =
-                Failure(wrongLength_ ? "The radiometer sent a block of " + listed + " of the wrong length."
-                                     : "The copy of " + listed + " failed.",
-                        "The partly copied file was removed.");
+            result = Failure(wrongLength_ ? mt::Serial_Wrong_Block : mt::Serial_Copy_Failed,
+                             mt::Serial_Partial_Removed, listed);
             ok = false;
             break;
         }
         if (!FileStore.safe_write(kContext, block.data(), 1, block.size(), h)) {
-            result = Failure("The host file " + target + " could not be written.",
-                             "The partly copied file was removed.");
+            result = Failure(mt::Serial_Not_Written, mt::Serial_Partial_Removed, target);
             ok = false;
             break;
         }
@@ -329,7 +329,7 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
         if (++blocks_ % kProgressBlocks == 0) Report(p, start);
     }
     if (ok && !FileStore.safe_flush(kContext, h)) {
-        result = Failure("The host file " + target + " could not be written.", "The copy was stopped.");
+        result = Failure(mt::Serial_Not_Written, mt::Serial_Copy_Stopped, target);
         ok = false;
     }
     FileStore.safe_close(h);
@@ -340,10 +340,9 @@ bool Serial_File_Jobs::Download_File(Dir_Kind kind, const std::string& listed, c
         kept = own_names::Move_To_Own_Name(partial, hostDir, name, &error);
         if (kept.empty()) {
             FileStore.log_access_error(error, partial, 0, kContext);
-            result = Failure(error == plat::err::AlreadyExists
-                                 ? "The chosen folder holds every copy name of " + name + "."
-                                 : "The host file " + target + " could not be written.",
-                             "The copy was stopped.");
+            result = error == plat::err::AlreadyExists
+                         ? Failure(mt::Serial_Every_Copy_Name, mt::Serial_Copy_Stopped, name)
+                         : Failure(mt::Serial_Not_Written, mt::Serial_Copy_Stopped, target);
             ok = false;
         }
     }
@@ -362,21 +361,16 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
     for (const std::string& path : hostPaths) {
         const std::string name = Radiometer_Name(path);
         if (name.empty())
-            return Failure("The host file name " + Own_Name(path) + " is not a plain name.",
-                           "Nothing was copied.");
-        if (!names.insert(name).second)
-            return Failure("Two of the chosen files get the radiometer name " + name + ".",
-                           "Nothing was copied.");
+            return Failure(mt::Serial_Name_Not_Plain, mt::Serial_Nothing_Copied, Own_Name(path));
+        if (!names.insert(name).second) return Failure(mt::Serial_Same_Name, mt::Serial_Nothing_Copied, name);
         const std::int64_t size = plat::fs::FileSize(path);
-        if (size < 0) return Failure("The host file " + path + " cannot be read.", "Nothing was copied.");
-        if (size > Max_File_Bytes)
-            return Failure("The host file " + path + " is 2 GB or larger.", "Nothing was copied.");
+        if (size < 0) return Failure(mt::Serial_Unreadable, mt::Serial_Nothing_Copied, path);
+        if (size > Max_File_Bytes) return Failure(mt::Serial_Too_Large, mt::Serial_Nothing_Copied, path);
         p.TotalBytes += size;
     }
     // The names the directory holds already, so that no file of the radiometer is replaced.
     Listing before;
-    if (!Read_Listing(kind, before))
-        return Failure("The radiometer's directory could not be read.", "Nothing was copied.");
+    if (!Read_Listing(kind, before)) return Failure(mt::Serial_Dir_Unread, mt::Serial_Nothing_Copied);
     std::vector<std::string> taken = before.Names;
     const auto isTaken = [&taken](const std::string& n) {
         return std::any_of(taken.begin(), taken.end(),
@@ -388,8 +382,7 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
         const std::string name = Radiometer_Name(path);
         targets.push_back(own_names::Free_Name(name, isTaken, kRadiometerBase));
         if (targets.back().empty())
-            return Failure("The radiometer's directory holds every copy name of " + name + ".",
-                           "Nothing was copied.");
+            return Failure(mt::Serial_Rad_Every_Name, mt::Serial_Nothing_Copied, name);
         taken.push_back(targets.back());
         if (targets.back() != name) renamed.emplace_back(name, targets.back());
     }
@@ -414,15 +407,14 @@ Job_Result Serial_File_Jobs::Upload(Dir_Kind kind, const std::vector<std::string
     const bool released = Send_When_Line_Back("EB", {}, "Free_STANDBY");
     if (!ok) {
         if (!closed)
-            result.Message =
-                Message_With_Second_Line(result.Message, "The radiometer may still hold the part of " +
-                                                             stoppedOn + " it received: delete it there.");
+            result.Message = Message_With_Second_Line(
+                result.Message, With_Value(Program_Text(mt::Serial_Part_Left), Shown_Name(stoppedOn)));
         return result;
     }
     result.Ok = true;
     result.Message = Message_With_Second_Line(
-        Program_Text(kUploaded), !released ? "The radiometer did not take the end of the transfer."
-                                           : transfer_paths::Kept_Names_Note(renamed));
+        Program_Text(kUploaded),
+        !released ? Program_Text(mt::Serial_End_Not_Taken) : transfer_paths::Kept_Names_Note(renamed));
     Report(p, start);
     return result;
 }
@@ -431,7 +423,7 @@ bool Serial_File_Jobs::Upload_File(Dir_Kind kind, const std::string& hostPath, c
                                    Progress& p, Job_Result& result) {
     const int h = FileStore.safe_open(kContext, hostPath, "rb");
     if (h < 0) {
-        result = Failure("The host file " + hostPath + " cannot be read.", "The copy was stopped.");
+        result = Failure(mt::Serial_Unreadable, mt::Serial_Copy_Stopped, hostPath);
         return false;
     }
     p.File = name;
@@ -450,7 +442,7 @@ bool Serial_File_Jobs::Upload_File(Dir_Kind kind, const std::string& hostPath, c
         block[0] = static_cast<std::uint8_t>(n);
         Block_Pause();
         if (!FileStore.safe_read(kContext, block.data() + 1, 1, static_cast<std::size_t>(n), h)) {
-            result = Failure("The host file " + hostPath + " cannot be read.", "The copy was stopped.");
+            result = Failure(mt::Serial_Unreadable, mt::Serial_Copy_Stopped, hostPath);
             ok = false;
             break;
         }
@@ -463,19 +455,18 @@ bool Serial_File_Jobs::Upload_File(Dir_Kind kind, const std::string& hostPath, c
     FileStore.safe_close(h);
     if (ok) ok = Exchange("C1", {1}, -1, -1, nullptr, "Close_File");
     if (!ok && result.Message.empty())
-        result = Failure("The copy of " + name + " to the radiometer failed.", "The copy was stopped.");
+        result = Failure(mt::Serial_Upload_Failed, mt::Serial_Copy_Stopped, name);
     return ok;
 }
 
 Job_Result Serial_File_Jobs::Delete(Dir_Kind kind, const std::vector<Chosen_File>& files) {
-    if (files.size() > Max_Positions)
-        return Failure("At most 2499 files can be deleted at once.", "Nothing was deleted.");
+    if (files.size() > Max_Positions) return Failure(mt::Serial_Too_Many_Deletes, mt::Serial_Nothing_Deleted);
     Job_Result result;
     {
         plat::Lock hold(rad_.csSerial[slot_]);
         if (!Still_Listed(kind, files, result)) return result;
         if (!Exchange("E1", Position_List(files), -1, -1, nullptr, "Delete_DataFiles"))
-            return Failure("The radiometer did not take the delete request.", "");
+            return Failure(mt::Serial_Delete_Not_Taken, 0);
     }
     Job_Result listed = List(kind);
     return {true, false, listed.Ok ? "" : listed.Message, std::move(listed.Listed), -1};
@@ -483,17 +474,15 @@ Job_Result Serial_File_Jobs::Delete(Dir_Kind kind, const std::vector<Chosen_File
 
 Job_Result Serial_File_Jobs::Purge(Dir_Kind kind) {
     if (!Exchange("T3", {}, -1, -1, nullptr, "Flush_Meas_Files"))
-        return Failure("The radiometer did not take the purge request.", "");
+        return Failure(mt::Serial_Purge_Not_Taken, 0);
     // The line is free between the polls, for the data packages of a running measurement.
     const std::int64_t start = Now();
     for (;;) {
         Bytes reply;
-        if (!Exchange("T4", {}, 1, 10, &reply, "Trans_Active"))
-            return Failure("The radiometer did not answer.", "");
+        if (!Exchange("T4", {}, 1, 10, &reply, "Trans_Active")) return Failure(mt::Serial_No_Answer, 0);
         if (reply[0] == 0) break;
-        if (Cancel) return {false, true, "The purge was cancelled.| |Transfer", std::nullopt, -1};
-        if (Now() - start > Purge_Limit_Ms)
-            return Failure("The radiometer is still purging its measurement files.", "Try again later.");
+        if (Cancel) return {false, true, Program_Text(mt::Serial_Purge_Cancelled), std::nullopt, -1};
+        if (Now() - start > Purge_Limit_Ms) return Failure(mt::Serial_Still_Purging, mt::Serial_Try_Later);
         plat::Sleep(kPurgePollMs);
     }
     Job_Result listed = List(kind);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/Files.h"
@@ -286,8 +287,7 @@ void TTransData::Tell(const std::string& text) {
 }
 
 bool TTransData::Busy() {
-    if (TransferRunning)
-        Tell("A job of the transfer window is running.|Wait for its end or cancel it.|Transfer");
+    if (TransferRunning) Tell(Program_Text(message_text::Serial_Busy));
     return TransferRunning != 0;
 }
 

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "level2/Level1Probes.h"
 #include "level2/TAutoTrans.h"
 #include "level2/TransformRun.h"
@@ -14,9 +16,12 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TYesNoDialog.h"
+
+namespace mt = message_text;
 
 plat::Lazy_Form<TTransTBtoAD> TransTBtoAD{"TransTBtoAD"};
 
@@ -591,11 +596,11 @@ bool TTransTBtoAD::Replacing_Confirmed(const std::vector<transform::Job>& jobs, 
     if (existing.empty()) return true;
     const std::string& first = existing.front();
     const std::string name = first.substr(first.find_last_of("/\\") + 1);
-    const std::string which = existing.size() > 1 ? Sprintf("%s and %d more exist", name.c_str(),
-                                                            static_cast<int>(existing.size() - 1))
-                                                  : name + " exists";
-    return YesNoDialog &&
-           YesNoDialog->decide(which + " already.|Replace with the new level 2 data?|Level 2 File Exists");
+    const std::string question =
+        existing.size() > 1 ? Sprintf(Program_Text(mt::L2_Exists_Many).c_str(), Shown_Name(name).c_str(),
+                                      static_cast<int>(existing.size() - 1))
+                            : Message_With_Name(Program_Text(mt::L2_Exists_One), name);
+    return YesNoDialog && YesNoDialog->decide(question);
 }
 
 void TTransTBtoAD::Start_Run(std::vector<transform::Job> jobs, std::vector<std::string> refusals, bool lpr) {
@@ -604,7 +609,7 @@ void TTransTBtoAD::Start_Run(std::vector<transform::Job> jobs, std::vector<std::
     std::vector<transform::Job> runs;
     for (std::size_t i = 0; i < jobs.size(); ++i)
         if (refusals[i].empty()) runs.push_back(jobs[i]);
-    if (!Replacing_Confirmed(runs, lpr)) return Say("Existing level 2 data kept. Operation aborted!");
+    if (!Replacing_Confirmed(runs, lpr)) return Say(Program_Text(mt::L2_Kept));
     std::vector<Run_Entry> entries;
     for (std::size_t i = 0; i < jobs.size(); ++i) entries.push_back({jobs[i], refusals[i]});
     if (run_) run_->WaitFor();  // the previous run has ended (its last hand-over ran)

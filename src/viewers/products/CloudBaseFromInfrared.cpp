@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "live/products/CBHWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/frame/ViewerFrame.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -20,7 +24,7 @@ constexpr std::size_t Text_Success = 477;  // "Cloud Base Height *.CBH file|succ
 constexpr std::size_t Text_No_File = 478;  // "No *.IRT file loaded!| |Error"
 constexpr std::size_t Text_Inconsistent = 356;  // "The selected file is inconsistent!|..."
 constexpr std::size_t Format_Not_Found = 59;    // "%s|not found!|Error"
-constexpr const char* Write_Failure = "Cloud Base Height *.CBH file|could not be written!|File Storage";
+constexpr int Write_Failure = mt::CBH_Not_Written;
 constexpr const char* Read_Failure = "%s|could not be read!|Error";
 
 constexpr std::int64_t Block = 4096;  // records read at a time
@@ -192,7 +196,7 @@ CBH_Generation_Result Create_CBH_File(Files& store, std::int32_t fileLoaded,
         return r;
     }
     CBH_Writer out(store, r.OutputName + ".TMP");
-    const std::string writeFailure = Write_Failure;
+    const std::string writeFailure = Program_Text(Write_Failure);
     if (!out.Open(ir.SampleCount, ir.TimeReference)) return Finish(r, Outcome::Output_Failed, writeFailure);
     Profile_Cursor profile(store, r.ProfileName, tp);
     if (!profile.Start())

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/BinaryRecords.h"
 #include "files/Configuration.h"
@@ -18,6 +20,8 @@
 #include "viewers/charts/TSkewT.h"
 #include "viewers/profiles/TTPCSingle1.h"
 #include "viewers/profiles/TTPCSingle2.h"
+
+namespace mt = message_text;
 
 plat::Lazy_Form<TTempProf> TempProf{"TempProf"};
 
@@ -210,7 +214,7 @@ void TTempProf::Button4Click() {
         return Message(
             Chart_Text(Text_Composite_Done, "Composite *.CMP.TPC file|successfully created!|Success"));
     FileStore.safe_delete(context, work);
-    if (ok) return Message("Composite *.CMP.TPC file|could not be written!|File Storage");
+    if (ok) return Message(Program_Text(mt::Composite_Not_Written));
     viewer::Report_Inconsistent();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "calibration/CalibrationWindow.h"
@@ -19,6 +20,8 @@
 #include "shell/TOKMess.h"
 #include "viewers/frame/ViewerFrame.h"
 #include "viewers/maps2d/MapControls.h"
+
+namespace mt = message_text;
 
 namespace skymap {
 
@@ -179,7 +182,7 @@ const char* const Speed_Items[] = {" 0.2 s", " 0.5 s", " 1.0 s", " 2.0 s",
 const char* const Mismatch_Text =
     "Obstacle file pattern not compatible|with current grid. Process aborted!|Incompatibility";
 const char* const Stored_Text = "Obstacle Pattern File successfully stored to disk!| |File Storage";
-const char* const Not_Stored_Text = "Obstacle Pattern File could not be stored to disk!| |File Storage";
+constexpr int Not_Stored_Text = mt::Sky_Obstacles_Not_Stored;
 constexpr float Obstacle_Tolerance = 0.3f;
 constexpr int Help_Caption_Text = 611;  // "Sky Scanning Displays"
 // The retrieval text viewer's line buffer.
@@ -935,13 +938,13 @@ void Sky_Map_Window::Edit_Obstacle(int x, int y) {
 std::string Sky_Map_Window::Store_Obstacles(const std::string& chosen) {
     const std::string name = Obstacle_Name(chosen);
     if (Form1) Form1->ObstaclesDir = Folder_Of(name);
-    if (!maps::Grid_Fault(Map.Grid).empty()) return Not_Stored_Text;
+    if (!maps::Grid_Fault(Map.Grid).empty()) return Program_Text(Not_Stored_Text);
     maps::Obstacle_Pattern p;
     p.Grid = Map.Grid.Values();
     const bool same = maps::Same_Grid(Obstacle_Grid, Map.Grid, Obstacle_Tolerance);
     for (std::size_t i = 0; i < p.Cells.size(); ++i) p.Cells[i] = same ? ObstacleCell[i] : 0;
     if (!maps::Write_Obstacle_File(std::string(Product.Context) + "Button3Click", name, p))
-        return Not_Stored_Text;
+        return Program_Text(Not_Stored_Text);
     ObstacleFileName.SetCaption(Capitals(File_Name_Of(name)).substr(0, 100));
     return Stored_Text;
 }

@@ -6,12 +6,11 @@
 #include <map>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "viewers/hovmoeller/StoredScans.h"
 
 namespace skymap {
-
-const char* const Too_Many_Maps_Text = "Too many maps in this file!|Further maps ignored...|File Too Long";
 
 namespace {
 
@@ -193,7 +192,7 @@ Map_Store Analyse_Maps(const Sky_File& f, Scan_Pattern pattern) {
         if (close) {
             if (last) ++count;
             if (out.Maps.size() >= Max_Maps) {
-                out.Message = Too_Many_Maps_Text;
+                out.Message = Program_Text(Too_Many_Maps_Text);
                 break;
             }
             Map_Entry e{first, count, f.Time[first], {}};

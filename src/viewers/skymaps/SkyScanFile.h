@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/MessageTexts.h"
 #include "viewers/maps2d/SkyGrid.h"
 
 namespace skymap {
@@ -54,7 +55,8 @@ struct Map_Store {
     std::string Message;  // the pattern or capacity message that stopped the analysis, if any
 };
 
-extern const char* const Too_Many_Maps_Text;
+// The text-table entry of the message that stops the analysis at the store's last map.
+inline constexpr int Too_Many_Maps_Text = message_text::Sky_Too_Many_Maps;
 
 // Cuts the records into maps. Two-dimensional: elevation sweeps at one azimuth, the azimuth
 // advancing, a new map when it falls back by more than 0.2 degree (the last record closes the

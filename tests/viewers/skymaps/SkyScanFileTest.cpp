@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "base/TextTable.h"
 #include "support/ProgramWindows.h"
 #include "viewers/skymaps/SkyMapDrawing.h"
 #include "viewers/skymaps/SkyMapFiles.h"
@@ -89,7 +90,7 @@ TEST(SkyScanFileTest, TheMapStoreStopsAtItsCapacityWithAMessage) {
     const skymap::Sky_File f = Read(Write(dir, "MANY.IWV", Scan_File(points)));
     const skymap::Map_Store s = skymap::Analyse_Maps(f, skymap::Scan_Pattern::Azimuth);
     EXPECT_EQ(s.Maps.size(), skymap::Max_Maps);
-    EXPECT_EQ(s.Message, skymap::Too_Many_Maps_Text);
+    EXPECT_EQ(s.Message, Program_Text(skymap::Too_Many_Maps_Text));
 }
 
 TEST(SkyScanFileTest, ShortFilesReadOnlyTheRecordsTheyHoldAndNegativeElevationsKeepTheirTenths) {
