@@ -4,7 +4,7 @@
 namespace DefaultTexts {
 
 // T1..T773 as the translation files know them, then the program's own (T774 on).
-constexpr int TextCount = 1360;  // texts T1..T1360
+constexpr int TextCount = 1407;  // texts T1..T1407
 constexpr int FormatCount = 89;  // format templates F1..F89
 
 struct FormatDefault {

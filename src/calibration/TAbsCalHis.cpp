@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "calibration/CalibrationHistory.h"
 #include "calibration/CalibrationWindow.h"
 #include "calibration/TCalRes.h"
@@ -14,6 +16,8 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
+
+namespace mt = message_text;
 
 plat::Lazy_Form<TAbsCalHis> AbsCalHis{"AbsCalHis"};
 
@@ -111,7 +115,7 @@ void TAbsCalHis::ShowCurrCalButClick() {
     if (RAD.Connected != 0 || ETHCOM.Use_TCP[static_cast<std::size_t>(HisSlot)] != 0)
         RAD.Post_Utility_Command(kCurrentCalibration, HisSlot);
     else
-        Message("Not connected to radiometer!|Operation aborted...|No Connection");
+        Message(Program_Text(328));  // "Not connected to radiometer!"
 }
 
 void TAbsCalHis::BitBtn7Click() {
@@ -212,12 +216,12 @@ void TAbsCalHis::GenerateButClick() {
         return;
     const std::int32_t code = History_File_Code(HisFileName, kGenerateContext);
     if (!Append_Combined_Entry(HisFileName, r1, r2, kGenerateContext)) {
-        Message("The calibration history file|could not be written!|File Storage");
+        Message(Program_Text(mt::Cal_History_Not_Written));
         return;
     }
     const bool clb = Write_Absolute_Calibration(ClbFileName, code, r1, r2, kGenerateContext);
     List_Entries(false);
-    if (!clb) Message("The absolute calibration file|could not be written!|File Storage");
+    if (!clb) Message(Program_Text(mt::Cal_Absolute_Not_Written));
 }
 
 void TAbsCalHis::DeleteEntryClick() {
@@ -231,7 +235,7 @@ void TAbsCalHis::DeleteEntryClick() {
                                   "Marked calibration is on last position.|Please select one of the "
                                   "previous positions.|Process Aborted"));
     if (!Truncate_History(HisFileName, keep, kDeleteContext)) {
-        Message("The calibration history file|could not be truncated!|File Storage");
+        Message(Program_Text(mt::Cal_History_Not_Truncated));
         return;
     }
     List_Entries(false);

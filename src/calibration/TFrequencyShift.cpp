@@ -6,12 +6,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "calibration/CalibrationWindow.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+
+namespace mt = message_text;
 
 plat::Lazy_Form<TFrequencyShift> FrequencyShift{"FrequencyShift"};
 
@@ -152,7 +156,7 @@ void TFrequencyShift::StoreFileExecute() {
     if (!written) {
         // A file that could not be written whole is not left behind as if it were one.
         FileStore.safe_delete(kStoreContext, name);
-        if (OKMess) OKMess->PMess("The filter adjustment file|could not be written!|File Storage");
+        if (OKMess) OKMess->PMess(Program_Text(mt::Cal_Filter_Not_Written));
         return;
     }
     Message(kStoredText, "Filter Adjustment File successfully stored to disk!| |File Storage");

@@ -2,12 +2,16 @@
 // layer, handed to the reader, and the counts, dates and channel lists are shown from the model.
 #include <vector>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "calibration/TInspCals.h"
 #include "files/Files.h"
 #include "live/charts/ChartFrame.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -34,7 +38,7 @@ int TInspCals::Load_Calibration_File(const std::string& name) {
     std::vector<unsigned char> bytes;
     const int h = FileStore.safe_open(kContext, path, "rb");
     if (h < 0) {
-        Message(Sprintf("The calibration log '%s'|could not be opened.|File Access", name.c_str()));
+        Message(Sprintf(Program_Text(mt::Cal_Log_Not_Opened).c_str(), name.c_str()));
         return 0;
     }
     const std::int64_t size = FileStore.safe_size(h);
@@ -52,8 +56,7 @@ int TInspCals::Load_Calibration_File(const std::string& name) {
         return 0;
     }
     if (!r.Read) {
-        Message(Sprintf("The calibration log '%s' is damaged:|%s (byte %zu).|Log Not Loaded", name.c_str(),
-                        r.Fault.c_str(), r.Offset));
+        Message(Sprintf(Program_Text(mt::Cal_Log_Damaged).c_str(), name.c_str(), r.Fault.c_str(), r.Offset));
         return 0;
     }
     SetCaption(name);

@@ -65,18 +65,16 @@ struct Panel_Controls {
     plat::Label TForm1::*Alt_Label;
     plat::ScrollBox TForm1::*Column;
     plat::GroupBox TForm1::*Colours;
-    const char* Question;
+    int Question;  // the text-table entry of the question before a reset
 };
 const Panel_Controls Panels[3] = {
     {&TForm1::Hum24Box, &TForm1::AHRedraw, &TForm1::ResHum24, &TForm1::HAutoColSca, &TForm1::AHAltLb,
      &TForm1::HColumn, &TForm1::HColScaGB,
-     "Do you really want to reset the 24 hour|humidity profile display?|Reset Display"},
+     670},  // "Do you really want to reset the 24 hour|humidity profile display?|Reset Display"
     {&TForm1::Temp24Box, &TForm1::TPRedraw, &TForm1::ResTemp24, &TForm1::TAutoColSca, &TForm1::TPAltLb,
-     &TForm1::TColumn, &TForm1::TColScaGB,
-     "Do you really want to reset the 24 hour|temperature profile display?|Reset Display"},
+     &TForm1::TColumn, &TForm1::TColScaGB, 671},  // "... temperature profile display?"
     {&TForm1::L24Box, &TForm1::LRedraw, &TForm1::ResLWR24, &TForm1::LAutoColSca, &TForm1::LPRAltLb,
-     &TForm1::LColumn, &TForm1::LColScaGB,
-     "Do you really want to reset the 24 hour|liquid water profile display?|Reset Display"}};
+     &TForm1::LColumn, &TForm1::LColScaGB, 672}};  // "... liquid water profile display?"
 
 // The range pairs: the three panels' heights, then the colours of relative and absolute humidity,
 // temperature and liquid water. The bound is applied first and the gap to the partner after it,
@@ -316,7 +314,7 @@ void Redraw_Click(TForm1&, int panel) {
 
 void Reset_Click(TForm1&, int panel) {
     if (panel < 0 || panel > 2 || !YesNoDialog) return;
-    if (YesNoDialog->decide(Panels[panel].Question)) Profiles24Win.Reset_Panel(panel);
+    if (YesNoDialog->decide(Program_Text(Panels[panel].Question))) Profiles24Win.Reset_Panel(panel);
 }
 
 void Show_Humidity_Mode(TForm1& f) {

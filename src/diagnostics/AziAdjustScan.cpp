@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "acquisition/PayloadReader.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
@@ -17,6 +19,8 @@
 #include "tcp/TAziEtherCombine.h"
 #include "tcp/TElevEtherCombine.h"
 #include "tcp/TcpExchange.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -35,18 +39,12 @@ float Wrapped(float azimuth) {
     return azimuth;
 }
 
-constexpr const char* kCancelled = "Scan terminated by user!| |Abnormal Exit";
-constexpr const char* kNoPeak = "No signal peak found in the scan.|No misalignment determined...|No Peak";
-constexpr const char* kNoSample =
-    "The radiometer sent no scan sample in time.|Scan aborted, no misalignment determined...|Scan Time-out";
-constexpr const char* kNoPosition =
-    "The positioner did not reach its scan position in time.|Scan aborted, no misalignment "
-    "determined...|Scan Time-out";
-constexpr const char* kNoValues =
-    "The radiometer sent no valid channel values.|Scan aborted, no misalignment determined...|Scan "
-    "Failed";
-constexpr const char* kNoChannel =
-    "The selected receiver channel is not|a channel of this radiometer. Operation aborted...|No Channel";
+constexpr int kCancelled = 449;  // "Scan terminated by user!..."
+constexpr int kNoPeak = mt::Azi_No_Peak;
+constexpr int kNoSample = mt::Azi_No_Sample;
+constexpr int kNoPosition = mt::Azi_No_Position;
+constexpr int kNoValues = mt::Azi_No_Values;
+constexpr int kNoChannel = mt::Azi_No_Channel;
 
 LinkClock& Clock() {
     return *RAD.Link_Clock.load();
@@ -79,7 +77,7 @@ void AziAdjustScan::Execute() {
     Synchronize([this, &channel] { channel = Select_Channel(); });
     bool done = false;
     if (!channel) {
-        Synchronize([this] { Notice(kNoChannel); });
+        Synchronize([this] { Notice(Program_Text(kNoChannel)); });
     } else {
         done = ETHCOM.Use_TCP[static_cast<std::size_t>(Scan_MS)] ? Tcp_Sweep() : Serial_Sweep();
     }
@@ -94,7 +92,7 @@ void AziAdjustScan::Execute() {
                 if (AzimuthAdjustment) AzimuthAdjustment->Show_Misalignment(Misalignment);
             });
         } else {
-            Synchronize([this] { Notice(kNoPeak); });
+            Synchronize([this] { Notice(Program_Text(kNoPeak)); });
         }
     }
     Synchronize([this] { Scan_Finished(); });
@@ -166,7 +164,7 @@ bool AziAdjustScan::Serial_Sweep() {
         }
         if (stalled) {
             Exit_Scan_Loop();
-            Synchronize([this] { Notice(kNoSample); });
+            Synchronize([this] { Notice(Program_Text(kNoSample)); });
             return false;
         }
     }
@@ -194,7 +192,7 @@ bool AziAdjustScan::Tcp_Sweep() {
     Target_Azimuth = Wrapped(x);
     Target_Elevation = el;
     if (!Go_To_Position()) {
-        Synchronize([] { Notice(kNoPosition); });
+        Synchronize([] { Notice(Program_Text(kNoPosition)); });
         return false;
     }
     for (Step_Index = 0; Step_Index < Steps; ++Step_Index) {
@@ -208,12 +206,12 @@ bool AziAdjustScan::Tcp_Sweep() {
         Target_Azimuth = Wrapped(x);
         Target_Elevation = el;
         if (!Go_To_Position()) {
-            Synchronize([] { Notice(kNoPosition); });
+            Synchronize([] { Notice(Program_Text(kNoPosition)); });
             return false;
         }
         Real_Azimuth[Step_Index] = az;
         if (!Get_Channel_Values()) {
-            Synchronize([] { Notice(kNoValues); });
+            Synchronize([] { Notice(Program_Text(kNoValues)); });
             return false;
         }
         Samples[Step_Index] = Channel_Values[Channel_Index];
@@ -398,7 +396,7 @@ void AziAdjustScan::Plot_Sample() {
 }
 
 void AziAdjustScan::Show_Scan_Cancelled() {
-    Notice(kCancelled);
+    Notice(Program_Text(kCancelled));
 }
 
 void AziAdjustScan::Scan_Finished() {
@@ -411,6 +409,6 @@ void AziAdjustScan::Scan_Finished() {
     if (w.Scan_Thread == this) w.Scan_Thread = nullptr;
 }
 
-void AziAdjustScan::Notice(const char* text) {
+void AziAdjustScan::Notice(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
 }

@@ -84,5 +84,5 @@ class AziAdjustScan : public plat::Thread {
     void Plot_Sample();
     void Show_Scan_Cancelled();
     void Scan_Finished();
-    static void Notice(const char* text);
+    static void Notice(const std::string& text);
 };

@@ -6,7 +6,9 @@
 #include <array>
 #include <cstring>
 
+#include "base/MessageTexts.h"
 #include "base/PositionText.h"
+#include "base/TextTable.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "files/CountedEntries.h"
 #include "files/Files.h"
@@ -16,6 +18,8 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -111,12 +115,11 @@ bool Append_To_Archive(const std::string& context, const Entry& e) {
     return Append_Counted_Entry(FileStore, context, a, Entry_Bytes(e));
 }
 
-void Notice(const char* text) {
+void Notice(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
 }
 
-constexpr const char* kNameTooLong =
-    "The location name is longer than 49 characters.|Please enter a shorter name...|Location Archive";
+constexpr int kNameTooLong = mt::Loc_Name_Too_Long;
 
 }  // namespace
 
@@ -181,31 +184,31 @@ void TAzimuthAdjustment::AddToArchiveButClick() {
     Apply_Latitude();
     Entry e;
     if (!Name_Field(Location.Text(), e.name)) {
-        Notice(kNameTooLong);
+        Notice(Program_Text(kNameTooLong));
         return;
     }
     const std::size_t s = static_cast<std::size_t>(Selected_MS);
     e.latitude = RAD.GPS_Latitude[s];
     e.longitude = RAD.GPS_Longitude[s];
     if (!Append_To_Archive(context, e)) {
-        Notice("The new location entry could not be written to the archive.| |Location Archive");
+        Notice(Program_Text(mt::Loc_Not_Written));
         return;
     }
     LocArchive.AddItem(Name_Text(e.name));
-    Notice("New location entry added to archive.| |Location Archive");
+    Notice(Program_Text(447));  // "New location entry added to archive."
     LocArchive.SetItemIndex(0);
 }
 
 void TAzimuthAdjustment::OverwriteEntryButClick() {
     const std::string context = Context("OverwriteEntryButClick");
     if (!YesNoDialog ||
-        !YesNoDialog->decide("Are you sure to overwrite the current location entry?| |Overwrite"))
+        !YesNoDialog->decide(Program_Text(651)))  // "Are you sure to overwrite the current location entry?"
         return;
     const int index = LocArchive.ItemIndex();
     if (index < 0) return;
     Entry e;
     if (!Name_Field(RAD.Location_Name, e.name)) {
-        Notice(kNameTooLong);
+        Notice(Program_Text(kNameTooLong));
         return;
     }
     const std::size_t s = static_cast<std::size_t>(Selected_MS);
@@ -217,12 +220,13 @@ void TAzimuthAdjustment::OverwriteEntryButClick() {
         FileStore.safe_close(h);
     }
     LoadLocationArchive();
-    Notice("Location entry has been overwritten successfully!| |Location Archive");
+    Notice(Program_Text(448));  // "Location entry has been overwritten successfully!"
 }
 
 void TAzimuthAdjustment::DelFromArchiveButClick() {
     const std::string context = Context("DelFromArchiveButClick");
-    if (!YesNoDialog || !YesNoDialog->decide("Are you sure to delete the current location entry?| |Delete"))
+    if (!YesNoDialog ||
+        !YesNoDialog->decide(Program_Text(652)))  // "Are you sure to delete the current location entry?"
         return;
     const int index = LocArchive.ItemIndex();
     if (index < 0) return;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "diagnostics/AziAdjustScan.h"
@@ -18,6 +19,8 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
+
+namespace mt = message_text;
 
 TAzimuthAdjustment* AzimuthAdjustment = nullptr;
 
@@ -67,7 +70,7 @@ float Degrees(int deg, int min, int sec) {
     return v;
 }
 
-void Notice(const char* text) {
+void Notice(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
 }
 
@@ -456,21 +459,20 @@ std::int32_t TAzimuthAdjustment::Scan_Step_Count(float span) {
 void TAzimuthAdjustment::StartScanClick() {
     const std::size_t s = static_cast<std::size_t>(Selected_MS);
     if (!(Sun_Elevation > 5.0f)) {
-        Notice("The sun's elevation angle is too low|for scanning. Operation aborted...|Sun out of Range");
+        Notice(Program_Text(446));  // "The sun's elevation angle is too low"
         return;
     }
     const bool tcp = ETHCOM.Use_TCP[s] != 0;
     if (!RAD.Connected && !tcp) {
-        Notice("Radiometer is not connected to host.|Operation aborted...|No Connection");
+        Notice(Program_Text(445));  // "Radiometer is not connected to host."
         return;
     }
     if (RAD.AzimuthPortNumber <= 0 && RAD.Azimuth_Positioner_Type[s] == 0) {
-        Notice("No azimuth positioner installed on this system.|Operation aborted...|No Positioner");
+        Notice(Program_Text(444));  // "No azimuth positioner installed on this system."
         return;
     }
     if (tcp && RAD.GPS_Status[0] < 1) {
-        Notice(
-            "The GPS clock on the radiometer is not installed|or not working. Operation aborted...|No GPS");
+        Notice(Program_Text(mt::Azi_No_GPS));
         return;
     }
     MisAlign.SetCaption("");

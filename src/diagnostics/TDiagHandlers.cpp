@@ -1,6 +1,7 @@
 // The diagnostics window's handlers of the link's commands: noise switching and noise diodes,
 // the sensor calibration kept on the radiometer, the stores of configuration, shifts and
 // customer code behind the user password, the dew blower and the closing of the window.
+#include "base/MessageTexts.h"
 #include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
@@ -10,6 +11,8 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -169,9 +172,7 @@ void TDiag::CustCodeButClick() {
     const std::string code =
         plat::Utf8ToCp1252((Selected_Radiometer == 0 ? CustomCode : CustomCode_S).Text());
     if (code.size() > kCustomerCodeLimit) {
-        if (OKMess)
-            OKMess->PMess(
-                "The customer code has more than 99 characters!|Operation aborted...|Customer Code");
+        if (OKMess) OKMess->PMess(Program_Text(mt::Diag_Customer_Code));
         return;
     }
     Protected_Send(tOverwriteCustomer, tCustomerStored, [](int ms) { return RAD.Send_Customer_Code(ms); });

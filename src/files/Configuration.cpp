@@ -18,10 +18,14 @@
 #include <optional>
 #include <span>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
+
+namespace mt = message_text;
 
 namespace {
 
@@ -41,17 +45,13 @@ constexpr std::int64_t MaxFileBytes = 4 * 1024 * 1024;
 constexpr int MismatchText = 563;  // "VT9K.CFG configuration file not compatible with| ..."
 // The copy of a damaged file.
 constexpr const char* DamagedFileName = "VT9K.CFG.BAD";
-constexpr const char* DamagedText =
-    "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
-    "Damaged file kept as VT9K.CFG.BAD!|VT9K.CFG File Damaged";
+constexpr int DamagedText = mt::Config_Damaged_Kept;
 constexpr const char* NewFileTakenText =
     "The settings of a save that was not finished are complete: taken as the configuration file.";
 constexpr const char* NewFileRemovedText =
     "The settings of a save that was not finished are incomplete: removed; the configuration file "
     "stays as it was.";
-constexpr const char* DamagedNotKeptText =
-    "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. "
-    "See FileAccessErrors.LOG!|VT9K.CFG File Damaged";
+constexpr int DamagedNotKeptText = mt::Config_Damaged_Not_Kept;
 
 // ---- Little-endian encoding of the field values
 
@@ -395,7 +395,7 @@ bool Keep_Damaged_Copy(Files& store, const std::string& name) {
 // A file that could not be read to its end: kept, logged and reported.
 void Keep_Damaged_File(Files& store, const std::string& name) {
     const bool kept = Keep_Damaged_Copy(store, name);
-    Show_Configuration_Notice({0, kept ? DamagedText : DamagedNotKeptText});
+    Show_Configuration_Notice({kept ? DamagedText : DamagedNotKeptText, nullptr});
 }
 
 }  // namespace

@@ -594,6 +594,53 @@ constexpr Target a2_52[] = {{K::Text, nullptr, 1357}};
 constexpr Target a2_53[] = {{K::Text, nullptr, 1358}};
 constexpr Target a2_54[] = {{K::Text, nullptr, 1359}};
 constexpr Target a2_55[] = {{K::Text, nullptr, 1360}};
+constexpr Target a1_99[] = {{K::Text, nullptr, 1361}};
+constexpr Target a1_100[] = {{K::Text, nullptr, 1362}};
+constexpr Target a1_101[] = {{K::Text, nullptr, 1363}};
+constexpr Target a1_102[] = {{K::Text, nullptr, 1364}};
+constexpr Target a1_103[] = {{K::Text, nullptr, 1365}};
+constexpr Target a1_104[] = {{K::Text, nullptr, 1366}};
+constexpr Target a1_105[] = {{K::Text, nullptr, 1367}};
+constexpr Target a3_87[] = {{K::Text, nullptr, 1368}};
+constexpr Target a3_88[] = {{K::Text, nullptr, 1369}};
+constexpr Target a3_89[] = {{K::Text, nullptr, 1370}};
+constexpr Target a3_90[] = {{K::Text, nullptr, 1371}};
+constexpr Target a3_91[] = {{K::Text, nullptr, 1372}};
+constexpr Target a3_92[] = {{K::Text, nullptr, 1373}};
+constexpr Target a3_93[] = {{K::Text, nullptr, 1374}};
+constexpr Target a3_94[] = {{K::Text, nullptr, 1375}};
+constexpr Target a3_95[] = {{K::Text, nullptr, 1376}};
+constexpr Target a3_96[] = {{K::Text, nullptr, 1377}};
+constexpr Target a3_97[] = {{K::Text, nullptr, 1378}};
+constexpr Target a3_98[] = {{K::Text, nullptr, 1379}};
+constexpr Target a3_99[] = {{K::Text, nullptr, 1380}};
+constexpr Target a3_100[] = {{K::Text, nullptr, 1381}};
+constexpr Target a3_101[] = {{K::Text, nullptr, 1382}};
+constexpr Target a3_102[] = {{K::Text, nullptr, 1383}};
+constexpr Target a3_103[] = {{K::Text, nullptr, 1384}};
+constexpr Target a3_104[] = {{K::Text, nullptr, 1385}};
+constexpr Target a3_105[] = {{K::Text, nullptr, 1386}};
+constexpr Target a3_106[] = {{K::Text, nullptr, 1387}};
+constexpr Target a3_107[] = {{K::Text, nullptr, 1388}};
+constexpr Target a3_108[] = {{K::Text, nullptr, 1389}};
+constexpr Target a3_109[] = {{K::Text, nullptr, 1390}};
+constexpr Target a3_110[] = {{K::Text, nullptr, 1391}};
+constexpr Target a3_111[] = {{K::Text, nullptr, 1392}};
+constexpr Target a3_112[] = {{K::Text, nullptr, 1393}};
+constexpr Target a3_113[] = {{K::Text, nullptr, 1394}};
+constexpr Target a3_114[] = {{K::Text, nullptr, 1395}};
+constexpr Target a3_115[] = {{K::Text, nullptr, 1396}};
+constexpr Target a3_116[] = {{K::Text, nullptr, 1397}};
+constexpr Target a3_117[] = {{K::Text, nullptr, 1398}};
+constexpr Target a3_118[] = {{K::Text, nullptr, 1399}};
+constexpr Target a3_119[] = {{K::Text, nullptr, 1400}};
+constexpr Target a2_56[] = {{K::Text, nullptr, 1401}};
+constexpr Target a2_57[] = {{K::Text, nullptr, 1402}};
+constexpr Target a2_58[] = {{K::Text, nullptr, 1403}};
+constexpr Target a2_59[] = {{K::Text, nullptr, 1404}};
+constexpr Target a4_246[] = {{K::Text, nullptr, 1405}};
+constexpr Target a4_247[] = {{K::Text, nullptr, 1406}};
+constexpr Target a4_248[] = {{K::Text, nullptr, 1407}};
 constexpr Entry kEntries[] = {
     {{20, 0, 1, 0, 1}, "Local", a1_1},
     {{20, 0, 1, 0, 2}, "Folders", a1_2},
@@ -693,6 +740,13 @@ constexpr Entry kEntries[] = {
     {{20, 0, 1, 0, 96}, "&Abs. Hum.", a1_96},
     {{20, 0, 1, 0, 97}, "Slave:", a1_97},
     {{20, 0, 1, 0, 98}, "N NNE NE ENE E ESE SE SSE S SSW SW WSW W WNW NW NNW", a1_98},
+    {{20, 0, 1, 0, 99}, "Connection to radiometer is already occupied by another client IP: %s|You are now connected to this host client.|Direct Connection Blocked", a1_99},
+    {{20, 0, 1, 0, 100}, "Server IP, Standard Gateway IP and Server Port|have been successfully set to specified values!|Server IPs", a1_100},
+    {{20, 0, 1, 0, 101}, "Shell script to reprogram server IPs and port|was not successful!|Server IP Change Failed", a1_101},
+    {{20, 0, 1, 0, 102}, "Host IP for %s connection not available!", a1_102},
+    {{20, 0, 1, 0, 103}, "Host IP: %s|not available for %s connection!|No IP", a1_103},
+    {{20, 0, 1, 0, 104}, "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. Damaged file kept as VT9K.CFG.BAD!|VT9K.CFG File Damaged", a1_104},
+    {{20, 0, 1, 0, 105}, "VT9K.CFG configuration file is damaged! Settings from the|damage on keep their defaults. See FileAccessErrors.LOG!|VT9K.CFG File Damaged", a1_105},
     {{20, 0, 2, 0, 1}, "Elev. Ang.:", a2_1},
     {{20, 0, 2, 0, 2}, "H-Profiles: ", a2_2},
     {{20, 0, 2, 0, 3}, "Retrieval Uncertainty", a2_3},
@@ -748,6 +802,10 @@ constexpr Entry kEntries[] = {
     {{20, 0, 2, 0, 53}, "Composite *.CMP.TPC file|could not be written!|File Storage", a2_53},
     {{20, 0, 2, 0, 54}, "Too many maps in this file!|Further maps ignored...|File Too Long", a2_54},
     {{20, 0, 2, 0, 55}, "Obstacle Pattern File could not be stored to disk!| |File Storage", a2_55},
+    {{20, 0, 2, 0, 56}, "The selected file has %d %s;|this window shows at most %d.|File Too Large", a2_56},
+    {{20, 0, 2, 0, 57}, "The selected file has an altitude level outside -500 m to 100 km!|File loading aborted.|File Inconsistence", a2_57},
+    {{20, 0, 2, 0, 58}, "%s exists already.|Replace it with the new file?|File Exists", a2_58},
+    {{20, 0, 2, 0, 59}, "The file could not be filtered!| |Data Filter", a2_59},
     {{20, 0, 3, 0, 1}, "No MASTER instrument detected!", a3_1},
     {{20, 0, 3, 0, 2}, "No SLAVE instrument detected!", a3_2},
     {{20, 0, 3, 0, 3}, "Terminate Action", a3_3},
@@ -834,6 +892,39 @@ constexpr Entry kEntries[] = {
     {{20, 0, 3, 0, 84}, "%s is gone! Reopening the port in ", a3_84},
     {{20, 0, 3, 0, 85}, "Port open again. Connecting the radiometer...", a3_85},
     {{20, 0, 3, 0, 86}, "(Break detected on %s)", a3_86},
+    {{20, 0, 3, 0, 87}, "The access password file (ACCESS.CFG) is damaged or unreadable!|Protected operations stay locked until it is restored...|Password File", a3_87},
+    {{20, 0, 3, 0, 88}, "The entered Administrator password is not correct!|Process aborted...|Invalid Password", a3_88},
+    {{20, 0, 3, 0, 89}, "Each part of an address must be a number from 0 to 255!|The address was left as it was.|Invalid Address", a3_89},
+    {{20, 0, 3, 0, 90}, "The port must be a number from 1 to 65535!|The port was left as it was.|Invalid Port", a3_90},
+    {{20, 0, 3, 0, 91}, "The new address, gateway or port of the radiometer PC is not valid!|Nothing was sent...|Invalid Address", a3_91},
+    {{20, 0, 3, 0, 92}, "The password length should be at least 6 characters!|Please add more characters...|Password Format", a3_92},
+    {{20, 0, 3, 0, 93}, "The new password and the confirmation password|are not identical!|Password Mismatch", a3_93},
+    {{20, 0, 3, 0, 94}, "New password and activation status have been sent to Radiometer PC!| |Password Change", a3_94},
+    {{20, 0, 3, 0, 95}, "Do you really want to change the|Administrator password?|Password", a3_95},
+    {{20, 0, 3, 0, 96}, "New Administrator password sent to Radiometer PC!| |Password Change", a3_96},
+    {{20, 0, 3, 0, 97}, "Do you really want to reset the User access|on this Host PC?|User Access", a3_97},
+    {{20, 0, 3, 0, 98}, "The User access on this Host PC|has been resetted!|Password Mismatch", a3_98},
+    {{20, 0, 3, 0, 99}, "Do you really want to lock out the current client?| |Lock Out", a3_99},
+    {{20, 0, 3, 0, 100}, "This Host now occupies the current client IP|on the connected radiometer(s)!|Host is Valid Client", a3_100},
+    {{20, 0, 3, 0, 101}, "Your Administrator password is correct!", a3_101},
+    {{20, 0, 3, 0, 102}, "Your Administrator password is not correct!", a3_102},
+    {{20, 0, 3, 0, 103}, "Your password is correct", a3_103},
+    {{20, 0, 3, 0, 104}, "Your user password is not correct!", a3_104},
+    {{20, 0, 3, 0, 105}, "The calibration history file|could not be written!|File Storage", a3_105},
+    {{20, 0, 3, 0, 106}, "The absolute calibration file|could not be written!|File Storage", a3_106},
+    {{20, 0, 3, 0, 107}, "The calibration history file|could not be truncated!|File Storage", a3_107},
+    {{20, 0, 3, 0, 108}, "The filter adjustment file|could not be written!|File Storage", a3_108},
+    {{20, 0, 3, 0, 109}, "The calibration log '%s'|could not be opened.|File Access", a3_109},
+    {{20, 0, 3, 0, 110}, "The calibration log '%s' is damaged:|%s (byte %zu).|Log Not Loaded", a3_110},
+    {{20, 0, 3, 0, 111}, "The GPS clock on the radiometer is not installed|or not working. Operation aborted...|No GPS", a3_111},
+    {{20, 0, 3, 0, 112}, "The customer code has more than 99 characters!|Operation aborted...|Customer Code", a3_112},
+    {{20, 0, 3, 0, 113}, "No signal peak found in the scan.|No misalignment determined...|No Peak", a3_113},
+    {{20, 0, 3, 0, 114}, "The radiometer sent no scan sample in time.|Scan aborted, no misalignment determined...|Scan Time-out", a3_114},
+    {{20, 0, 3, 0, 115}, "The positioner did not reach its scan position in time.|Scan aborted, no misalignment determined...|Scan Time-out", a3_115},
+    {{20, 0, 3, 0, 116}, "The radiometer sent no valid channel values.|Scan aborted, no misalignment determined...|Scan Failed", a3_116},
+    {{20, 0, 3, 0, 117}, "The selected receiver channel is not|a channel of this radiometer. Operation aborted...|No Channel", a3_117},
+    {{20, 0, 3, 0, 118}, "The location name is longer than 49 characters.|Please enter a shorter name...|Location Archive", a3_118},
+    {{20, 0, 3, 0, 119}, "The new location entry could not be written to the archive.| |Location Archive", a3_119},
     {{20, 0, 4, 0, 1}, "select files for concatenation", a4_1},
     {{20, 0, 4, 0, 2}, "select directory for file concatenation", a4_2},
     {{20, 0, 4, 0, 3}, "automatically perform file concatenation of all types in specified directory", a4_3},
@@ -1079,6 +1170,9 @@ constexpr Entry kEntries[] = {
     {{20, 0, 4, 0, 243}, "%s exists already.|Replace with the new level 2 data?|Level 2 File Exists", a4_243},
     {{20, 0, 4, 0, 244}, "%s and %d more exist already.|Replace with the new level 2 data?|Level 2 File Exists", a4_244},
     {{20, 0, 4, 0, 245}, "Existing level 2 data kept. Operation aborted!", a4_245},
+    {{20, 0, 4, 0, 246}, "The concatenated file must not be one of the marked files!|Please choose another name.|File Name Conflict", a4_246},
+    {{20, 0, 4, 0, 247}, "None of the marked files is a complete data file.", a4_247},
+    {{20, 0, 4, 0, 248}, "Could not write the concatenated file.", a4_248},
     {{20, 0, 5, 0, 1}, "Data Post Processing", a5_1},
     {{20, 0, 5, 0, 2}, "Adjusting Azimuth Positioner Direction", a5_2},
     {{20, 0, 6, 0, 1}, "A measurement is running: the replay cannot start.", a6_1},

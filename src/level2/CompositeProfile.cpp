@@ -31,7 +31,7 @@ Merge_Result Merge_TPB_TPC(const std::string& tpb, const std::string& tpc) {
         return result;
     }
     if (b.Count() == 0) {
-        result.Message = "Corresponding TPB file is empty!| |No Samples";
+        result.Message = Program_Text(359);  // "Corresponding TPB file is empty!"
         return result;
     }
     std::array<float, Merged_Levels> values{};

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "base/MessageTexts.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
@@ -11,15 +13,15 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 
+namespace mt = message_text;
+
 namespace {
 
 constexpr const char* kFileName = "ACCESS.CFG";
 constexpr const char* kNewFileName = "ACCESS.NEW";
 constexpr const char* kLoadContext = "AccessPasswords --> Load_Access_Passwords";
 constexpr const char* kSaveContext = "AccessPasswords --> Set_Access_Password";
-constexpr const char* kDamagedMessage =
-    "The access password file (ACCESS.CFG) is damaged or unreadable!|"
-    "Protected operations stay locked until it is restored...|Password File";
+constexpr int kDamagedMessage = mt::Access_File_Damaged;
 // A password file is a few lines; anything larger is not one.
 constexpr std::int64_t kMaxFileBytes = 64 * 1024;
 
@@ -212,7 +214,7 @@ ReadResult Read_File(const std::string& path, std::string& text) {
 }
 
 void Report_Damaged_File() {
-    if (OKMess) OKMess->PMess(kDamagedMessage);
+    if (OKMess) OKMess->PMess(Program_Text(kDamagedMessage));
 }
 
 bool Write_File(const AccessPasswords& s) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "link/Radiometer.h"
@@ -15,6 +16,8 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
+
+namespace mt = message_text;
 
 TDefComPorts* DefComPorts = nullptr;
 
@@ -27,14 +30,10 @@ constexpr std::uint8_t kTcpProbe = 22;
 constexpr std::uint8_t kTcpNewAddress = 27;
 constexpr std::uint8_t kUtilityReadClock = 1;
 
-const char* const kPasswordRefused =
-    "The entered Administrator password is not correct!|Process aborted...|Invalid Password";
-const char* const kBadOctet =
-    "Each part of an address must be a number from 0 to 255!|The address was left as it was.|Invalid Address";
-const char* const kBadPort =
-    "The port must be a number from 1 to 65535!|The port was left as it was.|Invalid Port";
-const char* const kBadNewAddress =
-    "The new address, gateway or port of the radiometer PC is not valid!|Nothing was sent...|Invalid Address";
+constexpr int kPasswordRefused = mt::Ports_Admin_Wrong;
+constexpr int kBadOctet = mt::Ports_Bad_Octet;
+constexpr int kBadPort = mt::Ports_Bad_Port;
+constexpr int kBadNewAddress = mt::Ports_Bad_New_Address;
 
 int Baud_Of_Item(int index) {
     return index == 0 ? 38400 : index == 1 ? 57600 : 115200;
@@ -563,7 +562,7 @@ bool TDefComPorts::Read_IP_Address(int slot, int selector, bool gateway, bool ho
         if (!Parse_Decimal(Row_Edit(slot, row, o)->Text(), 255, octet)) {
             // An octet above 255 would run into its neighbour: the stored address stays.
             Show_IP_Address(slot, selector, gateway, host);
-            Message(kBadOctet);
+            Message(Program_Text(kBadOctet));
             return false;
         }
         ip |= octet << (8 * o);
@@ -576,7 +575,7 @@ bool TDefComPorts::Read_Port_Number(int slot, int selector) {
     unsigned port = 0;
     if (!Parse_Decimal(Port_Edit(slot).Text(), 65535, port) || port == 0) {
         Show_Port_Number(slot, selector);
-        Message(kBadPort);
+        Message(Program_Text(kBadPort));
         return false;
     }
     Stored_Port(slot, selector) = Swap_Bytes(static_cast<std::uint16_t>(port));
@@ -604,13 +603,13 @@ void TDefComPorts::Send_New_Address(int slot) {
     // refused before anything is asked or sent.
     if (!Unicast_Address(ETHCOM.New_Radiometer_IP[slot]) ||
         !Unicast_Address(ETHCOM.Radiometer_Gateway[slot]) || ETHCOM.New_Radiometer_Port[slot] == 0) {
-        Message(kBadNewAddress);
+        Message(Program_Text(kBadNewAddress));
         return;
     }
     if (Password && Password->check_password(2))
         ETHCOM.Post_Command(kTcpNewAddress, slot);
     else
-        Message(kPasswordRefused);
+        Message(Program_Text(kPasswordRefused));
 }
 
 void TDefComPorts::MaSendButClick() {

@@ -1,5 +1,7 @@
 #include "link/TEthernetPW.h"
 
+#include "base/MessageTexts.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
 #include "link/AccessPasswords.h"
 #include "link/Radiometer.h"
@@ -8,6 +10,8 @@
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetServer.h"
+
+namespace mt = message_text;
 
 plat::Lazy_Form<TEthernetPW> EthernetPW{"EthernetPW"};
 
@@ -24,10 +28,8 @@ constexpr std::uint8_t kCheckUserPassword = 22;
 constexpr std::uint8_t kNewAdminPassword = 25;
 constexpr std::uint8_t kLockOutClient = 55;
 
-const char* const kTooShort =
-    "The password length should be at least 6 characters!|Please add more characters...|Password Format";
-const char* const kMismatch =
-    "The new password and the confirmation password|are not identical!|Password Mismatch";
+constexpr int kTooShort = mt::Pw_Too_Short;
+constexpr int kMismatch = mt::Pw_Not_Identical;
 
 void Message(const std::string& text) {
     if (OKMess) OKMess->PMess(text);
@@ -123,7 +125,7 @@ void TEthernetPW::check_admin_entry() {
     const bool accepted =
         (pw && code == pw->Master_Access_Code) || (ETHCOM.Admin_Code != 0 && code == ETHCOM.Admin_Code);
     if (accepted) {
-        Show_Result(ConfirmAdminPW, "Your Administrator password is correct!", plat::colors::Green);
+        Show_Result(ConfirmAdminPW, Program_Text(mt::Pw_Admin_Correct), plat::colors::Green);
         Set_Change_Controls(true);
         ETHCOM.Admin_Verified = 1;
         if (ETHCOM.Secondary_Client) {
@@ -133,7 +135,7 @@ void TEthernetPW::check_admin_entry() {
             ClrUsrPWBut.SetEnabled(true);
         }
     } else {
-        Show_Result(ConfirmAdminPW, "Your Administrator password is not correct!", plat::colors::Red);
+        Show_Result(ConfirmAdminPW, Program_Text(mt::Pw_Admin_Incorrect), plat::colors::Red);
         Set_Change_Controls(false);
         ETHCOM.Admin_Verified = 0;
     }
@@ -154,11 +156,11 @@ void TEthernetPW::ChangeUserPWClick() {
     if (check) {
         const std::string fresh = Upper_Password_Text(EnterNewUserPW.Text());
         if (fresh.size() < kMinimumLength) {
-            Message(kTooShort);
+            Message(Program_Text(kTooShort));
             return;
         }
         if (fresh != Upper_Password_Text(EnterConfUserPW.Text())) {
-            Message(kMismatch);
+            Message(Program_Text(kMismatch));
             return;
         }
         code = password_code(EnterNewUserPW.Text());
@@ -176,41 +178,40 @@ void TEthernetPW::ChangeUserPWClick() {
     Show_Relay_Status();
     FileStore.Save_Configuration();
     Post_To_Radiometers(kNewUserPassword, RAD.Slave_Connected != 0 && ETHCOM.Use_TCP[1] == 1);
-    Message("New password and activation status have been sent to Radiometer PC!| |Password Change");
+    Message(Program_Text(mt::Pw_Sent));
 }
 
 void TEthernetPW::ChangeAdminPWClick() {
-    if (!Ask("Do you really want to change the|Administrator password?|Password")) return;
+    if (!Ask(Program_Text(mt::Pw_Admin_Question))) return;
     const std::string fresh = Upper_Password_Text(EnterNewAdminPW.Text());
     if (fresh.size() < kMinimumLength) {
-        Message(kTooShort);
+        Message(Program_Text(kTooShort));
         EnterNewAdminPW.SetFocus();
         return;
     }
     if (fresh != Upper_Password_Text(EnterConfAdminPW.Text())) {
-        Message(kMismatch);
+        Message(Program_Text(kMismatch));
         EnterConfAdminPW.SetFocus();
         return;
     }
     ETHCOM.Previous_Admin_Code = ETHCOM.Admin_Code;
     ETHCOM.Admin_Code = password_code(EnterNewAdminPW.Text());
     Post_To_Radiometers(kNewAdminPassword, RAD.Slave_Connected != 0);
-    Message("New Administrator password sent to Radiometer PC!| |Password Change");
+    Message(Program_Text(mt::Pw_Admin_Sent));
 }
 
 void TEthernetPW::ClrUsrPWButClick() {
-    if (!Ask("Do you really want to reset the User access|on this Host PC?|User Access")) return;
+    if (!Ask(Program_Text(mt::Pw_Reset_Question))) return;
     ETHCOM.User_Code = 0;
     Show_Relay_Status();
     FileStore.Save_Configuration();
-    Message("The User access on this Host PC|has been resetted!|Password Mismatch");
+    Message(Program_Text(mt::Pw_Reset_Done));
 }
 
 void TEthernetPW::LockOutClientButClick() {
-    if (!Ask("Do you really want to lock out the current client?| |Lock Out")) return;
+    if (!Ask(Program_Text(mt::Pw_Lock_Question))) return;
     Post_To_Radiometers(kLockOutClient, RAD.Slave_Connected != 0);
-    Message(
-        "This Host now occupies the current client IP|on the connected radiometer(s)!|Host is Valid Client");
+    Message(Program_Text(mt::Pw_Host_Valid));
 }
 
 void TEthernetPW::Button2Click() {
@@ -218,7 +219,7 @@ void TEthernetPW::Button2Click() {
 }
 
 void TEthernetPW::User_Password_Accepted() {
-    Show_Result(ConfirmUserPW, "Your password is correct", plat::colors::Green);
+    Show_Result(ConfirmUserPW, Program_Text(mt::Pw_User_Correct), plat::colors::Green);
     Set_User_Change_Controls(true);
     FileStore.Save_Configuration();
 }
@@ -226,7 +227,7 @@ void TEthernetPW::User_Password_Accepted() {
 void TEthernetPW::User_Password_Refused() {
     // Shown first: opening the dialog empties the result panels, which would erase the answer.
     ShowForm();
-    Show_Result(ConfirmUserPW, "Your user password is not correct!", plat::colors::Red);
+    Show_Result(ConfirmUserPW, Program_Text(mt::Pw_User_Incorrect), plat::colors::Red);
     EnaUserPWCheck.SetChecked(true);
     Set_User_Change_Controls(false);
     EnterUserPW.SetFocus();

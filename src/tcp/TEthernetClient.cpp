@@ -2,6 +2,7 @@
 #include "tcp/TEthernetClient.h"
 
 #include "base/LayoutWords.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "link/Radiometer.h"
@@ -11,6 +12,8 @@
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
+
+namespace mt = message_text;
 
 namespace {
 constexpr std::uint8_t kLockOut = 55;
@@ -129,10 +132,10 @@ void TEthernetClient::Exchange_Once(std::uint8_t code) {
         Show_Status();
         if (error == plat::sockerr::AddressNotAvailable) {
             const char* role = Slot == 0 ? "Master" : "Slave";
-            Status_Text = Sprintf("Host IP for %s connection not available!", role);
+            Status_Text = Sprintf(Program_Text(mt::Tcp_Host_Ip_Status).c_str(), role);
             Show_Status();
-            Status_Text = Sprintf("Host IP: %s|not available for %s connection!|No IP",
-                                  IP_To_Text(ETHCOM.Host_IP[s]).c_str(), role);
+            Status_Text =
+                Sprintf(Program_Text(mt::Tcp_Host_Ip).c_str(), IP_To_Text(ETHCOM.Host_IP[s]).c_str(), role);
             Show_Message();
             Fail_Exchange(code);
         }
@@ -178,7 +181,7 @@ void TEthernetClient::Exchange_Once(std::uint8_t code) {
         if (end == plat::ReceiveEnd::TimedOut || end == plat::ReceiveEnd::Failed) {
             failed = true;
             Reply_Length = 0;
-            Status_Text = end == plat::ReceiveEnd::TimedOut ? "No reply from radiometer PC!"
+            Status_Text = end == plat::ReceiveEnd::TimedOut ? Program_Text(mt::Tcp_No_Reply)
                                                             : "Connection lost during reply!";
             Show_Status();
         } else if (Reply_Length > 0) {

@@ -9,7 +9,9 @@
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "commands/MeasurementReadouts.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -20,6 +22,8 @@
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
+
+namespace mt = message_text;
 
 namespace {
 constexpr std::uint8_t kRefused = 255, kOccupied = 254;
@@ -156,11 +160,7 @@ void TEthernetClient::Become_Secondary_Client() {
     }
     ETHCOM.Host_Client_IP = address;
     const std::string text = IP_To_Text(address);
-    Status_Text = Sprintf(
-        "Connection to radiometer is already occupied by another client IP: %s|You are now connected to this "
-        "host "
-        "client.|Direct Connection Blocked",
-        text.c_str());
+    Status_Text = Sprintf(Program_Text(mt::Tcp_Occupied).c_str(), text.c_str());
     Show_Message();
     const std::string info =
         Sprintf("Connection to radiometer is occupied. You are connected to host client: %s", text.c_str());
@@ -238,10 +238,7 @@ void TEthernetClient::Show_Server_IP_Result() {
         return;
     }
     Status_Text =
-        result > 32
-            ? "Server IP, Standard Gateway IP and Server Port|have been successfully set to specified "
-              "values!|Server IPs"
-            : "Shell script to reprogram server IPs and port|was not successful!|Server IP Change Failed";
+        result > 32 ? Program_Text(mt::Tcp_Server_Ips_Set) : Program_Text(mt::Tcp_Server_Ips_Failed);
     Show_Message();
 }
 

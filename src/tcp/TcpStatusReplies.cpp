@@ -10,6 +10,7 @@
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
@@ -152,13 +153,8 @@ void TEthernetClient::Set_Connection_Role(bool direct) {
 void TEthernetClient::Show_Reboot_Notice() {
     Synchronize([] {
         if (!Form1) return;
-        const char* text =
-            RAD.Slave_Connected
-                ? "Master Radiometer PC is rebooted and connection terminated.|Wait a minute until "
-                  "reconnecting...|Rebooting Radiometer"
-                : "Radiometer PC is rebooted and connection terminated.|Wait a minute until "
-                  "reconnecting...|Rebooting Radiometer";
-        if (OKMess) OKMess->PMess(text);
+        // "(Master) Radiometer PC is rebooted and connection terminated.|Wait a minute until ..."
+        if (OKMess) OKMess->PMess(Program_Text(RAD.Slave_Connected ? 491 : 490));
         Form1->CutConnection.Execute();
     });
     ETHCOM.TCP_Connected[static_cast<std::size_t>(Slot)] = 0;

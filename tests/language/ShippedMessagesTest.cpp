@@ -15,6 +15,7 @@
 #include "language/ShippedTranslation.h"
 #include "language/TextTableAccess.h"
 #include "language/TranslationFile.h"
+#include "link/TEthernetPW.h"
 #include "platform/Files.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TForm1.h"
@@ -124,7 +125,8 @@ TEST(ShippedMessages, EveryOwnTextHasALineOfEachLanguageThatIsNotTheEnglish) {
     }
 }
 
-// A few boxes of the file transfer raised in a shipped language: what the person reads there.
+// A few boxes of the file transfer and the password window raised in a shipped language: what
+// the person reads there.
 class ShippedMessageBoxes : public ::testing::Test {
   protected:
     void SetUp() override { testsupport::EnsureProgramWindows(); }
@@ -141,6 +143,15 @@ class ShippedMessageBoxes : public ::testing::Test {
     static std::string Shown_Notice() {
         return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
     }
+    // The refusal of a new user password of two letters.
+    static std::string Short_Password_Notice() {
+        TEthernetPW& w = *EthernetPW;
+        w.EnaUserPWCheck.SetChecked(true);
+        w.EnterNewUserPW.SetText("ab");
+        w.EnterConfUserPW.SetText("ab");
+        w.ChangeUserPWClick();
+        return Shown_Notice();
+    }
     // The question the delete of the host files asks, answered "no".
     static std::string Delete_Question() {
         std::string asked;
@@ -153,18 +164,22 @@ class ShippedMessageBoxes : public ::testing::Test {
     }
 };
 
-TEST_F(ShippedMessageBoxes, TheFileTransferSpeaksGerman) {
+TEST_F(ShippedMessageBoxes, TheBoxesSpeakGerman) {
     Choose("German", &TForm1::Lang_German);
     FileTrans->RenameHostFile.Execute();  // no file marked
     EXPECT_EQ(Shown_Notice(), "Bitte genau eine Datei zum Umbenennen auswählen!| |Datei umbenennen");
     EXPECT_EQ(Delete_Question(), "Ausgewählte Dateien wirklich löschen?|Bestätigung");
+    EXPECT_EQ(Short_Password_Notice(),
+              "Das Passwort sollte mindestens 6 Zeichen lang sein!|Bitte weitere Zeichen "
+              "hinzufügen...|Passwortformat");
 }
 
-TEST_F(ShippedMessageBoxes, TheFileTransferSpeaksChinese) {
+TEST_F(ShippedMessageBoxes, TheBoxesSpeakChinese) {
     Choose("Chinese", &TForm1::Lang_Chinese);
     FileTrans->RenameHostFile.Execute();
     EXPECT_EQ(Shown_Notice(), "请只选择一个要重命名的文件！| |重命名文件");
     EXPECT_EQ(Delete_Question(), "确认删除所选文件？|确认");
+    EXPECT_EQ(Short_Password_Notice(), "密码长度至少应为6个字符！|请再添加一些字符...|密码格式");
 }
 
 // Back in English the same boxes say what they said before they were translated.

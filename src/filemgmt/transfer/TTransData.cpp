@@ -53,8 +53,7 @@ constexpr int kHelpTitle = 644;
 constexpr int kNothingChosen = 387;
 constexpr int kPurgeQuestion = 679;
 constexpr int kDeleteQuestion = 680;
-constexpr const char* kPasswordRefused =
-    "The entered password is not correct!|Process aborted...|Invalid Password";
+constexpr int kPasswordRefused = 362;  // "The entered password is not correct!..."
 constexpr const char* kContext = "TransferFile --> TTransferFile::Fill_FileList";
 const char* const kListFiles[] = {"DATA.DIR", "SYSTEM.DIR", "ROOT.DIR"};
 
@@ -327,7 +326,7 @@ bool TTransData::Change_Allowed() {
     }
     passwordGiven_ = Ask_Password && Ask_Password();
     if (Password) Password->Positioned = 0;
-    if (!passwordGiven_) Tell(kPasswordRefused);
+    if (!passwordGiven_) Tell(Program_Text(kPasswordRefused));
     return passwordGiven_;
 }
 

@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 
+#include "base/MessageTexts.h"
 #include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "export/THiddenVT9K.h"
 #include "files/DataFileJoin.h"
 #include "files/Files.h"
@@ -15,6 +17,8 @@
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
+
+namespace mt = message_text;
 
 plat::Lazy_Form<TConcatFil> ConcatFil{"ConcatFil"};
 
@@ -35,12 +39,10 @@ constexpr int TextTerminate = 657;
 constexpr int FormatAborted = 64;
 
 // Reasons shown in the "Concatenation aborted" message for the cases the join itself never meets.
-constexpr const char* NoCompleteFile = "None of the marked files is a complete data file.";
-constexpr const char* ResultNotWritten = "Could not write the concatenated file.";
+constexpr int NoCompleteFile = mt::Concat_No_Complete;
+constexpr int ResultNotWritten = mt::Concat_Not_Written;
 // Shown when the chosen name would overwrite a marked file before it has been read.
-constexpr const char* NameConflict =
-    "The concatenated file must not be one of the marked files!|Please choose another name.|File Name "
-    "Conflict";
+constexpr int NameConflict = mt::Concat_Name_Conflict;
 
 const std::vector<plat::FilterComboBox::Entry> Filters = {
     {"All Files (*.*)", "*.*"},
@@ -273,7 +275,7 @@ bool TConcatFil::Join_Marked_Files(const std::vector<std::string>& files, const 
         plat::Application::Instance().ProcessMessages();
     }
     if (!result.empty()) return true;
-    Stop_With(Aborted_Message(NoCompleteFile));
+    Stop_With(Aborted_Message(Program_Text(NoCompleteFile)));
     return false;
 }
 
@@ -282,12 +284,12 @@ bool TConcatFil::Start_Result_File(const std::vector<std::string>& files, const 
     const std::string name = Concatenated_File_Name(chosenName, file);
     for (const std::string& marked : files) {
         if (marked == name) {
-            Stop_With(NameConflict);
+            Stop_With(Program_Text(NameConflict));
             return false;
         }
     }
     if (!FileStore.safe_copy(file, name, CopyRoutine, 0)) {
-        Show_Message(Aborted_Message(ResultNotWritten));
+        Show_Message(Aborted_Message(Program_Text(ResultNotWritten)));
         return false;
     }
     result = name;

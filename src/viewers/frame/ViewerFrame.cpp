@@ -8,7 +8,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/charts/AxisLabels.h"
 #include "live/charts/AxisTicks.h"
@@ -16,9 +18,12 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/TextFit.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
+
+namespace mt = message_text;
 
 namespace viewer {
 
@@ -485,21 +490,18 @@ void Report_Inconsistent() {
 }
 
 void Report_Too_Many(const char* what, int count, int limit) {
-    Show_Message(Sprintf("The selected file has %d %s;|this window shows at most %d.|File Too Large", count,
-                         what, limit));
+    Show_Message(Sprintf(Program_Text(mt::View_Too_Large).c_str(), count, what, limit));
 }
 
 void Report_Refused(DataFileStatus status) {
     if (status != DataFileStatus::AltitudeOutOfBand) return Report_Inconsistent();
-    Show_Message(
-        "The selected file has an altitude level outside -500 m to 100 km!|File loading aborted.|File "
-        "Inconsistence");
+    Show_Message(Program_Text(mt::View_Altitude_Out));
 }
 
 bool Replacing_Allowed(const std::string& path) {
     if (!plat::fs::FileExists(path)) return true;
-    return YesNoDialog && YesNoDialog->decide(Short_File_Name(path) +
-                                              " exists already.|Replace it with the new file?|File Exists");
+    return YesNoDialog &&
+           YesNoDialog->decide(Message_With_Name(Program_Text(mt::View_Replace_File), Short_File_Name(path)));
 }
 
 // ---- The data pass

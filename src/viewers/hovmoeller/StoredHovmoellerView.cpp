@@ -175,10 +175,8 @@ std::string Stored_View::Load(const std::string& path) {
     if (!message.empty()) return message;
     Stored_Scans scans = Cut_Azimuth_Scans(records);
     std::string stop;
-    if (scans.Stop == Cut_Stop::Inconsistent)
-        stop = "File inconsistency found!|Further samples ignored...|File Inconsistency";
-    if (scans.Stop == Cut_Stop::Too_Many)
-        stop = "Too many Hovmoeller samples!|File truncated...|File Too Long";
+    if (scans.Stop == Cut_Stop::Inconsistent) stop = Program_Text(369);  // "File inconsistency found!"
+    if (scans.Stop == Cut_Stop::Too_Many) stop = Program_Text(370);      // "Too many Hovmoeller samples!"
     if (scans.View.Scans.empty()) return stop;
     store_ = std::move(scans);
     last_ = store_.View.Scans.size() - 1;

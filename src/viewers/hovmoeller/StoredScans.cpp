@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/TextTable.h"
 #include "files/Files.h"
 
 namespace hovm {
@@ -140,7 +141,7 @@ std::string Read_Stored_File(const std::string& path, Stored_Product p, std::vec
     }
     if (!ok) {
         FileStore.safe_close(h);
-        return "This file does not have the correct file ID!|Process aborted...|File ID Incorrect";
+        return Program_Text(368);  // "This file does not have the correct file ID!"
     }
     const std::int64_t recordBytes = 9 + 4 * static_cast<std::int64_t>(channels);
     // Only the records the file holds whole are read, whatever its count says.

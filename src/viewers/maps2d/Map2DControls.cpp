@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Configuration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
@@ -25,8 +26,7 @@
 namespace {
 
 constexpr plat::Color Match_Green = plat::colors::Green, Match_Red = plat::colors::Red;
-const char* const Mismatch_Text =
-    "Obstacle pattern not compatible with current grid.|No obstacle cells displayed.|Pattern Mismatch";
+constexpr int Mismatch_Text = 371;  // "Obstacle pattern not compatible with current grid...."
 
 double Edit_Number(const plat::Edit& e) {
     return Leading_Number(plat::Utf8ToCp1252(e.Text()));
@@ -127,7 +127,7 @@ void Map2D::switch_obstacle_mask() {
         const bool match = obstacle_grid_matches();
         Form1->MapsPage.ObstMatch.SetColor(match ? Match_Green : Match_Red);
         if (!match) {
-            Tell(Mismatch_Text);
+            Tell(Program_Text(Mismatch_Text));
             return;
         }
     }
@@ -147,7 +147,7 @@ std::string Map2D::apply_obstacle_file(const std::string& path) {
         Form1->MapsPage.ObstMatch.SetColor(match ? Match_Green : Match_Red);
         Form1->MapsPage.ObstEnable.SetEnabled(true);
     }
-    if (!match) return Mismatch_Text;
+    if (!match) return Program_Text(Mismatch_Text);
     Obst_Grid = p.Grid;
     Obst_Cells = p.Cells;
     for (int n = 1; n <= 3; ++n)

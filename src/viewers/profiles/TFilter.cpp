@@ -6,8 +6,11 @@
 #include <cstring>
 #include <limits>
 
+#include "base/MessageTexts.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
@@ -432,7 +435,7 @@ void TFilter::Hand_Over(const std::string& displayFile, bool filtered) {
 }
 
 void TFilter::Report_Failure(const std::string& reason) {
-    if (OKMess) OKMess->PMess("The file could not be filtered!|" + reason + "|Data Filter");
+    if (OKMess) OKMess->PMess(Message_With_Second_Line(Program_Text(message_text::Filter_Failed), reason));
 }
 
 void TFilter::SaveFilterFileClick() {

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/TextTable.h"
 #include "retrieval/MeasDefRetrievals.h"
 
 namespace skymap {
-
-const char* const Surface_Sensor_Text =
-    "Sorry, the selected retrieval also requires|surface sensor data. Operation aborted... |Terminate "
-    "Operation";
-const char* const Missing_Frequencies_Text =
-    "Brightness temperature file does not contain|required frequencies for selected retrieval!|Abort "
-    "Operation";
 
 namespace {
 
@@ -41,16 +35,16 @@ std::vector<int> Retrieval_Channels(std::span<const float> retrieval, std::span<
 std::string Retrieval_Fault(const Retrieval_Set& s, int slot, std::span<const float> frequencies,
                             std::vector<int>& channels) {
     channels.clear();
-    if (slot < 0 || slot >= rs::Slots) return Missing_Frequencies_Text;
+    if (slot < 0 || slot >= rs::Slots) return Program_Text(Missing_Frequencies_Text);
     // The file has brightness temperatures only: a retrieval that also reads the surface
     // sensors or the infrared radiometer would take zeros for them.
     if (s.UseTS[slot] || s.UseHS[slot] || s.UsePS[slot] || s.UseI1[slot] || s.UseI2[slot])
-        return Surface_Sensor_Text;
+        return Program_Text(Surface_Sensor_Text);
     const int n = s.NFreq[slot];
-    if (n < 1 || n > rs::MaxFreq) return Missing_Frequencies_Text;
+    if (n < 1 || n > rs::MaxFreq) return Program_Text(Missing_Frequencies_Text);
     channels =
         Retrieval_Channels(std::span<const float>(s.Freq[slot], static_cast<std::size_t>(n)), frequencies);
-    return channels.empty() ? Missing_Frequencies_Text : "";
+    return channels.empty() ? Program_Text(Missing_Frequencies_Text) : "";
 }
 
 Sky_Retrieval::Sky_Retrieval(int slot, Transform_Retrievals::Set_Source source)

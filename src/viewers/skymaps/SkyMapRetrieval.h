@@ -14,8 +14,9 @@
 
 namespace skymap {
 
-extern const char* const Surface_Sensor_Text;
-extern const char* const Missing_Frequencies_Text;
+// The text-table entries of the two refusals.
+inline constexpr int Surface_Sensor_Text = 575;       // "Sorry, the selected retrieval also requires..."
+inline constexpr int Missing_Frequencies_Text = 382;  // "Brightness temperature file does not contain..."
 
 // The file channel of each retrieval frequency in the retrieval's order: the nearest one within
 // 0.1 GHz. Empty when one of the frequencies has none.

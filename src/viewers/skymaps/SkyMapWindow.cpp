@@ -38,7 +38,7 @@ struct Sky_Product {
     const char* Filter;
     const char* Extension;
     File_Kind Kind;
-    const char* Wrong_Type_Text;
+    int Wrong_Type_Text;  // the text-table entry of the message when no retrieval or file is chosen
     bool Normalises;
     double Color_Min, Color_Max;
     Legend_Style Legend;
@@ -75,7 +75,7 @@ const Sky_Product IWV_Product{
     "Integrated WV File            (*IWV)|*.IWV|Brightness Temp. File       (*.BRT)|*.BRT",
     "IWV",
     File_Kind::IWV,
-    "You have not selected an IWV retrieval!| |Abort Operation",
+    381,  // "You have not selected an IWV retrieval!| |Abort Operation"
     true,
     15,
     25,
@@ -111,7 +111,7 @@ const Sky_Product LWP_Product{
     "Brightness Temp. File       (*.BRT)|*.BRT|Int. Liquid Water  File       (*LWP)|*.LWP",
     "LWP",
     File_Kind::LWP,
-    "You have not selected an LWP retrieval!| |Abort Operation",
+    383,  // "You have not selected an LWP retrieval!| |Abort Operation"
     true,
     0,
     150,
@@ -147,7 +147,7 @@ const Sky_Product IRT_Product{
     "Infrared Radiometer Data (*.IRT)|*.IRT",
     "IRT",
     File_Kind::IRT,
-    "You have not selected an IRT file!| |Abort Operation",
+    372,  // "You have not selected an IRT file!| |Abort Operation"
     false,
     15,
     25,
@@ -179,9 +179,8 @@ namespace {
 constexpr int Map_Side = 550, Client_Width = 820;
 const char* const Speed_Items[] = {" 0.2 s", " 0.5 s", " 1.0 s", " 2.0 s",
                                    " 3.0 s", " 4.0 s", " 5.0 s", "10.0 s     "};
-const char* const Mismatch_Text =
-    "Obstacle file pattern not compatible|with current grid. Process aborted!|Incompatibility";
-const char* const Stored_Text = "Obstacle Pattern File successfully stored to disk!| |File Storage";
+constexpr int Mismatch_Text = 374;  // "Obstacle file pattern not compatible..."
+constexpr int Stored_Text = 373;    // "Obstacle Pattern File successfully stored to disk!..."
 constexpr int Not_Stored_Text = mt::Sky_Obstacles_Not_Stored;
 constexpr float Obstacle_Tolerance = 0.3f;
 constexpr int Help_Caption_Text = 611;  // "Sky Scanning Displays"
@@ -564,7 +563,7 @@ void Sky_Map_Window::Wire_Controls() {
     };
     ButDiagStartMA.OnClick = [this] {
         if (Maps.Maps.empty()) {
-            Tell("No map list loaded for display!| |No List");
+            Tell(Program_Text(375));  // "No map list loaded for display!| |No List"
             return;
         }
         CurrentMap = 0;
@@ -688,7 +687,7 @@ void Sky_Map_Window::Load_Clicked() {
     if (!viewer::Choose_Data_File(OpenDialog1, title, path)) return;
     const std::string type = path.size() < 3 ? std::string() : path.substr(path.size() - 3);
     if (type != Product.Extension && !(Uses_Retrieval() && type == "BRT")) {
-        Tell(Product.Wrong_Type_Text);
+        Tell(Program_Text(Product.Wrong_Type_Text));
         return;
     }
     Tell(Load(path));
@@ -741,7 +740,7 @@ std::string Sky_Map_Window::Show_Map(std::size_t n) {
     o.Normalise = Product.Normalises && Norm.Checked();
     if (File.Kind == File_Kind::BRT) {
         const std::string fault =
-            retrieval_.Prepare(Retrieval_Path(), File.Frequencies, Product.Wrong_Type_Text);
+            retrieval_.Prepare(Retrieval_Path(), File.Frequencies, Program_Text(Product.Wrong_Type_Text));
         if (!fault.empty()) return fault;
         o.Retrieval = [this](const float* channels, float angle, std::int32_t time) {
             return retrieval_.Value(channels, angle, time);
@@ -946,7 +945,7 @@ std::string Sky_Map_Window::Store_Obstacles(const std::string& chosen) {
     if (!maps::Write_Obstacle_File(std::string(Product.Context) + "Button3Click", name, p))
         return Program_Text(Not_Stored_Text);
     ObstacleFileName.SetCaption(Capitals(File_Name_Of(name)).substr(0, 100));
-    return Stored_Text;
+    return Program_Text(Stored_Text);
 }
 
 std::string Sky_Map_Window::Load_Obstacles(const std::string& path) {
@@ -955,7 +954,7 @@ std::string Sky_Map_Window::Load_Obstacles(const std::string& path) {
     maps::Obstacle_Pattern p;
     if (!maps::Read_Obstacle_File(std::string(Product.Context) + "Button4Click", path, p) ||
         !maps::Same_Grid(maps::Sky_Grid::From(p.Grid.data()), Map.Grid, Obstacle_Tolerance))
-        return Mismatch_Text;
+        return Program_Text(Mismatch_Text);
     std::copy(p.Cells.begin(), p.Cells.end(), ObstacleCell.begin());
     Obstacle_Grid = maps::Sky_Grid::From(p.Grid.data());
     ObstacleFile = path;
@@ -967,7 +966,7 @@ std::string Sky_Map_Window::Load_Obstacles(const std::string& path) {
 void Sky_Map_Window::Sequence_Tick() {
     if (Maps.Maps.empty()) {
         Timer1.SetEnabled(false);
-        Tell("No maps loaded for display!| |No Map List");
+        Tell(Program_Text(376));  // "No maps loaded for display!| |No Map List"
         return;
     }
     const long count = static_cast<long>(Maps.Maps.size());

@@ -14,14 +14,10 @@ namespace skymap {
 
 namespace {
 
-const char* const Wrong_File_Text =
-    "This file does not have the correct file ID!|Process aborted...|File ID Incorrect";
-const char* const Not_Compatible_Text =
-    "Data not compatible with 2D-, El- or Az-scans!|Further loading aborted...|Inconsistent Scan";
-const char* const Pattern_Texts[] = {
-    "Data not compatible with 2D-scan patterns!|Further loading aborted...|Inconsistent Scan",
-    "Data not compatible with Az-scan patterns!|Further loading aborted...|Inconsistent Scan",
-    "Data not compatible with El-scan patterns!|Further loading aborted...|Inconsistent Scan"};
+constexpr int Wrong_File_Text = 368;      // "This file does not have the correct file ID!..."
+constexpr int Not_Compatible_Text = 377;  // "Data not compatible with 2D-, El- or Az-scans!..."
+// "Data not compatible with 2D-scan / Az-scan / El-scan patterns!|Further loading aborted..."
+constexpr int Pattern_Texts[] = {378, 379, 380};
 // The older IWV and LWP layouts have records without the angle field.
 constexpr std::int32_t Old_IWV_Code = 594811067, Old_LWP_Code = 934501977;
 
@@ -115,7 +111,7 @@ std::string Read_Sky_File(const std::string& context, const std::string& path, F
     ok = ok && channels >= 1 && channels <= Max_Channels && header <= size;
     if (!ok) {
         FileStore.safe_close(h);
-        return Wrong_File_Text;
+        return Program_Text(Wrong_File_Text);
     }
     out.Channels = static_cast<int>(channels);
     const std::int64_t recordBytes =
@@ -163,12 +159,12 @@ Map_Store Analyse_Maps(const Sky_File& f, Scan_Pattern pattern) {
         if (second) {
             const float dEl = std::fabs(lastEl - el), dAz = std::fabs(lastAz - az);
             if ((dEl < 0.4f) == (dAz < 0.2f)) {
-                out.Message = Not_Compatible_Text;
+                out.Message = Program_Text(Not_Compatible_Text);
                 break;
             }
             const bool moved = pattern == Scan_Pattern::Elevation ? dEl >= 0.2f : dAz >= 0.2f;
             if (moved == (pattern == Scan_Pattern::Map_2D)) {
-                out.Message = Pattern_Texts[static_cast<int>(pattern) - 1];
+                out.Message = Program_Text(Pattern_Texts[static_cast<int>(pattern) - 1]);
                 break;
             }
             if (pattern == Scan_Pattern::Map_2D) secondStep = Tenths(dEl);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "base/TextTable.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Files.h"
 #include "retrieval/RetrievalFixtures.h"
@@ -37,11 +38,15 @@ TEST(SkyMapRetrievalTest, ARetrievalFitsAFileOnlyWithAChannelForEachFrequencyAnd
         {{23.84f, 31.4f}, {31.4f, 23.8f, 23.86f}, nullptr, "", {2, 0}},
         {{22.24f}, {22.14f, 22.33f}, nullptr, "", {1}},
         // A missing frequency is refused although the other channels match.
-        {{22.24f, 31.4f}, {22.24f, 31.5f, 30.0f}, nullptr, skymap::Missing_Frequencies_Text, {}},
-        {{22.24f}, {22.24f}, "TS", skymap::Surface_Sensor_Text, {}},
-        {{22.24f}, {22.24f}, "PS", skymap::Surface_Sensor_Text, {}},
-        {{22.24f}, {22.24f}, "I1", skymap::Surface_Sensor_Text, {}},
-        {{}, {22.24f}, nullptr, skymap::Missing_Frequencies_Text, {}},
+        {{22.24f, 31.4f},
+         {22.24f, 31.5f, 30.0f},
+         nullptr,
+         Program_Text(skymap::Missing_Frequencies_Text),
+         {}},
+        {{22.24f}, {22.24f}, "TS", Program_Text(skymap::Surface_Sensor_Text), {}},
+        {{22.24f}, {22.24f}, "PS", Program_Text(skymap::Surface_Sensor_Text), {}},
+        {{22.24f}, {22.24f}, "I1", Program_Text(skymap::Surface_Sensor_Text), {}},
+        {{}, {22.24f}, nullptr, Program_Text(skymap::Missing_Frequencies_Text), {}},
     };
     for (const Case& c : cases) {
         RetrievalSetPtr s = Make_Retrieval_Set();
@@ -126,12 +131,12 @@ TEST_F(SkyMapBrightness, TheChosenRetrievalTurnsEachSampleIntoIwvAndRefusesWhatD
     w.RetCB.SetItemIndex(2);
     w.Retrieval_Chosen();
     EXPECT_EQ(w.Map.Value, drawn);
-    EXPECT_EQ(w.Show_Map(0), skymap::Surface_Sensor_Text);
+    EXPECT_EQ(w.Show_Map(0), Program_Text(skymap::Surface_Sensor_Text));
     EXPECT_EQ(w.Map.Value, drawn);
     // A file without 31.4 GHz is refused by the retrieval, its labels already shown.
     w.RetCB.SetItemIndex(0);
     w.Retrieval_Chosen();
-    EXPECT_EQ(w.Load(Scan("ONE.BRT", {23.84f})), skymap::Missing_Frequencies_Text);
+    EXPECT_EQ(w.Load(Scan("ONE.BRT", {23.84f})), Program_Text(skymap::Missing_Frequencies_Text));
     EXPECT_EQ(w.MapInd.Caption(), " 1 / 1");
     EXPECT_EQ(w.Caption(), "Normalized IWV Map  <ONE.BRT>");
     EXPECT_EQ(w.Map.Value, drawn);
