@@ -9,6 +9,7 @@
 
 #include "base/DefaultTexts.h"
 #include "base/MessageTexts.h"
+#include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "language/Localisation.h"
 #include "language/SectionTables.h"
@@ -17,7 +18,9 @@
 #include "language/TranslationFile.h"
 #include "link/TEthernetPW.h"
 #include "platform/Files.h"
+#include "platform/TextFit.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -143,6 +146,30 @@ class ShippedMessageBoxes : public ::testing::Test {
     static std::string Shown_Notice() {
         return OKMess->Label1.Caption() + "|" + OKMess->Label2.Caption() + "|" + OKMess->Caption();
     }
+    // What of the notice box a person would not read whole: a line cut short, a line outside the
+    // box, or a box wider than a screen of 1280 pixels.
+    static std::string Cut_In_Notice() {
+        std::string cut;
+        for (const plat::CutText& c : plat::CutTexts(*OKMess)) cut += c.Text + "; ";
+        for (const plat::Label* l : {&OKMess->Label1, &OKMess->Label2})
+            if (l->Left() < 0 || l->Left() + l->Width() > OKMess->ClientWidth())
+                cut += l->Caption() + " (outside); ";
+        if (OKMess->Width() > 1280) cut += "box wider than the screen; ";
+        return cut;
+    }
+    // Every message box text of the program's own (they follow the windows' words in the table)
+    // shown in the notice box: those cut.
+    static std::string Cut_Messages() {
+        std::string cut;
+        for (int n = message_text::Tcp_Not_Connected; n <= DefaultTexts::TextCount; ++n) {
+            MessageParts parts;
+            if (!Split_Message_Text(Program_Text(n), parts)) continue;
+            OKMess->PMess(Program_Text(n));
+            if (const std::string c = Cut_In_Notice(); !c.empty())
+                cut += "\n  T" + std::to_string(n) + ": " + c;
+        }
+        return cut;
+    }
     // The refusal of a new user password of two letters.
     static std::string Short_Password_Notice() {
         TEthernetPW& w = *EthernetPW;
@@ -169,6 +196,7 @@ TEST_F(ShippedMessageBoxes, TheBoxesSpeakGerman) {
     FileTrans->RenameHostFile.Execute();  // no file marked
     EXPECT_EQ(Shown_Notice(), "Bitte genau eine Datei zum Umbenennen auswählen!| |Datei umbenennen");
     EXPECT_EQ(Delete_Question(), "Ausgewählte Dateien wirklich löschen?|Bestätigung");
+    EXPECT_EQ(Cut_Messages(), "");
     EXPECT_EQ(Short_Password_Notice(),
               "Das Passwort sollte mindestens 6 Zeichen lang sein!|Bitte weitere Zeichen "
               "hinzufügen...|Passwortformat");
@@ -179,6 +207,7 @@ TEST_F(ShippedMessageBoxes, TheBoxesSpeakChinese) {
     FileTrans->RenameHostFile.Execute();
     EXPECT_EQ(Shown_Notice(), "请只选择一个要重命名的文件！| |重命名文件");
     EXPECT_EQ(Delete_Question(), "确认删除所选文件？|确认");
+    EXPECT_EQ(Cut_Messages(), "");
     EXPECT_EQ(Short_Password_Notice(), "密码长度至少应为6个字符！|请再添加一些字符...|密码格式");
 }
 
