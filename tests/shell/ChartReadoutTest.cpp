@@ -36,17 +36,24 @@ class ChartReadouts : public ::testing::Test {
         f.ShowForm();
         testsupport::Hide_Other_Windows(f);
         testsupport::Pump(20);
+        // No read-out shown, and the pointer off the window: where an earlier test left the
+        // pointer, a chart took it as the user's when the window appeared.
+        Away();
+        Clear_Readouts();
     }
     void TearDown() override {
         TForm1& f = *Form1;
         Away();
         f.ClearCursorTimer();
-        f.CursorShown.fill(0);
-        f.CursorCount = 0;
-        f.ClearCursor.SetEnabled(false);
+        Clear_Readouts();
         f.StartupDone = startup;
         f.Hide();
         f.Layout_Panels(width, height);
+    }
+    static void Clear_Readouts() {
+        Form1->CursorShown.fill(0);
+        Form1->CursorCount = 0;
+        Form1->ClearCursor.SetEnabled(false);
     }
     // The pointer on the window's caption, off every chart.
     static void Away() {

@@ -3,6 +3,7 @@
 // runs, and the pointer over a diagram shows its read-out until it leaves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class ShellCommands : public ::testing::Test {
             return true;
         });
         OKMess->Label1.SetCaption("");
+        page = Form1->MainRegister.ActivePage();
+        moved = {&Form1->AHPB, Form1->BRTChannelPB[2].get()};
+        for (std::size_t i = 0; i < moved.size(); ++i) bounds[i] = moved[i]->BoundsRect();
     }
     void TearDown() override {
         plat::desktop::SetUrlOpener(nullptr);
@@ -40,8 +44,23 @@ class ShellCommands : public ::testing::Test {
             f->Close();
         Form1->StartupDone = 0;
         plat::fs::RemoveTree(mainwindow::Program_File("Help"));
+        // The charts the pointer tests moved, their page and read-outs, as later tests expect them:
+        // a chart left elsewhere, or a read-out left waiting for its page, is found under their pointer.
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            const plat::Rect& r = bounds[i];
+            moved[i]->SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        }
+        Form1->MainRegister.SetActivePage(page);
+        DiagramBindings.ChannelAxes = nullptr;
+        Form1->CursorShown.fill(0);
+        Form1->CursorCount = 0;
+        Form1->ContourCursor = {-100, -100};
+        Form1->ClearCursor.SetEnabled(false);
     }
     std::vector<std::string> opened;
+    std::array<plat::Control*, 2> moved{};
+    std::array<plat::Rect, 2> bounds{};
+    plat::TabSheet* page = nullptr;
 };
 
 TEST_F(ShellCommands, EachCommandOpensItsWindowWithoutWaiting) {
@@ -166,7 +185,6 @@ TEST_F(ShellCommands, ThePointerOverAChannelChartShowsTheValueOfThatChannel) {
     chart.MouseMove(plat::ShiftState{}, 150, 50);
     EXPECT_EQ(Form1->BRTChannelCursor[2]->Caption(), "250.0");
     EXPECT_EQ(Form1->CurTime.Caption(), "00|30|00");
-    DiagramBindings.ChannelAxes = nullptr;
 }
 
 }  // namespace
