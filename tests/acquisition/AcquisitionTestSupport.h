@@ -44,6 +44,10 @@ inline void ResetMeasurement() {
     // As created: no launch is waiting for its start command.
     RAD.hMeasStarted[0].Set();
     RAD.hMeasStarted[1].Set();
+    // No slave half awaited: a pair step whose half never came (the slave sends no scan) would
+    // hold the master's level-2 thread, and with it the package gate, at every later scan.
+    RAD.hSlaveLevel2Done[0].Set();
+    RAD.hSlaveLevel2Done[1].Set();
     RAD.Moving_Axes = {0, 0};
     RAD.MDF_List_Count = 0;
     RAD.Gain_Cal_Running = RAD.Noise_Cal_Running = RAD.SkyTip_State = {0, 0};
