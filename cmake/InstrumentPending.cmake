@@ -51,7 +51,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/link/TPassword.cpp
     src/link/TRadConnect.cpp
     src/link/TRadConnect_Display.cpp
-    src/tcp/RelayPaths.cpp
     src/tcp/TAziEtherCombine.cpp
     src/tcp/TElevEtherCombine.cpp
     src/tcp/TEtherCombine.cpp

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <mutex>
 
+#include "base/ProgramSettings.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -92,11 +92,12 @@ std::vector<Relay_Root> Relay_Roots() {
 }
 
 void Take_Relay_Directories_From_Form() {
-    if (!Form1) return;
-    std::vector<std::string> directories{Form1->DataDir};
-    const std::string data = plat::fs::ResolvedPath(Form1->DataDir);
-    const std::string current = plat::fs::ResolvedPath(Form1->CurrentDataDir);
-    if (!current.empty() && !plat::fs::IsWithin(data, current)) directories.push_back(Form1->CurrentDataDir);
+    const Program_Settings& settings = Current_Settings();
+    std::vector<std::string> directories{settings.DataDir};
+    const std::string data = plat::fs::ResolvedPath(settings.DataDir);
+    const std::string current = plat::fs::ResolvedPath(settings.CurrentDataDir);
+    if (!current.empty() && !plat::fs::IsWithin(data, current))
+        directories.push_back(settings.CurrentDataDir);
     Set_Relay_Directories(directories);
 }
 
