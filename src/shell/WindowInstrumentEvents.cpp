@@ -1,13 +1,26 @@
 #include "shell/WindowInstrumentEvents.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "link/InstrumentEvents.h"
 #include "link/TDefComPorts.h"
 #include "live/LiveProductSides.h"
 #include "shell/TForm1.h"
+#include "tcp/windows/TcpViews.h"
 
 namespace {
+
+std::array<View_Handler, static_cast<std::size_t>(Instrument_View::Count)> gViews{};
+std::array<Control_Handler, static_cast<std::size_t>(Instrument_Control::Count)> gControls{};
+std::array<Request_Handler, static_cast<std::size_t>(Window_Request::Count)> gRequests{};
+
+template <typename Table, typename Key>
+auto Handler_Of(const Table& table, Key key) {
+    const auto at = static_cast<std::size_t>(key);
+    return at < table.size() ? table[at] : nullptr;
+}
 
 struct Window_Instrument_Events final : Instrument_Events {
     void Status_Text(Status_Bar bar, int panel, std::string_view text, int entry) override {
@@ -23,11 +36,17 @@ struct Window_Instrument_Events final : Instrument_Events {
                                                               : Form1->StatusBar3;
         shownOn.SetPanelText(panel, shown, entry);
     }
-    // The views, controls, requests, parameters and displays of the instrument are still written
-    // by its own code; each comes here as it leaves it.
-    void Show(Instrument_View, int, const View_Values&) override {}
-    void Control_State(Instrument_Control, int, bool) override {}
-    void Request(Window_Request, int, std::string_view) override {}
+    void Show(Instrument_View view, int index, const View_Values& values) override {
+        if (const View_Handler handler = Handler_Of(gViews, view)) handler(index, values);
+    }
+    void Control_State(Instrument_Control control, int index, bool enabled) override {
+        if (const Control_Handler handler = Handler_Of(gControls, control)) handler(index, enabled);
+    }
+    void Request(Window_Request request, int index, std::string_view text) override {
+        if (const Request_Handler handler = Handler_Of(gRequests, request)) handler(index, text);
+    }
+    // The parameters and displays of the instrument are still read and written by its own code;
+    // each comes here as it leaves it.
     void Fill_Parameters(Parameter_Set, int) override {}
     void Product_Sample(Product, Sample_Step, live::Live_Display_Thread*, std::uint8_t) override {}
 };
@@ -36,7 +55,20 @@ Window_Instrument_Events gWindowEvents;
 
 }  // namespace
 
+void Register_View(Instrument_View view, View_Handler handler) {
+    gViews[static_cast<std::size_t>(view)] = handler;
+}
+
+void Register_Control(Instrument_Control control, Control_Handler handler) {
+    gControls[static_cast<std::size_t>(control)] = handler;
+}
+
+void Register_Request(Window_Request request, Request_Handler handler) {
+    gRequests[static_cast<std::size_t>(request)] = handler;
+}
+
 void Install_Window_Instrument_Events() {
     live::Register_Live_Product_Sides();
+    Register_Tcp_Views();
     Install_Instrument_Events(&gWindowEvents);
 }

@@ -4,11 +4,9 @@
 
 #include "acquisition/PayloadReader.h"
 #include "base/TextFormat.h"
-#include "diagnostics/TAzimuthAdjustment.h"
-#include "diagnostics/TDiag.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 #include "tcp/TcpExchange.h"
 
 Tcp_Azimuth_State TcpAzimuth;
@@ -16,21 +14,13 @@ Tcp_Azimuth_State TcpAzimuth;
 namespace {
 constexpr std::uint8_t kAzimuthState = 50, kAzimuthMove = 37;
 
-// The state on the diagnostics window and the azimuth adjustment window.
+// The state on the diagnostics window and the azimuth adjustment window: the angle and the six
+// status bits.
 void Show_Azimuth_State(int s) {
     const std::size_t i = static_cast<std::size_t>(s);
     const std::uint8_t bits = TcpAzimuth.Azimuth_Status_Bits[i];
     const std::string angle = Sprintf("   %-.2f°", static_cast<double>(TcpAzimuth.Azimuth_Angle[i].load()));
-    if (Diag) {
-        (s == 0 ? Diag->AzPos_M : Diag->AzPos_S).SetCaption(angle);
-        (s == 0 ? Diag->AzStatus_M : Diag->AzStatus_S).SetCaption(bits & 1 ? "NOT MOVING" : "MOVING");
-        plat::CheckBox* const boxes[2][6] = {{&Diag->PosReach, &Diag->Driver, &Diag->Operating, &Diag->PosRef,
-                                              &Diag->NegLimSW, &Diag->PosLimSW},
-                                             {&Diag->PosReach_S, &Diag->Driver_S, &Diag->Operating_S,
-                                              &Diag->PosRef_S, &Diag->NegLimSW_S, &Diag->PosLimSW_S}};
-        for (int b = 0; b < 6; ++b) boxes[i][b]->SetChecked((bits >> b) & 1);
-    }
-    if (AzimuthAdjustment && AzimuthAdjustment->Selected_MS == s) AzimuthAdjustment->Azi.SetCaption(angle);
+    Events().Show(Instrument_View::Tcp_Azimuth_State, s, {angle, {}, bits});
 }
 
 // The reader of a code-50 reply: the status bits and the angle, all or nothing.
@@ -90,7 +80,7 @@ void TAziEtherCombine::Show_Target() {
     Status_Text = Sprintf("   %-.1f°", static_cast<double>(Target.load()));
     const int s = Slot;
     Synchronize([s, text = Status_Text] {
-        if (Diag) Diag->Positioner[s].AziTarget->SetText(text);
+        Events().Show(Instrument_View::Tcp_Azimuth_Target, s, {text, {}, 0});
     });
 }
 
@@ -98,8 +88,8 @@ void TAziEtherCombine::Finish(bool arrived) {
     const int s = Slot;
     const std::string message = arrived ? std::string() : Time_Out_Text("azimuth");
     Synchronize([s, message] {
-        if (Diag) Diag->Azimuth_Sequence_Ended(s);
-        if (!message.empty() && Form1) Form1->StatusBar1.SetPanelText(0, message);
+        Events().Show(Instrument_View::Tcp_Azimuth_Ended, s);
+        if (!message.empty()) Events().Status_Text(Status_Bar::Master, 0, message, 0);
     });
     ETHCOM.Azi_Move_Done[static_cast<std::size_t>(s)] = 1;
 }

@@ -4,12 +4,11 @@
 
 #include "acquisition/PayloadReader.h"
 #include "base/TextFormat.h"
-#include "diagnostics/TDiag.h"
+#include "link/InstrumentEvents.h"
 #include "link/LinkClock.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -18,23 +17,14 @@ Tcp_Elevation_State TcpElevation;
 namespace {
 constexpr std::uint8_t kElevationState = 51, kElevationTarget = 52, kElevationReference = 53;
 
-// The state on the diagnostics window: the angles and whether each axis moves.
+// The state on the diagnostics window: the angles (the stepper's, the infrared stepper's) and
+// whether each axis moves (the reply's mask; bit 8 a stepper, bit 9 an infrared stepper fitted).
 void Show_Elevation_Status(int s) {
-    if (!Diag) return;
-    const std::uint8_t mask = TcpElevation.Position_Mask[static_cast<std::size_t>(s)];
-    const bool stepper = RAD.Stepper_Status[static_cast<std::size_t>(s)] > 0;
-    const bool infrared = RAD.IRR_Stepper_Status[static_cast<std::size_t>(s)] > 0;
-    if (stepper) {
-        (s == 0 ? Diag->StepPosition_M : Diag->StepPosition_S)
-            .SetCaption(Sprintf("   %-.2f°", RAD.Elevation_Angle[static_cast<std::size_t>(s)]));
-        (s == 0 ? Diag->StepStat_M : Diag->StepStat_S).SetCaption(mask & 1 ? "MOVING" : "NOT MOVING");
-    }
-    if (infrared) {
-        (s == 0 ? Diag->IRPos_M : Diag->IRPos_S)
-            .SetCaption(
-                Sprintf("   %-.2f°", TcpElevation.Elevation2_Angle[static_cast<std::size_t>(s)].load()));
-        (s == 0 ? Diag->IRStatus_M : Diag->IRStatus_S).SetCaption(mask & 2 ? "MOVING" : "NOT MOVING");
-    }
+    const std::size_t i = static_cast<std::size_t>(s);
+    const std::int32_t bits = TcpElevation.Position_Mask[i] | (RAD.Stepper_Status[i] > 0 ? 0x100 : 0) |
+                              (RAD.IRR_Stepper_Status[i] > 0 ? 0x200 : 0);
+    const float angles[2] = {RAD.Elevation_Angle[i], TcpElevation.Elevation2_Angle[i].load()};
+    Events().Show(Instrument_View::Tcp_Elevation_State, s, {{}, angles, bits});
 }
 
 // The reader of a code-51 reply: the mask and both angles, all or nothing.
@@ -89,7 +79,7 @@ void TElevEtherCombine::Finish(bool arrived) {
     const int s = Slot;
     Status_Text = arrived ? std::string() : Time_Out_Text("elevation");
     Synchronize([s, text = Status_Text] {
-        if (Diag) Diag->Enable_Elevation_Buttons(s, true);
-        if (!text.empty() && Form1) Form1->StatusBar1.SetPanelText(0, text);
+        Events().Control_State(Instrument_Control::Elevation_Buttons, s, true);
+        if (!text.empty()) Events().Status_Text(Status_Bar::Master, 0, text, 0);
     });
 }

@@ -8,7 +8,6 @@
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
 

@@ -10,15 +10,14 @@
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "base/Notices.h"
 #include "base/TextTable.h"
-#include "filemgmt/tcpfiles/TFileTrans.h"
+#include "link/InstrumentEvents.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
 #include "link/TRadConnect.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/RelayPaths.h"
 #include "tcp/TEthernetClient.h"
@@ -141,21 +140,25 @@ bool TEthernetClient::Parse_Configuration() {
 }
 
 void TEthernetClient::Show_Drive_List() {
-    std::vector<std::string> shown;
-    for (const std::string& d : Drive_Name) shown.push_back(plat::Cp1252ToUtf8(d));
-    Synchronize([shown] { TFileTrans::Show_Remote_Drives(shown); });
+    // The names one after another, each ended by a NUL (a drive name holds none), their count in
+    // the bits.
+    std::string shown;
+    for (const std::string& d : Drive_Name) shown += plat::Cp1252ToUtf8(d) + '\0';
+    const auto count = static_cast<std::int32_t>(Drive_Name.size());
+    Synchronize([s = Slot, shown, count] {
+        Events().Show(Instrument_View::Tcp_Remote_Drives, s, {shown, {}, count});
+    });
 }
 
 void TEthernetClient::Set_Connection_Role(bool direct) {
-    Synchronize([direct] { TFileTrans::Show_Link_Role(direct); });
+    Synchronize([direct] { Events().Show(Instrument_View::Tcp_Link_Role, 0, {{}, {}, direct ? 1 : 0}); });
 }
 
 void TEthernetClient::Show_Reboot_Notice() {
-    Synchronize([] {
-        if (!Form1) return;
+    Synchronize([s = Slot] {
         // "(Master) Radiometer PC is rebooted and connection terminated.|Wait a minute until ..."
-        if (OKMess) OKMess->PMess(Program_Text(RAD.Slave_Connected ? 491 : 490));
-        Form1->CutConnection.Execute();
+        Tell(Notice_Kind::Notice, Program_Text(RAD.Slave_Connected ? 491 : 490));
+        Events().Request(Window_Request::Cut_Connection, s, {});
     });
     ETHCOM.TCP_Connected[static_cast<std::size_t>(Slot)] = 0;
 }
