@@ -3,19 +3,15 @@
 # the build checks it. One path a line, sorted, so that removals in parallel merge.
 set(ORLENTA_INSTRUMENT_PENDING
     src/acquisition/MeasurementServices.cpp
-    src/acquisition/PackageDisplay.cpp
     src/acquisition/SampleMoment.cpp
     src/acquisition/TGetDataPackage.cpp
     src/acquisition/TGetDataPackage_Record.cpp
     src/acquisition/TGetDataPackage_Status.cpp
-    src/acquisition/TMeasMS.cpp
     src/acquisition/TPositioning.cpp
     src/acquisition/TSlaveComs.cpp
-    src/acquisition/TUtility.cpp
     src/acquisition/TUtility_Batch.cpp
     src/acquisition/TUtility_Calibration.cpp
     src/acquisition/TUtility_CalibrationData.cpp
-    src/acquisition/TUtility_CalibrationDisplay.cpp
     src/acquisition/TUtility_Clock.cpp
     src/acquisition/TUtility_Measurement.cpp
     src/acquisition/TUtility_SkyObjects.cpp
@@ -28,7 +24,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/level2/online/Level2Maps.cpp
     src/level2/online/Level2Meteorology.cpp
     src/level2/online/Level2Profiles.cpp
-    src/level2/online/Level2Quality.cpp
     src/level2/online/Level2Retrievals.cpp
     src/level2/online/Level2Scan.cpp
     src/level2/online/Level2Tracking.cpp
@@ -36,27 +31,12 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/link/AccessPasswords.cpp
     src/link/Radiometer.cpp
     src/link/Radiometer_Commands.cpp
-    src/link/Radiometer_FileCommands.cpp
-    src/link/Radiometer_Frames.cpp
     src/link/Radiometer_Models.cpp
     src/link/Radiometer_Ports.cpp
-    src/link/Radiometer_Recovery.cpp
-    src/link/StatusGroup.cpp
     src/link/TCollectResults.cpp
-    src/link/TCommunicationError.cpp
-    src/link/TConnStatus.cpp
-    src/link/TDefComPorts.cpp
     src/link/TEstablishCOMs.cpp
-    src/link/TEthernetPW.cpp
-    src/link/TPassword.cpp
     src/link/TRadConnect.cpp
-    src/link/TRadConnect_Display.cpp
-    src/tcp/TAziEtherCombine.cpp
-    src/tcp/TElevEtherCombine.cpp
-    src/tcp/TEtherCombine.cpp
     src/tcp/TEthernetClient.cpp
     src/tcp/TcpFileTransfer.cpp
     src/tcp/TcpReplies.cpp
-    src/tcp/TcpRequests.cpp
-    src/tcp/TcpStatusReplies.cpp
 )

@@ -1,10 +1,12 @@
 # The instrument: the radiometer object and its serial protocol, the port scan and the connection,
 # the data-package, utility, positioning and slave threads, the TCP client, the relay server and
-# the file transfer, and the level-2 cycle. It is to link the data core and the platform layer
-# alone; what it shows or asks goes through link/InstrumentEvents.h, which the application
-# implements. Sources that still reach the windows directly are listed in InstrumentPending.cmake.
+# the file transfer, the level-2 cycle, and the product side of the live objects (src/products).
+# It is to link the data core and the platform layer alone; what it shows or asks goes through
+# link/InstrumentEvents.h, which the application implements. Its windows live in windows/
+# sub-folders, which are the application's. Sources that still reach the windows directly are
+# listed in InstrumentPending.cmake.
 file(GLOB ORLENTA_INSTRUMENT_SOURCES CONFIGURE_DEPENDS src/link/*.cpp src/acquisition/*.cpp src/tcp/*.cpp
-     src/level2/online/*.cpp)
+     src/level2/online/*.cpp src/products/*/*.cpp)
 include(cmake/InstrumentPending.cmake)
 list(TRANSFORM ORLENTA_INSTRUMENT_PENDING PREPEND ${PROJECT_SOURCE_DIR}/)
 foreach(pending ${ORLENTA_INSTRUMENT_PENDING})
@@ -22,7 +24,7 @@ target_link_libraries(orlenta_instrument PUBLIC orlenta_core orlenta_platform)
 # instrument's folders that declares a window is the application's, wherever it lies; a clean
 # source that includes an instrument header which still includes something above fails too.
 file(GLOB instrument_headers RELATIVE ${PROJECT_SOURCE_DIR}/src src/link/*.h src/acquisition/*.h src/tcp/*.h
-     src/level2/online/*.h)
+     src/level2/online/*.h src/products/*/*.h)
 set(ORLENTA_INSTRUMENT_VISIBLE_HEADERS ${ORLENTA_CORE_FARM_HEADERS})
 foreach(header ${instrument_headers})
   file(STRINGS ${PROJECT_SOURCE_DIR}/src/${header} window REGEX "public plat::Form([^a-zA-Z_]|$)")

@@ -25,7 +25,7 @@
 #include "LinkInput.h"
 #include "filemgmt/transfer/SerialFileJobs.h"
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
 #include "sim/Instrument.h"

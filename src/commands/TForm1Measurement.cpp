@@ -11,7 +11,7 @@
 #include "filemgmt/archive/TDefDatDir.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "measdef/TSendMDB.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -5,7 +5,7 @@
 #include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
-#include "link/TPassword.h"
+#include "link/windows/TPassword.h"
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
+#include "products/common/ZeroedArray.h"
 
 namespace voltage {
 

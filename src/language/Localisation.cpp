@@ -22,7 +22,7 @@
 #include "language/UnnamedControls.h"
 #include "language/WindowTargets.h"
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/FindNamed.h"
 #include "platform/OpenDialog.h"
 #include "shell/MainTitle.h"

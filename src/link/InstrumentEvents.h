@@ -50,7 +50,9 @@ enum class Instrument_View : std::uint16_t {
     Radiometer_Configuration,
     Host_Azimuth_Port,
     Host_Azimuth_Position,
-    // (reserved for link: append here)
+    // (reserved for the port scan and the connection: append here)
+
+    // (reserved for the radiometer commands: append here)
 
     // ---- acquisition
     Request_Lamp,
@@ -78,7 +80,9 @@ enum class Instrument_View : std::uint16_t {
     Sky_Object_Positions,
     Navigation_File,
     Tracked_Satellites,
-    // (reserved for acquisition: append here)
+    // (reserved for the data-package, positioning and slave threads: append here)
+
+    // (reserved for the utility thread: append here)
 
     // ---- tcp
     Tcp_Azimuth_State,
@@ -110,6 +114,16 @@ enum class Instrument_Control : std::uint8_t {
     Connecting_Animation,     // index slot: MaConnecting/SlConnecting (the count reset when on)
     Network_Retry,            // RepeatLAN
     Stability_Choice,         // STACB
+    // (reserved for the port scan and the connection: append here)
+
+    // (reserved for the radiometer commands: append here)
+
+    // (reserved for the data-package, positioning and slave threads: append here)
+
+    // (reserved for the utility thread: append here)
+
+    // (reserved for tcp: append here)
+
     Count
 };
 
@@ -119,11 +133,30 @@ enum class Window_Request : std::uint8_t {
     Measurement_End_Refused,    // index slot
     Cut_Connection,             // CutConnection.Execute()
     List_Retrieval,             // text: a retrieval file's name for RetrievalList
+    // (reserved for the port scan and the connection: append here)
+
+    // (reserved for the radiometer commands: append here)
+
+    // (reserved for the data-package, positioning and slave threads: append here)
+
+    // (reserved for the utility thread: append here)
+
+    // (reserved for tcp: append here)
+
     Count
 };
 
 // What a command reads from controls at the moment it runs.
-enum class Parameter_Set : std::uint8_t { Diagnostics, Abs_Cal, Sky_Tip, Count };
+enum class Parameter_Set : std::uint8_t {
+    Diagnostics,
+    Abs_Cal,
+    Sky_Tip,
+    // (reserved for the radiometer commands: append here)
+
+    // (reserved for the utility thread: append here)
+
+    Count
+};
 
 // The live products whose samples have a display.
 enum class Product : std::uint8_t {

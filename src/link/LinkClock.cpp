@@ -28,3 +28,14 @@ LinkClock& Steady_Link_Clock() {
     static SteadyLinkClock clock;
     return clock;
 }
+
+void Set_Host_Clock(int year, int month, int day, int hour, int minute, int second) {
+    plat::DateTimeParts t;
+    t.Year = year;
+    t.Month = month;
+    t.Day = day;
+    t.Hour = hour;
+    t.Minute = minute;
+    t.Second = second;
+    plat::Clock::SetSystemUtc(t);  // a missing right leaves the clock as it was
+}

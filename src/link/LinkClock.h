@@ -26,3 +26,7 @@ class LinkClock {
 
 // The host's steady clock.
 LinkClock& Steady_Link_Clock();
+
+// Sets the host's system clock to the given UTC time (year with its century); a missing right
+// leaves the clock as it was.
+void Set_Host_Clock(int year, int month, int day, int hour, int minute, int second);

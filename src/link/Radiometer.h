@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "link/LinkClock.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
+#include "products/common/ZeroedArray.h"
 
 class TGetDataPackage;
 class TPositioning;
@@ -570,6 +570,15 @@ class Radiometer {
     // Shows the communication-error window for a failed routine ("Name" shows as "Name()"),
     // from any thread; the link is suspended from this moment.
     void Report_Comm_Error(const std::string& routine);
+
+    // ---- Data the windows kept before: each window keeps a reference of the same name
+    // (the port scan and the connection)
+
+    // (the radiometer commands)
+
+    // (the data-package, positioning and slave threads)
+
+    // (the utility thread)
 
   private:
     bool Send_Frame_6Wire(int ms, const std::uint8_t* payload, int length);

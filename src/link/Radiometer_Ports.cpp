@@ -1,7 +1,7 @@
 // Port and line operations of the radiometer object: the modem-control lines, purging, single
 // bytes, closing the ports, the line-mode test and the external azimuth drive's port.
 #include "link/Radiometer.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 

@@ -4,8 +4,8 @@
 
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
-#include "link/TConnStatus.h"
+#include "link/windows/TCommunicationError.h"
+#include "link/windows/TConnStatus.h"
 #include "live/radiometric/BRTWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -16,9 +16,10 @@
 #include "filemgmt/archive/TFileArchiving.h"
 #include "filemgmt/transfer/TTransData.h"
 #include "files/Files.h"
+#include "link/LinkClock.h"
 #include "link/Radiometer.h"
-#include "link/TConnStatus.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TConnStatus.h"
+#include "link/windows/TDefComPorts.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
@@ -193,7 +194,10 @@ TForm1::TForm1()
     Install_Conversion_Progress_View();
     // The core works with the program's main window's settings; a second main window (the
     // "already running" case) leaves them to the first.
-    if (!Form1) Use_Settings(this);
+    if (!Form1) {
+        Use_Settings(this);
+        Use_Instrument_State(this);
+    }
 }
 
 // The read-outs find the monitor diagrams and their cursor labels here.
@@ -540,6 +544,7 @@ void TForm1::Build_Link_Controls() {
 TForm1::~TForm1() {
     FormDestroy();
     if (&Current_Settings() == this) Use_Settings(nullptr);
+    if (&Current_Instrument_State() == this) Use_Instrument_State(nullptr);
 }
 
 void TForm1::FormCreate() {
@@ -828,12 +833,5 @@ std::int32_t TForm1::DateTime_to_Sec2001(int yearFrom2000, int month, int day, i
 }
 
 void TForm1::Set_Host_Clock(int year, int month, int day, int hour, int minute, int second) {
-    plat::DateTimeParts t;
-    t.Year = year;
-    t.Month = month;
-    t.Day = day;
-    t.Hour = hour;
-    t.Minute = minute;
-    t.Second = second;
-    plat::Clock::SetSystemUtc(t);  // a missing right leaves the clock as it was
+    ::Set_Host_Clock(year, month, day, hour, minute, second);
 }

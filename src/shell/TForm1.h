@@ -17,6 +17,7 @@
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "commands/MeasurementReadouts.h"
+#include "link/InstrumentState.h"
 #include "platform/Action.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -45,6 +46,7 @@ struct MainWindowStartTimer {
 
 class TForm1 : public MainWindowStartTimer,
                public Program_Settings,
+               public Instrument_State,
                public plat::Form,
                public MainWindowPanels,
                public MeasurementReadouts {
@@ -276,9 +278,7 @@ class TForm1 : public MainWindowStartTimer,
     // choice whose file is missing falls back to it, so the configuration never stores a
     // language that cannot be loaded.
     std::int32_t LoadedLanguage = 0;
-    std::int32_t VendorIDFound = 0;
     std::string VendorName;
-    std::string VendorModel;
 
     // ---- Texts
     std::array<std::string, 7> StatusBarPrefix;
@@ -299,14 +299,11 @@ class TForm1 : public MainWindowStartTimer,
     std::int32_t ArchiveNow = 0;
 
     // ---- Connection settings
-    std::int32_t AutoConnect = 0;
     // The start-up settings' scan switch: the start looks for the radiometers' ports.
     std::int32_t ScanForCOMs = 1;
-    std::int32_t SyncToRadClock = 0;
     std::int32_t DualTry = 0;
     std::int32_t OfflineMode = 0;
     std::int32_t LastClockSync = 0;
-    std::array<std::int32_t, 2> LineTestResult{};
 
     // ---- Measurement state
     std::int32_t MeasState = 0;
@@ -314,12 +311,7 @@ class TForm1 : public MainWindowStartTimer,
     std::uint8_t SkipEndQuery = 0;
     std::uint8_t MeasFinished = 0;    // the end is reported as finished, not terminated
     std::uint8_t SkipEndCommand = 0;  // the end sends no end command to the master
-    std::array<std::uint8_t, 30> ProductActive{};
-    std::int32_t DetVoltsRecorded = 0;
-    std::int32_t AutoViewerActive = 0;
     std::uint8_t AutoMDFEnabled = 0;
-    std::uint8_t AcqThreadsStarted = 0;
-    std::uint8_t AzimuthThreadStarted = 0;
     std::int32_t FlashCheckCount = 0;
     std::array<std::int32_t, 2> SkyTipSuccess{};
 
@@ -349,8 +341,6 @@ class TForm1 : public MainWindowStartTimer,
     static constexpr int MapsCursorSlot = 33;
     std::span<std::int32_t, 3> MonitorCursorShown{CursorShown.data() + MonitorCursorSlot, 3};
     std::span<std::int32_t, 3> MainCursorShown{CursorShown.data() + MainCursorSlot, 3};
-    std::int32_t MathLocation = 0;
-    std::int32_t PowLocation = 0;
 
     // ---- Window size
     std::int32_t MainSizeMode = 0;

@@ -4,8 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "acquisition/windows/AcquisitionViews.h"
+#include "acquisition/windows/UtilityViews.h"
 #include "link/InstrumentEvents.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/CommandViews.h"
+#include "link/windows/ScanViews.h"
+#include "link/windows/TDefComPorts.h"
 #include "live/LiveProductSides.h"
 #include "shell/TForm1.h"
 #include "tcp/windows/TcpViews.h"
@@ -15,6 +19,7 @@ namespace {
 std::array<View_Handler, static_cast<std::size_t>(Instrument_View::Count)> gViews{};
 std::array<Control_Handler, static_cast<std::size_t>(Instrument_Control::Count)> gControls{};
 std::array<Request_Handler, static_cast<std::size_t>(Window_Request::Count)> gRequests{};
+std::array<Parameter_Handler, static_cast<std::size_t>(Parameter_Set::Count)> gParameters{};
 
 template <typename Table, typename Key>
 auto Handler_Of(const Table& table, Key key) {
@@ -45,9 +50,11 @@ struct Window_Instrument_Events final : Instrument_Events {
     void Request(Window_Request request, int index, std::string_view text) override {
         if (const Request_Handler handler = Handler_Of(gRequests, request)) handler(index, text);
     }
-    // The parameters and displays of the instrument are still read and written by its own code;
-    // each comes here as it leaves it.
-    void Fill_Parameters(Parameter_Set, int) override {}
+    void Fill_Parameters(Parameter_Set set, int slot) override {
+        if (const Parameter_Handler handler = Handler_Of(gParameters, set)) handler(slot);
+    }
+    // The displays of the live products are still written by their own code; each comes here as
+    // it leaves it.
     void Product_Sample(Product, Sample_Step, live::Live_Display_Thread*, std::uint8_t) override {}
 };
 
@@ -67,8 +74,16 @@ void Register_Request(Window_Request request, Request_Handler handler) {
     gRequests[static_cast<std::size_t>(request)] = handler;
 }
 
+void Register_Parameters(Parameter_Set set, Parameter_Handler handler) {
+    gParameters[static_cast<std::size_t>(set)] = handler;
+}
+
 void Install_Window_Instrument_Events() {
     live::Register_Live_Product_Sides();
+    Register_Scan_Views();
+    Register_Command_Views();
+    Register_Acquisition_Views();
+    Register_Utility_Views();
     Register_Tcp_Views();
     Install_Instrument_Events(&gWindowEvents);
 }

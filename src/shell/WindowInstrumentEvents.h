@@ -13,10 +13,14 @@ void Install_Window_Instrument_Events();
 
 // Each area of the windows registers what it does for its views, controls and requests, by calls
 // from Install_Window_Instrument_Events (never from a static initialiser, which a static library
-// may drop). One handler for each; a view, control or request without one shows nothing.
+// may drop). One handler for each; a view, control or request without one shows nothing, and a
+// parameter set without one leaves RAD's parameters as they are.
 using View_Handler = void (*)(int index, const View_Values& values);
 using Control_Handler = void (*)(int index, bool enabled);
 using Request_Handler = void (*)(int index, std::string_view text);
+// Copies the controls of a parameter set into RAD's parameters of the slot.
+using Parameter_Handler = void (*)(int slot);
 void Register_View(Instrument_View view, View_Handler handler);
 void Register_Control(Instrument_Control control, Control_Handler handler);
 void Register_Request(Window_Request request, Request_Handler handler);
+void Register_Parameters(Parameter_Set set, Parameter_Handler handler);

@@ -6,7 +6,7 @@
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "link/Radiometer.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "platform/MainThread.h"
 #include "platform/TcpSocket.h"
 #include "shell/TForm1.h"

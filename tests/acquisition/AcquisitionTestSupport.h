@@ -12,7 +12,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "shell/TForm1.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "live/radiometric/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"

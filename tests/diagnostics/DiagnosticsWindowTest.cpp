@@ -5,8 +5,8 @@
 
 #include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
-#include "link/TPassword.h"
+#include "link/windows/TCommunicationError.h"
+#include "link/windows/TPassword.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TYesNoDialog.h"
 #include "sim/SimFrame.h"

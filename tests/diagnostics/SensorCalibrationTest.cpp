@@ -8,7 +8,7 @@
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
 #include "link/LinkTestSupport.h"
-#include "link/TPassword.h"
+#include "link/windows/TPassword.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"

@@ -15,7 +15,7 @@
 
 #include "filemgmt/radiosonde/TRS.h"
 #include "language/ShippedTranslation.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"

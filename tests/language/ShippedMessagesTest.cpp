@@ -16,7 +16,7 @@
 #include "language/ShippedTranslation.h"
 #include "language/TextTableAccess.h"
 #include "language/TranslationFile.h"
-#include "link/TEthernetPW.h"
+#include "link/windows/TEthernetPW.h"
 #include "platform/Files.h"
 #include "platform/TextFit.h"
 #include "shell/MainWindowTestSupport.h"

@@ -5,7 +5,7 @@
 
 #include "calibration/TAbsCal.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"
 

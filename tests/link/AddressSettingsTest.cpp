@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "link/LinkTestSupport.h"
-#include "link/TDefComPorts.h"
-#include "link/TEthernetPW.h"
-#include "link/TPassword.h"
+#include "link/windows/TDefComPorts.h"
+#include "link/windows/TEthernetPW.h"
+#include "link/windows/TPassword.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -4,8 +4,8 @@
 
 #include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
-#include "link/TConnStatus.h"
+#include "link/windows/TCommunicationError.h"
+#include "link/windows/TConnStatus.h"
 #include "shell/TForm1.h"
 #include "support/LayoutChecks.h"
 #include "support/TempDir.h"

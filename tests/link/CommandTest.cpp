@@ -8,7 +8,7 @@
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

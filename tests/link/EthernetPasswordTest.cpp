@@ -5,7 +5,7 @@
 
 #include "link/AccessPasswords.h"
 #include "link/Radiometer.h"
-#include "link/TEthernetPW.h"
+#include "link/windows/TEthernetPW.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
 #include "shell/TForm1.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "link/KeptText.h"
 #include "link/LinkTestSupport.h"
 #include "link/Radiometer.h"
+#include "link/windows/KeptText.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 

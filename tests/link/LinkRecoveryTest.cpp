@@ -11,7 +11,7 @@
 #include <string>
 
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Thread.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

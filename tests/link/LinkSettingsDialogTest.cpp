@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "link/LinkTestSupport.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"

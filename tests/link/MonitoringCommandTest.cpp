@@ -10,7 +10,7 @@
 
 #include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Sync.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "link/AccessPasswords.h"
-#include "link/TEthernetPW.h"
-#include "link/TPassword.h"
+#include "link/windows/TEthernetPW.h"
+#include "link/windows/TPassword.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"

@@ -11,7 +11,7 @@
 #include "export/windows/TSelFileList.h"
 #include "filemgmt/archive/TDefDatDir.h"
 #include "files/windows/TConcatFil.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "live/products/IWVWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"

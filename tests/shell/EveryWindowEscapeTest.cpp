@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Form.h"

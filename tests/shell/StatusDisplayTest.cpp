@@ -8,7 +8,7 @@
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
-#include "link/TConnStatus.h"
+#include "link/windows/TConnStatus.h"
 #include "platform/Application.h"
 #include "platform/Menu.h"
 #include "platform/ScreenSaver.h"

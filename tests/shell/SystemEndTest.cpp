@@ -25,7 +25,7 @@
 #include "export/PendingExports.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Application.h"
 #include "platform/InstanceLock.h"
 #include "platform/Timer.h"

@@ -4,9 +4,9 @@
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
-#include "link/TCommunicationError.h"
-#include "link/TConnStatus.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TCommunicationError.h"
+#include "link/windows/TConnStatus.h"
+#include "link/windows/TDefComPorts.h"
 #include "platform/Application.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"

@@ -17,7 +17,7 @@
 #include "diagnostics/TDiag.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
-#include "link/TEthernetPW.h"
+#include "link/windows/TEthernetPW.h"
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"
 #include "support/TcpTestSupport.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "link/TEthernetPW.h"
+#include "link/windows/TEthernetPW.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Clock.h"
 #include "platform/Sync.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "support/TcpTestSupport.h"

@@ -8,7 +8,7 @@
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
-#include "link/TPassword.h"
+#include "link/windows/TPassword.h"
 #include "platform/Files.h"
 #include "shell/MessageText.h"
 #include "shell/TOKMess.h"

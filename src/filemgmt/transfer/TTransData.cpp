@@ -11,7 +11,7 @@
 #include "base/TextTable.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "link/TPassword.h"
+#include "link/windows/TPassword.h"
 #include "measdef/MeasDefPictures.h"
 #include "platform/DragDrop.h"
 #include "platform/Files.h"

@@ -16,8 +16,8 @@
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
 #include "live/charts/LiveDisplayScheme.h"
-#include "live/charts/LiveSampleFields.h"
 #include "platform/Thread.h"
+#include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
 
 namespace scalar {

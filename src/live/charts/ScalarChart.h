@@ -21,10 +21,10 @@
 
 #include "live/charts/BatchAge.h"
 #include "live/charts/LiveDisplayScheme.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Bitmap.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
+#include "products/common/ZeroedArray.h"
 
 namespace plat {
 class Button;

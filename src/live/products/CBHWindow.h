@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "live/charts/ChartFrame.h"
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 class TDisplayCBH;
 class TForm1;

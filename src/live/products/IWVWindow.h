@@ -11,8 +11,8 @@
 #include <string>
 
 #include "live/charts/ScalarChart.h"
-#include "live/charts/ZeroedArray.h"
 #include "live/radiometric/TrackingTable.h"
+#include "products/common/ZeroedArray.h"
 
 class IWVWindow : public Scalar_Chart, public Satellite_Tracking {
   public:

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "live/charts/ScalarChart.h"
-#include "live/charts/ZeroedArray.h"
+#include "products/common/ZeroedArray.h"
 
 class LWPWindow : public Scalar_Chart {
   public:

@@ -23,9 +23,9 @@
 
 #include "live/charts/BatchAge.h"
 #include "live/charts/LiveDisplayScheme.h"
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 class TForm1;
 class TDisplaySTA;

@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/ProfileHandler.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 class TForm1;
 

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
 #include "live/profiles/ProfileHandler.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
+#include "products/common/ZeroedArray.h"
 
 class TForm1;
 

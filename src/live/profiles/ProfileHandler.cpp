@@ -6,7 +6,7 @@
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveSampleFields.h"
+#include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
 
 namespace {

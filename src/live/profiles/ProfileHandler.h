@@ -17,8 +17,8 @@
 #include "files/ProductFiles.h"
 #include "live/charts/BatchAge.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
+#include "products/common/ZeroedArray.h"
 
 class Files;
 

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "live/charts/LiveSampleFields.h"
 #include "live/profiles/ProfileHandler.h"
+#include "products/common/LiveSampleFields.h"
 
 class TForm1;
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "live/profiles/ProfileHandler.h"
 #include "platform/Sync.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 class TForm1;
 

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "live/charts/BatchAge.h"
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "platform/Sync.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 class TDispBRT;
 namespace plat {

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "live/charts/BatchAge.h"
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 namespace hkd {
 constexpr int Batch = 30;                     // records appended to a ".TMP" file at once

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "live/charts/BatchAge.h"
-#include "live/charts/LiveSampleFields.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
+#include "products/common/LiveSampleFields.h"
+#include "products/common/ZeroedArray.h"
 
 class TDispMET;
 class TDispMET24;

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "files/DataFileFrame.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "products/common/ZeroedArray.h"
 #include "viewers/frame/ViewerFrame.h"
 
 namespace viewer {

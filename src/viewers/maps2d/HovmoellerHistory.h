@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
 #include "platform/Sync.h"
+#include "products/common/ZeroedArray.h"
 
 namespace hovm {
 

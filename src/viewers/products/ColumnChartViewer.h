@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
+#include "products/common/ZeroedArray.h"
 #include "viewers/frame/SeriesViewerParts.h"
 
 // What tells the IWV and the LWP viewer apart.

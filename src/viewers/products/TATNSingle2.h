@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
 #include "platform/LazyForm.h"
+#include "products/common/ZeroedArray.h"
 #include "viewers/profiles/LevelSeriesForm.h"
 
 class TATNSingle2 : public viewer::Level_Series_Form {

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "files/FilterSettings.h"
-#include "live/charts/ZeroedArray.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
 #include "platform/LazyForm.h"
+#include "products/common/ZeroedArray.h"
 
 // What the filter needs of one viewer: its settings (written back when the filter runs), the
 // name of the file its display action reads, its "ON"/"OFF" panel and its display action.

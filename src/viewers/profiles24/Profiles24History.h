@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
+#include "products/common/ZeroedArray.h"
 
 namespace p24 {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/ZeroedArray.h"
 #include "platform/LazyForm.h"
+#include "products/common/ZeroedArray.h"
 #include "viewers/sensors/IRTChartForm.h"
 
 class TIRTDisp : public viewer::IRT_Chart_Form {

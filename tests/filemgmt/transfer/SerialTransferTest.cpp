@@ -12,7 +12,7 @@
 
 #include "filemgmt/transfer/SerialFileJobs.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Files.h"
 #include "support/TempDir.h"
 

@@ -14,7 +14,7 @@
 #include "base/TextTable.h"
 #include "filemgmt/transfer/TTransData.h"
 #include "link/LinkTestSupport.h"
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/Control.h"
 #include "platform/DragDrop.h"
 #include "platform/Files.h"

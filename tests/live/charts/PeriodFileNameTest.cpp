@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
-#include "live/charts/LiveSampleFields.h"
+#include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"

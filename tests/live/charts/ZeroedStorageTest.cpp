@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "diagnostics/VoltageRecording.h"
-#include "live/charts/ZeroedArray.h"
+#include "products/common/ZeroedArray.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/TGetDataPackage.h"
 #include "files/Files.h"
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 #include "live/radiometric/BRTWindow.h"
 #include "shell/TOKMess.h"
 #include "sim/TargetView.h"

@@ -1,4 +1,4 @@
-#include "link/TDefComPorts.h"
+#include "link/windows/TDefComPorts.h"
 
 #include <cctype>
 #include <functional>
@@ -9,8 +9,8 @@
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "link/Radiometer.h"
-#include "link/TEthernetPW.h"
-#include "link/TPassword.h"
+#include "link/windows/TEthernetPW.h"
+#include "link/windows/TPassword.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"

@@ -1,4 +1,4 @@
-#include "link/TCommunicationError.h"
+#include "link/windows/TCommunicationError.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "link/TEthernetPW.h"
+#include "link/windows/TEthernetPW.h"
 
 #include "base/MessageTexts.h"
 #include "base/TextTable.h"

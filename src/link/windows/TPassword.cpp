@@ -1,4 +1,4 @@
-#include "link/TPassword.h"
+#include "link/windows/TPassword.h"
 
 #include "link/AccessPasswords.h"
 #include "shell/MessageText.h"

@@ -1,4 +1,4 @@
-#include "link/TConnStatus.h"
+#include "link/windows/TConnStatus.h"
 
 #include "shell/TForm1.h"
 
