@@ -6,6 +6,7 @@
 
 #include "acquisition/windows/AcquisitionViews.h"
 #include "acquisition/windows/UtilityViews.h"
+#include "level2/online/windows/Level2Views.h"
 #include "link/InstrumentEvents.h"
 #include "link/windows/CommandViews.h"
 #include "link/windows/ScanViews.h"
@@ -85,5 +86,6 @@ void Install_Window_Instrument_Events() {
     Register_Acquisition_Views();
     Register_Utility_Views();
     Register_Tcp_Views();
+    Register_Level2_Views();
     Install_Instrument_Events(&gWindowEvents);
 }

@@ -11,7 +11,6 @@
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/BRTWindow.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -21,14 +20,14 @@ constexpr std::uint8_t Request_New_Sample = 0x02;
 constexpr float Quality_Elevation = 70.0f;
 
 std::string Offset_File() {
-    return (Form1 ? Form1->ProgramDir : std::string()) + "LWP.OFF";
+    return Current_Settings().ProgramDir + "LWP.OFF";
 }
 
 }  // namespace
 
 void TLevel2Process::Select_Column_Inputs(int slot, float* inputs) const {
-    const bool fromSpectrum =
-        Form1 && Form1->RetrievalSource[static_cast<std::size_t>(slot)] != 0 && SPCChannelIndex[slot][0] >= 0;
+    const bool fromSpectrum = Current_Settings().RetrievalSource[static_cast<std::size_t>(slot)] != 0 &&
+                              SPCChannelIndex[slot][0] >= 0;
     const Retrieval_Set* set = RetrievalSet.get();
     if (fromSpectrum && set) {
         const int count = std::clamp(set->NFreq[slot], 0, rs::MaxFreq);

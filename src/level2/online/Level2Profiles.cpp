@@ -16,7 +16,6 @@
 #include "live/radiometric/BRTWindow.h"
 #include "platform/MainThread.h"
 #include "retrieval/Humidity.h"
-#include "shell/TForm1.h"
 
 namespace {
 

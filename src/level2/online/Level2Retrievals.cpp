@@ -4,8 +4,12 @@
 #include <cctype>
 #include <cmath>
 
+#include "base/Notices.h"
+#include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
@@ -14,8 +18,6 @@
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 
 namespace {
 
@@ -92,36 +94,29 @@ std::int32_t Level2_Retrievals::Sample_Time() const {
 
 void Level2_Retrievals::Show_Retrieval_Name() {
     const std::string text = RetrievalText;
-    plat::MainThread::Send([text] {
-        if (!Form1) return;
-        Form1->RetrievalList.AddItem(text);
-        Form1->RetrievalList.SetItemIndex(0);
-    });
+    plat::MainThread::Send([text] { Events().Request(Window_Request::List_Retrieval, 0, text); });
 }
 
 void Level2_Retrievals::Show_Missing_Retrieval() {
     const std::string text = RetrievalText;
-    plat::MainThread::Send([text] {
-        if (Form1 && OKMess) OKMess->PMess(Sprintf(Program_Format(60), text.c_str()));
-    });
+    plat::MainThread::Send([text] { Tell(Sprintf(Program_Format(60), text.c_str())); });
 }
 
 void Level2_Retrievals::Disable_SPC_Source() {
     const int product = CallbackSlot;
     if (product != PS_LWP && product != PS_IWV) return;
     plat::MainThread::Send([product] {
-        if (!Form1) return;
-        Form1->Set_Retrieval_Source(product, false);
-        Form1->Retrieval_Source_Button(product)->SetEnabled(false);
+        Current_Settings().RetrievalSource[static_cast<std::size_t>(product)] = 0;
+        Events().Show(Instrument_View::Retrieval_Source, product, {});  // Bits 0: the sample's
+        Events().Control_State(Instrument_Control::Retrieval_Source_Button, product, false);
     });
 }
 
 void Level2_Retrievals::Enable_SPC_Source() {
     const int product = CallbackSlot;
     if (product != PS_LWP && product != PS_IWV) return;
-    plat::MainThread::Send([product] {
-        if (Form1) Form1->Retrieval_Source_Button(product)->SetEnabled(true);
-    });
+    plat::MainThread::Send(
+        [product] { Events().Control_State(Instrument_Control::Retrieval_Source_Button, product, true); });
 }
 
 void Level2_Retrievals::Show_Retrieval_Failures() {
@@ -133,9 +128,7 @@ void Level2_Retrievals::Show_Retrieval_Failures() {
         return;
     }
     const std::string text = Failures_Message(RetrievalFailures);
-    plat::MainThread::Send([text] {
-        if (OKMess) OKMess->PMess(text);
-    });
+    plat::MainThread::Send([text] { Tell(text); });
 }
 
 void Level2_Retrievals::Report_Failure(const std::string& name, const std::string& path,

@@ -1,8 +1,8 @@
 #include "level2/online/TLevel2Process.h"
 
+#include "base/ProgramSettings.h"
 #include "link/Radiometer.h"
 #include "live/charts/LiveDisplayScheme.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void TLevel2Process::WakeForTerminate() {
 }
 
 void TLevel2Process::Set_Gate_Mirror(std::uint8_t value) {
-    if (Form1) std::atomic_ref<std::uint8_t>(Form1->SyncEventState[Level2_Gate_Mirror[Slot]]).store(value);
+    std::atomic_ref<std::uint8_t>(Current_Settings().SyncEventState[Level2_Gate_Mirror[Slot]]).store(value);
 }
 
 void TLevel2Process::Reset_Counters() {

@@ -6,7 +6,11 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "level2/TAutoTrans.h"
 #include "level2/online/TLevel2Process.h"
@@ -24,6 +28,7 @@
 #include "shell/TOKMess.h"
 #include "sim/InstrumentOptions.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 
 using namespace loading;
 
@@ -270,6 +275,41 @@ TEST_F(Loading, SpectrumChannelsAreMatchedWithinAMegahertz) {
     Form1->LWPSPCbut.Click();
     EXPECT_EQ(Form1->RetrievalSource[0], 0);
     EXPECT_EQ(Form1->LWPSPCbut.Caption(), "SPC");
+}
+
+// The cycle itself, with no window in the way: the names it lists and the source it takes away
+// from IWV (and leaves to LWP) are events with their values, and the source setting it reads is
+// the program's own.
+TEST_F(Loading, TheListAndTheSourceButtonsAreEventsOfTheCycle) {
+    Write_Retrieval("LWP/LWP_S.RET", Column({22.24f, 31.4f}, 1).Text());
+    Write_Retrieval("IWV/IWV_S.RET", Column({22.24f, 23.04f}, 1).Text());
+    RAD.SPCRetrievalActive = 1;
+    RAD.SPC_Channel_Count = 2;
+    RAD.SPC_Frequencies[0] = 31.4f;
+    RAD.SPC_Frequencies[1] = 22.24f;
+    SetUp_Names({"LWP_S.RET", "IWV_S.RET", "lwp_x.ret"});
+    Current_Settings().RetrievalSource[PS_IWV] = 1;
+    Form1->RetrievalList.ClearItems();
+    testsupport::Recording_Instrument_Events events;
+    TLevel2Process level2(true, 0);
+    level2.Load_Retrievals();
+    testsupport::Pump(20);
+
+    std::vector<std::string> listed;
+    for (const auto& r : events->Requests)
+        if (r.Request == Window_Request::List_Retrieval) listed.push_back(r.Text);
+    EXPECT_EQ(listed, (std::vector<std::string>{"LWP_S.RET", "IWV_S.RET", "??? lwp_x.ret ???"}));
+    EXPECT_TRUE(Form1->RetrievalList.Items().empty());  // the recorder stood in for the window
+
+    ASSERT_EQ(events->Views.size(), 1u);
+    EXPECT_EQ(events->Views[0].View, Instrument_View::Retrieval_Source);
+    EXPECT_EQ(events->Views[0].Index, PS_IWV);
+    EXPECT_EQ(events->Views[0].Bits, 0);
+    EXPECT_EQ(Current_Settings().RetrievalSource[PS_IWV], 0);  // set below the window as well
+    std::vector<std::pair<int, bool>> buttons;
+    for (const auto& c : events->Controls)
+        if (c.Which == Instrument_Control::Retrieval_Source_Button) buttons.emplace_back(c.Index, c.Enabled);
+    EXPECT_EQ(buttons, (std::vector<std::pair<int, bool>>{{PS_LWP, true}, {PS_IWV, false}}));
 }
 
 TEST_F(Loading, ASpectrumRetrievalPublishesItsFrequenciesUnlessTheInstrumentGaveItsOwn) {
