@@ -42,7 +42,7 @@ std::string Data_Directory() {
 }
 
 Files::Files() {
-    FinalNames.fill("#");
+    FinalNames.fill(No_Final_Name);
     // Completing an HPC period appends the relative-humidity profiles staged during it.
     Links.AppendRelativeHumidity = [this](const std::string& finalHPCName) {
         append_relative_humidity(finalHPCName);

@@ -455,7 +455,7 @@ class Files {
     std::array<std::int32_t, VFT_Count> ViewerHandle{};
     // Auto-reset: wakes the export thread once (and starts it, the first time).
     plat::Starting_Event hRAOBEvent{false, false};
-    std::array<std::string, 50> FinalNames;  // "#" = no final name set
+    std::array<std::string, 50> FinalNames;  // No_Final_Name: no final name set
     std::array<std::string, 10> NetCDFTexts;
     std::array<std::string, OpenSlots> OpenTexts;
     std::string RHFileName;    // final name of the export file derived from the HPC final name

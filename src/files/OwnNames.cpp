@@ -18,13 +18,18 @@ std::string Copy_Name(const std::string& name, int copy, std::size_t baseLimit) 
     return base.substr(0, keep) + number + rest;
 }
 
-std::string Free_Name(const std::string& name, const std::function<bool(const std::string&)>& taken,
-                      std::size_t baseLimit) {
+std::string First_Free_Copy(const std::function<std::string(int copy)>& copy_name,
+                            const std::function<bool(const std::string&)>& taken) {
     for (int copy = 1; copy <= Last_Copy; ++copy) {
-        std::string candidate = Copy_Name(name, copy, baseLimit);
+        std::string candidate = copy_name(copy);
         if (!taken(candidate)) return candidate;
     }
     return "";
+}
+
+std::string Free_Name(const std::string& name, const std::function<bool(const std::string&)>& taken,
+                      std::size_t baseLimit) {
+    return First_Free_Copy([&](int copy) { return Copy_Name(name, copy, baseLimit); }, taken);
 }
 
 bool Held_In(const std::string& folder, const std::string& name) {

@@ -19,6 +19,11 @@ constexpr int Last_Copy = 9999;
 // keeps within baseLimit characters, copy number included.
 std::string Copy_Name(const std::string& name, int copy, std::size_t baseLimit = 0);
 
+// The first of the names copy_name gives copies 1 .. Last_Copy that taken refuses; empty when
+// taken takes every one. A caller with a naming of its own searches with its own copy_name.
+std::string First_Free_Copy(const std::function<std::string(int copy)>& copy_name,
+                            const std::function<bool(const std::string&)>& taken);
+
 // The first copy of name that taken refuses; empty when taken takes every copy up to Last_Copy.
 std::string Free_Name(const std::string& name, const std::function<bool(const std::string&)>& taken,
                       std::size_t baseLimit = 0);

@@ -39,7 +39,6 @@ constexpr const char* CompletionRoutine = "Files --> Files::Rename_TMP_Files";
 constexpr const char* RemovalRoutine = "Files --> Files::remove_all_temporaries";
 // Attempts at a free name for a file set aside before giving up.
 constexpr int KeptNameAttempts = 100;
-constexpr const char* NoFinalName = "#";
 constexpr std::size_t MaxCopyNameLength = 100;
 // Pause between offers of a job while the conversion queue is full or busy with the same file.
 
@@ -257,7 +256,7 @@ void Files::Rename_TMP_Files(int type) {
     TemporaryFileWriter::Store_Pending(*this, called, CompletionRoutine);
     const std::string finalName = FinalNames[called];
     const std::string tmp = temporary_path(called);
-    const bool none = finalName == NoFinalName;
+    const bool none = finalName == No_Final_Name;
     bool drop = false;
     bool substituted = false;
     const bool allanRun = Links.AllanRunActive && Links.AllanRunActive();

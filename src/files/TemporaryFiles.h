@@ -51,6 +51,9 @@ struct DataFileKind;
 // The data-file type grown in a temporary file of this index; nullptr for the staging file of the
 // relative-humidity profiles, which has no frame of its own.
 const DataFileKind* Data_File_Kind_Of_Temporary(int type);
+// A FinalNames entry of a period that has no file to complete: its temporary file is dropped at
+// the period's end.
+inline constexpr const char* No_Final_Name = "#";
 // What the name of a set-aside file carries after its product.
 inline constexpr const char* Set_Aside_Marker = "_KEPT_";
 // Moves a temporary file that must neither be continued nor deleted to a free recoverable name

@@ -54,6 +54,28 @@ TEST(OwnNames, TheFirstFreeCopyIsTakenAndTheSearchEnds) {
     EXPECT_EQ(asked, own_names::Last_Copy);
 }
 
+// A naming of its own (a dated name with the copy number before the date) searches the same
+// copies and ends at the same last one.
+TEST(OwnNames, ANamingOfItsOwnTakesTheFirstFreeCopyAndTheSearchEnds) {
+    const auto dated = [](int copy) {
+        return (copy == 1 ? std::string("M") : "M_" + std::to_string(copy)) + "_D";
+    };
+    const std::set<std::string> taken = {"M_D", "M_2_D"};
+    EXPECT_EQ(
+        own_names::First_Free_Copy(dated, [&taken](const std::string& n) { return taken.count(n) > 0; }),
+        "M_3_D");
+
+    std::set<std::string> asked;
+    EXPECT_EQ(own_names::First_Free_Copy(dated,
+                                         [&asked](const std::string& n) {
+                                             asked.insert(n);
+                                             return true;
+                                         }),
+              "");
+    EXPECT_EQ(asked.size(), static_cast<std::size_t>(own_names::Last_Copy));
+    EXPECT_EQ(asked.count("M_" + std::to_string(own_names::Last_Copy) + "_D"), 1u);
+}
+
 class OwnNamesInAFolder : public ::testing::Test {
   protected:
     void SetUp() override { folder = testsupport::FreshDir("ownnames"); }

@@ -3,14 +3,29 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
+#include "files/OwnNames.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
+#include "platform/Files.h"
 #include "shell/TForm1.h"
 
 namespace {
 
-// Copy numbers a period's name tries when earlier files hold the dated names.
-constexpr int Name_Attempts = 100;
+constexpr const char* Naming_Routine = "LiveDisplayScheme --> Period_File_Name";
+
+bool Replaying() {
+    return Current_Instrument_State().AutoViewerActive != 0;
+}
+
+// The name a period tries first: a replay keeps the replayed hour's name; a measurement's period
+// is dated by the package that opened it, else by its first sample.
+std::string First_Period_Name(const std::string& base, std::int32_t sample_time) {
+    if (Replaying()) return base;
+    const std::int32_t start = RAD.Period_Start_Time.load();
+    return Dated_Period_Name(base, start != 0 ? start : sample_time);
+}
 
 }  // namespace
 
@@ -25,25 +40,41 @@ std::string Dated_Period_Name(const std::string& base, std::int32_t time) {
 
 std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
                              const std::string& extension) {
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    auto free = [&](const std::string& name) {
-        return !FileStore.safe_exists("LiveDisplayScheme --> Period_File_Name", dir + name + extension);
-    };
-    const std::int32_t start = RAD.Period_Start_Time.load();
-    const bool replay = Form1 && Form1->AutoViewerActive;
-    if (replay && free(base)) return base;
-    // A measurement's period is dated by the package that opened it, else by its first sample.
-    if (!replay && start != 0 && free(Dated_Period_Name(base, start))) return Dated_Period_Name(base, start);
+    const std::string& dir = Current_Settings().DataDir;
+    return Period_File_Name(base, sample_time, [&](const std::string& name) {
+        return FileStore.safe_exists(Naming_Routine, dir + name + extension);
+    });
+}
+
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
+                             const std::function<bool(const std::string&)>& taken) {
+    const std::string first = First_Period_Name(base, sample_time);
+    if (!taken(first)) return first;
     // The files of an earlier measurement or replay hold that name (a clock set back, a start within
     // the same second, the same hour replayed again): they stay, and this period takes a copy number
-    // before the date.
-    const std::int32_t dated = replay && start != 0 ? start : sample_time;
-    for (int copy = 1; copy < Name_Attempts; ++copy) {
-        const std::string name =
-            Dated_Period_Name(copy == 1 ? base : base + "_" + std::to_string(copy), dated);
-        if (free(name)) return name;
-    }
-    return Dated_Period_Name(base + "_" + std::to_string(Name_Attempts), dated);
+    // before the date, a replay's the opening package's, a measurement's its first sample's.
+    const std::int32_t start = RAD.Period_Start_Time.load();
+    const std::int32_t dated = Replaying() && start != 0 ? start : sample_time;
+    return own_names::First_Free_Copy(
+        [&](int copy) {
+            return Dated_Period_Name(copy == 1 ? base : base + "_" + std::to_string(copy), dated);
+        },
+        [&](const std::string& name) { return name == first || taken(name); });
+}
+
+std::string Name_File_Period(const std::string& base, std::int32_t sample_time,
+                             const std::string& extension) {
+    std::string name = Period_File_Name(base, sample_time, extension);
+    if (name.empty())
+        FileStore.log_access_error(
+            plat::err::AlreadyExists,
+            Current_Settings().DataDir + First_Period_Name(base, sample_time) + extension, FOP_OPEN,
+            Naming_Routine);
+    return name;
+}
+
+std::string Period_Final_Name(const std::string& name, const std::string& extension) {
+    return name.empty() ? std::string(No_Final_Name) : Current_Settings().DataDir + name + extension;
 }
 
 namespace live {

@@ -139,9 +139,9 @@ bool Scalar_Chart::Store_Sample() {
 void Scalar_Chart::Begin_File_Period() {
     // A replay keeps the names of the replayed files; a measurement's period is named after the
     // package that opened it, the same name for every product of the period.
-    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime, Kind.Extension);
+    FileBaseName = Name_File_Period(RAD.Meas_File_Stamp, CurrentTime, Kind.Extension);
     FileStore.FinalNames[static_cast<std::size_t>(Kind.Tmp_Type)] =
-        (Form1 ? Form1->DataDir : std::string()) + FileBaseName + Kind.Extension;
+        Period_Final_Name(FileBaseName, Kind.Extension);
     PeriodIndex = TmpIndex = -1;
     File_Name_Set = 1;
 }

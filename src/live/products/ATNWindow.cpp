@@ -111,10 +111,9 @@ void ATNWindow::New_File_Period() {
 void ATNWindow::Begin_File_Period() {
     // A replay keeps the names of the replayed files; a measurement's period is named after the
     // package that opened it, the same name for every product of the period.
-    FileBaseName = Period_File_Name(RAD.Meas_File_Stamp, CurrentTime, ".ATN");
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    FileStore.FinalNames[TMP_ATN] = dir + FileBaseName + ".ATN";
-    if (Spectrum_Needed()) FileStore.FinalNames[TMP_ATS] = dir + FileBaseName + ".ATS";
+    FileBaseName = Name_File_Period(RAD.Meas_File_Stamp, CurrentTime, ".ATN");
+    FileStore.FinalNames[TMP_ATN] = Period_Final_Name(FileBaseName, ".ATN");
+    if (Spectrum_Needed()) FileStore.FinalNames[TMP_ATS] = Period_Final_Name(FileBaseName, ".ATS");
     PeriodIndex = TmpIndexATN = TmpIndexATS = -1;
     Spectrum_In_Period = 0;
     File_Name_Set = 1;

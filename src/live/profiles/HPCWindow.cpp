@@ -134,7 +134,7 @@ void HPCWindow::reset_file_counters() {
 void HPCWindow::Name_Second_Product(const std::string& stem) {
     // A display restart with the new period also restarts the stability chart's series.
     if (Display_Reset) STAWin.Restart_Series();
-    STAWin.Next_File_Period(stem + ".STA");
+    STAWin.Next_File_Period(Period_Final_Name(stem, ".STA"));
 }
 
 void HPCWindow::Close_Second_Product() {

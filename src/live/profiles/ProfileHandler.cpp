@@ -16,10 +16,6 @@ constexpr std::int32_t Latest_Sample = 2000000000;
 
 using live::Zeroed;
 
-std::string Data_Dir() {
-    return Form1 ? Form1->DataDir : std::string();
-}
-
 }  // namespace
 
 Profile_Handler::Profile_Handler(const Profile_Kind& kind)
@@ -200,10 +196,10 @@ void Profile_Handler::CS_write(const std::string& datedName) {
 void Profile_Handler::Begin_File_Period() {
     // A replay keeps the names of the replayed files; a measurement's period is named after the
     // package that opened it, the same name for every product of the period.
-    FileStem = Period_File_Name(RAD.Meas_File_Stamp, SampleTime, Kind.Extension);
-    const std::string dir = Data_Dir();
-    FileStore.FinalNames[static_cast<std::size_t>(Kind.Tmp_Type)] = dir + FileStem + Kind.Extension;
-    Name_Second_Product(dir + FileStem);
+    FileStem = Name_File_Period(RAD.Meas_File_Stamp, SampleTime, Kind.Extension);
+    FileStore.FinalNames[static_cast<std::size_t>(Kind.Tmp_Type)] =
+        Period_Final_Name(FileStem, Kind.Extension);
+    Name_Second_Product(FileStem);
     FileCount = PendingCount = -1;
     File_Name_Set = 1;
 }

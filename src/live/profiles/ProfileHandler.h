@@ -122,7 +122,9 @@ class Profile_Handler {
 
   protected:
     // ---- Member steps
-    virtual void Name_Second_Product(const std::string&) {}
+    // Names the member's own file of the period (Period_Final_Name of the period's name; empty:
+    // the period has no name).
+    virtual void Name_Second_Product(const std::string& /*period_name*/) {}
     virtual void Close_Second_Product() {}
     virtual void Member_Hand_Overs() {}
     virtual void Buffer_Second_CS(const float*, int) {}

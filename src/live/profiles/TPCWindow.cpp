@@ -123,7 +123,7 @@ void TPCWindow::Add_To_24h_Panel() {
 }
 
 void TPCWindow::Name_Second_Product(const std::string& stem) {
-    FileStore.FinalNames[TMP_CMP_TPC] = stem + ".CMP.TPC";
+    FileStore.FinalNames[TMP_CMP_TPC] = Period_Final_Name(stem, ".CMP.TPC");
 }
 
 void TPCWindow::Close_Second_Product() {

@@ -63,9 +63,8 @@ std::array<float, blb::Max_Angles> BLBWindow::Pointing_Angles(float azimuth) con
 }
 
 void BLBWindow::Begin_File_Period() {
-    BLBFileName = Period_File_Name(File_Base, SampleTime, ".BLB");
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    FileStore.FinalNames[TMP_BLB] = dir + BLBFileName + ".BLB";
+    BLBFileName = Name_File_Period(File_Base, SampleTime, ".BLB");
+    FileStore.FinalNames[TMP_BLB] = Period_Final_Name(BLBFileName, ".BLB");
     FileSamples = TmpCount = -1;
     File_Name_Set = 1;
 }

@@ -111,10 +111,9 @@ float BRTWindow::Angle_Elevation(float code) {
 void BRTWindow::Begin_File_Period() {
     // A replay keeps the names of the replayed files; a measurement's period is named after the
     // package that opened it, the same name for every product of the period.
-    BRTFileName = Period_File_Name(File_Base, SampleTime, ".BRT");
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    FileStore.FinalNames[TMP_BRT] = dir + BRTFileName + ".BRT";
-    FileStore.FinalNames[TMP_SPC] = dir + BRTFileName + ".SPC";
+    BRTFileName = Name_File_Period(File_Base, SampleTime, ".BRT");
+    FileStore.FinalNames[TMP_BRT] = Period_Final_Name(BRTFileName, ".BRT");
+    FileStore.FinalNames[TMP_SPC] = Period_Final_Name(BRTFileName, ".SPC");
     FileSamples = TmpCount = SpcTmpCount = -1;
     File_Name_Set = 1;
 }

@@ -142,9 +142,8 @@ void HKDWindow::CS_write(const std::string& fileName) {
 // ---- Level-0 samples
 
 void HKDWindow::Begin_LV0_Period(std::int32_t sample_time) {
-    LV0FileName = Period_File_Name(LV0_File_Base, sample_time, ".LV0");
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    FileStore.FinalNames[TMP_LV0] = dir + LV0FileName + ".LV0";
+    LV0FileName = Name_File_Period(LV0_File_Base, sample_time, ".LV0");
+    FileStore.FinalNames[TMP_LV0] = Period_Final_Name(LV0FileName, ".LV0");
     LV0FileSamples = LV0TmpCount = -1;
     LV0_File_Name_Set = 1;
 }

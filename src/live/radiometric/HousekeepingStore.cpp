@@ -7,7 +7,6 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "shell/TForm1.h"
 
 HKD_Values HKD_Values::From(const Housekeeping_Sample& s) {
     HKD_Values v;
@@ -78,9 +77,8 @@ Housekeeping_Store::Housekeeping_Store(int tmp_type, const char* extension)
       extension_(extension) {}
 
 void Housekeeping_Store::Begin_File_Period(std::int32_t sample_time) {
-    HKDFileName = Period_File_Name(File_Base, sample_time, extension_);
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    FileStore.FinalNames[static_cast<std::size_t>(tmp_type_)] = dir + HKDFileName + extension_;
+    HKDFileName = Name_File_Period(File_Base, sample_time, extension_);
+    FileStore.FinalNames[static_cast<std::size_t>(tmp_type_)] = Period_Final_Name(HKDFileName, extension_);
     FileSamples = TmpCount = -1;
     File_Name_Set = 1;
 }

@@ -97,10 +97,9 @@ bool IRTWindow::Sample_Valid(std::int32_t time, const float* values, int channel
 void IRTWindow::Begin_File_Period() {
     // A replay keeps the names of the replayed files; a measurement's period is named after the
     // package that opened it, the same name for every product of the period.
-    IRTFileName = Period_File_Name(File_Base, SampleTime, ".IRT");
-    const std::string dir = Form1 ? Form1->DataDir : std::string();
-    FileStore.FinalNames[TMP_IRT] = dir + IRTFileName + ".IRT";
-    FileStore.FinalNames[TMP_CBH] = dir + IRTFileName + ".CBH";
+    IRTFileName = Name_File_Period(File_Base, SampleTime, ".IRT");
+    FileStore.FinalNames[TMP_IRT] = Period_Final_Name(IRTFileName, ".IRT");
+    FileStore.FinalNames[TMP_CBH] = Period_Final_Name(IRTFileName, ".CBH");
     FileSamples = TmpCount = -1;
     CBHWin.TmpIndexCBH = -1;
     CBH_Period = 0;

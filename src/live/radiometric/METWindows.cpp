@@ -166,8 +166,8 @@ void METWindows::Store_Sample(std::uint8_t requests) {
 void METWindows::Begin_File_Period() {
     // A replay keeps the names of the replayed files; a measurement's period is named after the
     // package that opened it, the same name for every product of the period.
-    METFileName = Period_File_Name(File_Base, SampleTime, ".MET");
-    FileStore.FinalNames[TMP_MET] = (Form1 ? Form1->DataDir : std::string()) + METFileName + ".MET";
+    METFileName = Name_File_Period(File_Base, SampleTime, ".MET");
+    FileStore.FinalNames[TMP_MET] = Period_Final_Name(METFileName, ".MET");
     FileLast = -1;
     File_Name_Set = 1;
 }

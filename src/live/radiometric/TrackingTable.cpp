@@ -44,8 +44,8 @@ void Satellite_Tracking::New_Tracking_Period() {
 }
 
 void Satellite_Tracking::Begin_Tracking_Period(std::int32_t sample_time) {
-    TRKFileBaseName = Period_File_Name(RAD.Meas_File_Stamp, sample_time, ".TRK");
-    FileStore.FinalNames[TMP_TRK] = (Form1 ? Form1->DataDir : std::string()) + TRKFileBaseName + ".TRK";
+    TRKFileBaseName = Name_File_Period(RAD.Meas_File_Stamp, sample_time, ".TRK");
+    FileStore.FinalNames[TMP_TRK] = Period_Final_Name(TRKFileBaseName, ".TRK");
     PeriodIndexTRK = TmpIndexTRK = -1;
     TrkChannels = Tracking_Channels();
     TRK_Name_Set = 1;

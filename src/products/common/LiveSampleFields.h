@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Two markers of the current file period; -1 makes the next sample begin a new period.
@@ -53,7 +54,19 @@ struct Met_Sample {
 // its record layout changed, or an earlier measurement left that name). A replay names its files
 // by the hour alone (the base), and dated by the opening package where the target holds that
 // hour's file from an earlier replay already. Where the dated name is taken too, a copy number
-// goes before the date ("BASE_2_yymmdd_hhmmss"): a new file never replaces one.
+// goes before the date ("BASE_2_yymmdd_hhmmss"): a new file never replaces one. Empty when the
+// directory holds every copy up to own_names::Last_Copy.
 std::string Period_File_Name(const std::string& base, std::int32_t sample_time, const std::string& extension);
+// The same search with the test of whether a name (without its extension) is taken given.
+std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
+                             const std::function<bool(const std::string&)>& taken);
+// The name a product's writer gives its new period: Period_File_Name's. Where every copy is taken
+// the failure goes to the file-access log as a file that cannot be created under the period's
+// name, and the answer is empty: the period then writes no file (Period_Final_Name), while the
+// product's rings and displays go on.
+std::string Name_File_Period(const std::string& base, std::int32_t sample_time, const std::string& extension);
+// The final path of a period file of that name: the data directory, the name and the extension;
+// No_Final_Name for a period without a name, whose temporary file then completes into no file.
+std::string Period_Final_Name(const std::string& name, const std::string& extension);
 // The base dated by a sample time, "BASE_yymmdd_hhmmss", as a period's file is named.
 std::string Dated_Period_Name(const std::string& base, std::int32_t time);
