@@ -27,7 +27,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/level2/online/Level2Retrievals.cpp
     src/level2/online/Level2Scan.cpp
     src/level2/online/Level2Tracking.cpp
-    src/level2/online/TLevel2Process.cpp
     src/link/AccessPasswords.cpp
     src/link/Radiometer.cpp
     src/link/Radiometer_Commands.cpp

@@ -8,7 +8,7 @@
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "retrieval/Humidity.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/TAppSize.h"

@@ -7,9 +7,9 @@
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BRTWindow.h"
 #include "measdef/TMeasDef.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/MainWindowTestSupport.h"
 
 namespace {

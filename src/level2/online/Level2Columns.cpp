@@ -7,10 +7,10 @@
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/BRTWindow.h"
+#include "products/common/LiveDisplayScheme.h"
 
 namespace {
 

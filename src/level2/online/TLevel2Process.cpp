@@ -2,7 +2,7 @@
 
 #include "base/ProgramSettings.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
+#include "products/common/LiveDisplayScheme.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "platform/Thread.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
 

@@ -20,10 +20,10 @@
 #include <vector>
 
 #include "live/charts/BatchAge.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "platform/Bitmap.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "products/common/ZeroedArray.h"
 
 namespace plat {

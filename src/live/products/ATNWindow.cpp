@@ -13,9 +13,9 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/products/TDispATN.h"
 #include "platform/Thread.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
 

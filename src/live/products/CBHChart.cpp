@@ -14,7 +14,6 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/products/CBHWindow.h"
 #include "live/products/TDisplayCBH.h"
@@ -22,6 +21,7 @@
 #include "live/radiometric/IRTWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "live/charts/BatchAge.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "platform/Sync.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
 

@@ -6,10 +6,10 @@
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
 #include "live/radiometric/BRTSpectra.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/products/ATNWindow.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDispATN : public live::Live_Display_Thread {
   public:

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/products/CBHWindow.h"
 #include "platform/Bitmap.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDisplayCBH : public live::Live_Display_Thread {
   public:

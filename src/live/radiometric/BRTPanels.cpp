@@ -8,12 +8,12 @@
 #include <thread>
 
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/products/ATNWindow.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/SensorChartDrawing.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 
 namespace brt_panels {

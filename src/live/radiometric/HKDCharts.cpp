@@ -16,11 +16,11 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/HousekeepingStore.h"
 #include "platform/Thread.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
 

@@ -6,8 +6,8 @@
 // the housekeeping drawing the master's page uses, into the window's images.
 #pragma once
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/HousekeepingStore.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDispSLHKD;
 

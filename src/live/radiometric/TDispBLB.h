@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BLBWindow.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDispBLB : public live::Live_Display_Thread {
   public:

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BRTWindow.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDispBRT : public live::Live_Display_Thread {
   public:

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/HKDWindow.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDispHKD : public live::Live_Display_Thread {
   public:

@@ -12,9 +12,9 @@
 #include <array>
 #include <cstdint>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/IRTWindow.h"
 #include "platform/Bitmap.h"
+#include "products/common/LiveDisplayScheme.h"
 
 class TDispIRT : public live::Live_Display_Thread {
   public:

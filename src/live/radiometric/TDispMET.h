@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/METChartDrawing.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Bitmap.h"
+#include "products/common/LiveDisplayScheme.h"
 
 // What one new sample does to a chart: nothing (not in use), clearing (the first sample of the
 // ring), one more piece of the curve, or a full redraw (a value beyond the range, a window that

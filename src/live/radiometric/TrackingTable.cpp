@@ -9,10 +9,10 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "platform/Thread.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "live/charts/BatchAge.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "platform/Sync.h"
+#include "products/common/LiveDisplayScheme.h"
 
 namespace trk {
 constexpr int Batch = 10;                  // tracking samples appended to TRK.TMP at once

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BRTPanels.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/TDispBRT.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"

@@ -11,9 +11,9 @@
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
-#include "live/charts/LiveDisplayScheme.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/TDispBRT.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"

@@ -1,15 +1,15 @@
-#include "live/charts/LiveDisplayScheme.h"
+#include "products/common/LiveDisplayScheme.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "base/ProgramSettings.h"
+#include "base/SampleTime.h"
 #include "files/Files.h"
 #include "files/OwnNames.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string First_Period_Name(const std::string& base, std::int32_t sample_time)
 
 std::string Dated_Period_Name(const std::string& base, std::int32_t time) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, "_%02d%02d%02d_%02d%02d%02d", year - 2000, month, day, hour, minute,
                   second);
@@ -149,8 +149,9 @@ void Live_Display_Thread::WakeForTerminate() {
 }
 
 void Live_Display_Thread::Set_Mirror(std::uint8_t value) {
-    if (Form1 && mirror_ >= 0 && static_cast<std::size_t>(mirror_) < Form1->SyncEventState.size())
-        std::atomic_ref<std::uint8_t>(Form1->SyncEventState[static_cast<std::size_t>(mirror_)]).store(value);
+    auto& mirrors = Current_Settings().SyncEventState;
+    if (mirror_ >= 0 && static_cast<std::size_t>(mirror_) < mirrors.size())
+        std::atomic_ref<std::uint8_t>(mirrors[static_cast<std::size_t>(mirror_)]).store(value);
 }
 
 void Live_Display_Thread::Run_New_Sample() {
