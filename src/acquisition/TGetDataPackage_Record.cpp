@@ -13,7 +13,7 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
-#include "live/radiometric/SLHKDWindow.h"
+#include "products/radiometric/SLHKDWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/maps2d/Map2D.h"
 

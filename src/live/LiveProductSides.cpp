@@ -17,8 +17,8 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
-#include "live/radiometric/SLHKDWindow.h"
 #include "platform/Sync.h"
+#include "products/radiometric/SLHKDWindow.h"
 
 namespace live {
 

@@ -11,6 +11,7 @@
 #include "link/windows/CommandViews.h"
 #include "link/windows/ScanViews.h"
 #include "link/windows/TDefComPorts.h"
+#include "live/LiveDisplays.h"
 #include "live/LiveProductSides.h"
 #include "shell/TForm1.h"
 #include "tcp/windows/TcpViews.h"
@@ -21,6 +22,7 @@ std::array<View_Handler, static_cast<std::size_t>(Instrument_View::Count)> gView
 std::array<Control_Handler, static_cast<std::size_t>(Instrument_Control::Count)> gControls{};
 std::array<Request_Handler, static_cast<std::size_t>(Window_Request::Count)> gRequests{};
 std::array<Parameter_Handler, static_cast<std::size_t>(Parameter_Set::Count)> gParameters{};
+std::array<Product_Handler, static_cast<std::size_t>(Product::Count)> gDisplays{};
 
 template <typename Table, typename Key>
 auto Handler_Of(const Table& table, Key key) {
@@ -54,9 +56,11 @@ struct Window_Instrument_Events final : Instrument_Events {
     void Fill_Parameters(Parameter_Set set, int slot) override {
         if (const Parameter_Handler handler = Handler_Of(gParameters, set)) handler(slot);
     }
-    // The displays of the live products are still written by their own code; each comes here as
-    // it leaves it.
-    void Product_Sample(Product, Sample_Step, live::Live_Display_Thread*, std::uint8_t) override {}
+    // The live products whose display is still written by their own code have no handler.
+    void Product_Sample(Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                        std::uint8_t requests) override {
+        if (const Product_Handler handler = Handler_Of(gDisplays, product)) handler(step, thread, requests);
+    }
 };
 
 Window_Instrument_Events gWindowEvents;
@@ -79,8 +83,13 @@ void Register_Parameters(Parameter_Set set, Parameter_Handler handler) {
     gParameters[static_cast<std::size_t>(set)] = handler;
 }
 
+void Register_Product_Display(Product product, Product_Handler handler) {
+    gDisplays[static_cast<std::size_t>(product)] = handler;
+}
+
 void Install_Window_Instrument_Events() {
     live::Register_Live_Product_Sides();
+    Register_Live_Displays();
     Register_Scan_Views();
     Register_Command_Views();
     Register_Acquisition_Views();

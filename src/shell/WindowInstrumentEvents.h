@@ -5,6 +5,7 @@
 // made.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "link/InstrumentEvents.h"
@@ -20,7 +21,10 @@ using Control_Handler = void (*)(int index, bool enabled);
 using Request_Handler = void (*)(int index, std::string_view text);
 // Copies the controls of a parameter set into RAD's parameters of the slot.
 using Parameter_Handler = void (*)(int slot);
+// Shows a step of a product's sample (on the product's thread, or the main thread without one).
+using Product_Handler = void (*)(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests);
 void Register_View(Instrument_View view, View_Handler handler);
 void Register_Control(Instrument_Control control, Control_Handler handler);
 void Register_Request(Window_Request request, Request_Handler handler);
 void Register_Parameters(Parameter_Set set, Parameter_Handler handler);
+void Register_Product_Display(Product product, Product_Handler handler);

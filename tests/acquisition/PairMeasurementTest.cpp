@@ -7,8 +7,8 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/TMeasMS.h"
-#include "live/radiometric/SLHKDWindow.h"
 #include "platform/SerialPort.h"
+#include "products/radiometric/SLHKDWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "sim/SimFrame.h"
 

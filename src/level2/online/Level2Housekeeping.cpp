@@ -7,8 +7,8 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/SLHKDWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/SLHKDWindow.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/BatchAge.h"
 #include "platform/Bitmap.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/common/ZeroedArray.h"
 

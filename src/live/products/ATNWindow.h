@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "live/charts/BatchAge.h"
 #include "platform/Sync.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/BatchAge.h"
 #include "platform/Sync.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"

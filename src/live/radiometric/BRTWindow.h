@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "live/charts/BatchAge.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "platform/Sync.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
 

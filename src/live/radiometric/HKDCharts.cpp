@@ -18,9 +18,9 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/HousekeepingStore.h"
 #include "platform/Thread.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/HousekeepingStore.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
 

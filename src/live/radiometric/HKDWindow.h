@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "live/charts/BatchAge.h"
-#include "live/radiometric/HousekeepingStore.h"
 #include "platform/Sync.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
+#include "products/radiometric/HousekeepingStore.h"
 
 class TDispHKD;
 class TDispLV0;

@@ -8,8 +8,8 @@
 #include "commands/MonitorPainting.h"
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
-#include "live/radiometric/SLHKDWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/SLHKDWindow.h"
 #include "viewers/sensors/THKDColor.h"
 
 plat::Lazy_Form<TSLHKDWin> SLHKDWin{"SLHKDWin"};

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "live/charts/BatchAge.h"
 #include "platform/Sync.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveDisplayScheme.h"
 
 namespace trk {

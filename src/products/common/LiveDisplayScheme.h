@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "link/InstrumentEvents.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
 
@@ -75,16 +76,10 @@ class Live_Display_Thread : public plat::Thread {
     // Samples handed to the thread so far (new-sample steps run).
     std::atomic<std::int32_t> Steps_Run{0};
 
-  protected:
-    void Execute() override;
-    virtual void Read_Geometry() {}
-    // True for a class whose new-sample step reads the geometry in the main-thread call that
-    // shows the sample: a wake that serves a sample then needs no call of its own for it.
-    virtual bool Geometry_In_Sample_Step() const { return false; }
-    virtual void New_Sample() = 0;
-    virtual void Redraw_Panel() {}
-    virtual void Redraw_Charts() {}
-    virtual void Relayout() {}
+    // What the product's display uses from inside the steps it is handed (Product_Sample): its
+    // work on the main thread, and the end of a sample it finishes there.
+    using plat::Thread::Queue;
+    using plat::Thread::Synchronize;
     // Called after every wake (also one with no request): lets a thread that must reach the
     // main thread give up when the program ends.
     bool Stopping() const { return Terminated(); }
@@ -94,6 +89,22 @@ class Live_Display_Thread : public plat::Thread {
     // object while the main thread still reads this one.
     void Defer_Sample_End() { deferred_ = true; }
     void End_Sample();
+
+  protected:
+    // Hands a step of the product's sample to its display, on this thread: the product stores,
+    // what is drawn is the application's (a headless run draws nothing).
+    void Display_Step(Product product, Sample_Step step, std::uint8_t requests = 0) {
+        Events().Product_Sample(product, step, this, requests);
+    }
+    void Execute() override;
+    virtual void Read_Geometry() {}
+    // True for a class whose new-sample step reads the geometry in the main-thread call that
+    // shows the sample: a wake that serves a sample then needs no call of its own for it.
+    virtual bool Geometry_In_Sample_Step() const { return false; }
+    virtual void New_Sample() = 0;
+    virtual void Redraw_Panel() {}
+    virtual void Redraw_Charts() {}
+    virtual void Relayout() {}
 
   private:
     void Run_New_Sample();

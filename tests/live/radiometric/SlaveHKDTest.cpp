@@ -7,8 +7,10 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "acquisition/MeasurementServices.h"
@@ -18,12 +20,13 @@
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
 #include "live/radiometric/HKDCharts.h"
-#include "live/radiometric/SLHKDWindow.h"
 #include "live/radiometric/TSLHKDWin.h"
 #include "platform/Snapshot.h"
+#include "products/radiometric/SLHKDWindow.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 #include "viewers/sensors/THKDColor.h"
 
@@ -159,6 +162,38 @@ TEST_F(SlaveHKDTest, TwoFilePeriodsHoldEverySampleByteForByteUnderTheirDatedName
     EXPECT_EQ(testsupport::ReadFileBytes(Final_Name(45)), HKD_File(45, 80));
     EXPECT_EQ(testsupport::FilesWith(Form1->DataDir, ".HKD").size(), 2u);
     EXPECT_EQ(SLHKDWin->Samp.Caption(), " 35");
+}
+
+// The product side alone: with no display behind the events the thread keeps every sample in its
+// file, hands each one's steps on in order (before it is kept, then kept), and makes no window.
+TEST_F(SlaveHKDTest, TheThreadKeepsTheSamplesAndHandsItsStepsToTheDisplay) {
+    if (SLHKDWin.Created()) {
+        SLHKDWin.Forget();
+        SLHKDWin.Arm();
+    }
+    testsupport::Recording_Instrument_Events events;
+    std::mutex lock;
+    std::vector<std::pair<Sample_Step, std::uint8_t>> steps;
+    events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t requests) {
+        EXPECT_EQ(product, Product::Slave_HKD);
+        EXPECT_EQ(thread, SlaveHKDWin.DispThread);
+        std::lock_guard<std::mutex> hold(lock);
+        steps.emplace_back(step, requests);
+    };
+    Hand_Over(0, true);
+    Hand_Over(1);
+    acquisition::Store_Temporary_Files();
+    EXPECT_EQ(testsupport::ReadFileBytes(Final_Name(0)), HKD_File(0, 2));
+    EXPECT_FALSE(SLHKDWin.Created());
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].first, Sample_Step::Before_Store);
+    EXPECT_EQ(steps[1].first, Sample_Step::Sample);
+    EXPECT_EQ(steps[0].second, steps[1].second) << "both steps see the requests the sample came with";
+    EXPECT_NE(steps[0].second & hkd::Take_New_File, 0) << "the first sample opened the period";
+    EXPECT_EQ(steps[2].first, Sample_Step::Before_Store);
+    EXPECT_EQ(steps[3].first, Sample_Step::Sample);
 }
 
 TEST_F(SlaveHKDTest, AReplayKeepsTheReplayedBaseNameWithoutTimeText) {

@@ -1,4 +1,4 @@
-#include "live/charts/BatchAge.h"
+#include "products/common/BatchAge.h"
 
 #include <mutex>
 
@@ -16,7 +16,7 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
-#include "live/radiometric/SLHKDWindow.h"
+#include "products/radiometric/SLHKDWindow.h"
 
 namespace live {
 

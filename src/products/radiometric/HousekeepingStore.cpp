@@ -1,4 +1,4 @@
-#include "live/radiometric/HousekeepingStore.h"
+#include "products/radiometric/HousekeepingStore.h"
 
 #include <cstdio>
 #include <span>
