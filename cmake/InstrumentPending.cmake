@@ -27,11 +27,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/level2/online/Level2Retrievals.cpp
     src/level2/online/Level2Scan.cpp
     src/level2/online/Level2Tracking.cpp
-    src/link/AccessPasswords.cpp
-    src/link/Radiometer.cpp
-    src/link/Radiometer_Commands.cpp
-    src/link/Radiometer_Models.cpp
-    src/link/Radiometer_Ports.cpp
     src/link/TCollectResults.cpp
     src/link/TEstablishCOMs.cpp
     src/link/TRadConnect.cpp

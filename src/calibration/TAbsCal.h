@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -45,7 +46,8 @@ class TAbsCal : public plat::Form {
     std::int32_t AbsCal_Integration_Time = 15;  // seconds
     std::int32_t AbsCal_Use_Rec1 = 1;
     std::int32_t AbsCal_Use_Rec2 = 1;
-    char AbsCal_Message_Text[201]{};
+    // The radiometer's progress text, kept by the radiometer object that reads it.
+    char (&AbsCal_Message_Text)[201] = RAD.AbsCal_Message_Text;
     std::int32_t Progress_Count = 0;
     // Number of calibration cycles the radiometer announced.
     std::int32_t Cycle_Count = 0;

@@ -12,6 +12,8 @@
 
 #include "diagnostics/HeldActions.h"
 #include "diagnostics/VoltageRecording.h"
+#include "link/Radiometer.h"
+#include "link/SensorCalibration.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -21,21 +23,6 @@
 #include "platform/PageControl.h"
 #include "platform/Sync.h"
 #include "platform/Timer.h"
-
-// A sensor calibration as the radiometer keeps it: offsets A and gains G of the five
-// thermometers (ambient target 1, environment, receiver 1, receiver 2, ambient target 2), the
-// pressure, humidity and infrared coefficients, and two values the wire record does not carry.
-struct SensorCalibration {
-    std::int32_t Version = 0;
-    std::int32_t Use[12]{};
-    float A[5]{0, 0, 0, 0, 0};
-    float G[5]{100, 100, 100, 100, 100};
-    float PressureA = 0, PressureG = 227;
-    float HumidityA = 0.238f, HumidityG = 0.0834f;
-    float HumidityRefT = 293, HumidityCoeff = 0;
-    float IRR1A = -2.5f, IRR1G = 16, IRR2A = -2.5f, IRR2G = 16;
-    float Further[2]{};
-};
 
 class TDiagLoop;
 
@@ -90,19 +77,20 @@ class TDiag : public plat::Form {
 
     // ---- Fields
     std::int32_t Selected_Radiometer = 0;
-    std::uint8_t Calibration_Point = 1;
-    std::uint8_t Set_Date_Time[6]{};
-    std::uint8_t GPS_Date_Time[6]{};
-    std::int32_t Dicke_Setting[2][2]{};
-    std::int32_t Recovery_State[2]{};
+    // Kept by the radiometer object, which sends and fills them.
+    std::uint8_t& Calibration_Point = RAD.Calibration_Point;
+    std::uint8_t (&Set_Date_Time)[6] = RAD.Set_Date_Time;
+    std::uint8_t (&GPS_Date_Time)[6] = RAD.GPS_Date_Time;
+    std::int32_t (&Dicke_Setting)[2][2] = RAD.Dicke_Setting;
+    std::int32_t (&Recovery_State)[2] = RAD.Recovery_State;
     std::int32_t Heater_State[2]{};
     // 1: the next protected send asks for the user password (again after every closing).
     std::int32_t Store_Password_Needed = 1;
     // 1 while the radiometers stream channel voltages for the voltage display.
     std::atomic<std::int32_t> Chan_Volts_Started{0};
     std::int32_t Noise_Switch_State[2][2]{};
-    SensorCalibration Received_Calibration[2];
-    SensorCalibration Editor_Calibration[2];
+    SensorCalibration (&Received_Calibration)[2] = RAD.Sensor_Calibration_Received;
+    SensorCalibration (&Editor_Calibration)[2] = RAD.Sensor_Calibration_Editor;
     // The last accepted reading per slot and handler (P1, P2, T1..T10, H1, H2, Y1, IRT2).
     float Acquired[2][16]{};
 

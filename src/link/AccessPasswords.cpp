@@ -5,13 +5,12 @@
 #include <optional>
 
 #include "base/MessageTexts.h"
+#include "base/Notices.h"
 #include "base/TextTable.h"
 #include "files/Files.h"
 #include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 
 namespace mt = message_text;
 
@@ -214,7 +213,7 @@ ReadResult Read_File(const std::string& path, std::string& text) {
 }
 
 void Report_Damaged_File() {
-    if (OKMess) OKMess->PMess(Program_Text(kDamagedMessage));
+    Tell(Program_Text(kDamagedMessage));
 }
 
 bool Write_File(const AccessPasswords& s) {

@@ -53,6 +53,8 @@ enum class Instrument_View : std::uint16_t {
     // (reserved for the port scan and the connection: append here)
 
     // (reserved for the radiometer commands: append here)
+    Met_Values,             // index slot: the met read-outs of the main window, from RAD
+    Receiver_Temperatures,  // index slot: the receiver and target read-outs, from RAD
 
     // ---- acquisition
     Request_Lamp,

@@ -13,21 +13,20 @@
 #include "acquisition/TSlaveComs.h"
 #include "acquisition/TUtility.h"
 #include "base/LayoutWords.h"
+#include "base/Notices.h"
 #include "base/ProductSettings.h"
+#include "base/SampleTime.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
 #include "files/ConfigurationFields.h"
 #include "level2/online/TLevel2Process.h"
+#include "link/InstrumentEvents.h"
+#include "link/InstrumentState.h"
 #include "link/TEstablishCOMs.h"
 #include "link/TRadConnect.h"
-#include "link/windows/KeptText.h"
-#include "link/windows/TCommunicationError.h"
 #include "platform/Clock.h"
 #include "platform/MainThread.h"
 #include "products/radiometric/SLHKDWindow.h"
-#include "shell/Diagrams.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
 Radiometer RAD;
@@ -54,7 +53,7 @@ constexpr std::uint32_t kWorkerJoinMs = 2000;
 
 std::int32_t Get_UTC_Seconds() {
     const plat::DateTimeParts t = plat::Clock::UtcNow();
-    return TForm1::DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
+    return DateTime_to_Sec2001(t.Year - 2000, t.Month, t.Day, t.Hour, t.Minute, t.Second);
 }
 
 std::array<std::uint8_t, 8> Radiometer::Time_Setting_Payload() {
@@ -171,8 +170,9 @@ void Radiometer::Start_Establish_COMs() {
 }
 
 void Radiometer::Start_Acquisition_Threads() {
-    if (Form1 && !Form1->AcqThreadsStarted) {
-        Form1->AcqThreadsStarted = 1;
+    Instrument_State& state = Current_Instrument_State();
+    if (!state.AcqThreadsStarted) {
+        state.AcqThreadsStarted = 1;
         auto* data = new TGetDataPackage(true, 1);
         data->SetFreeOnTerminate(true);
         data->SetPriority(plat::ThreadPriority::TimeCritical);
@@ -205,9 +205,7 @@ void Radiometer::Start_Acquisition_Threads() {
 
 namespace {
 void Show_Not_Connected() {
-    plat::MainThread::Send([] {
-        if (OKMess && Form1) OKMess->PMess(Form1->TextTable[328]);
-    });
+    plat::MainThread::Send([] { Tell(Program_Text(328)); });
 }
 }  // namespace
 
@@ -269,97 +267,12 @@ void Radiometer::Local_Azimuth_Go_To(int ms, float azimuth) {
 
 // ---- Met and receiver values on the main window (main thread)
 
-namespace {
-// The texts of the read-outs below by slot, kept with the values they show (main thread only).
-enum Kept_Readout { kEnv, kBaro, kHumidity, kWindSpeed, kWind, kRec1, kStab1, kRec2, kStab2, kTarget, kKept };
-Kept_Text& Kept(int ms, Kept_Readout r) {
-    static Kept_Text kept[2][kKept];
-    return kept[ms == 0 ? 0 : 1][r];
-}
-
-// A temperature read-out's text in the unit shown, by one of the temperature formatters, kept.
-using Temperature_Format = void (*)(int unit, float kelvin, std::string& text);
-const std::string& Kept_In_Unit(Kept_Text& kept, Temperature_Format format, int unit, float kelvin) {
-    return kept.Of(
-        [format, unit, kelvin] {
-            std::string text;
-            format(unit, kelvin, text);
-            return text;
-        },
-        unit, kelvin);
-}
-}  // namespace
-
 void Radiometer::Show_Met_Values(int ms) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    const int unit = Temperature_Unit;
-    const float temperature = Env_Temperature[ms], pressure = Pressure[ms], humidity = Rel_Humidity[ms];
-    const float speed = Wind_Speed[ms], direction = Wind_Direction[ms];
-    const std::string& t = Kept_In_Unit(Kept(ms, kEnv), &Diagrams::format_Temperature, unit, temperature);
-    const std::string& baro =
-        Kept(ms, kBaro).Of([pressure] { return Sprintf("%-.0f mbar", pressure); }, pressure);
-    const std::string& relative =
-        Kept(ms, kHumidity).Of([humidity] { return Sprintf("%-.0f", humidity) + "%"; }, humidity);
-    const std::string& wind = Kept(ms, kWind).Of(
-        [direction] {
-            std::string compass;
-            Wind_Direction_Text(direction, compass);
-            return Sprintf("%-.1f° (%s)", direction, compass.c_str());
-        },
-        direction, Published_Version());  // the compass point is a word of the language
-    (ms == 0 ? f.MTempEnv : f.STempEnv).SetCaption(t);
-    (ms == 0 ? f.MBaro : f.SBaro).SetCaption(baro);
-    (ms == 0 ? f.MHumidity : f.SHumidity).SetCaption(relative);
-    (ms == 0 ? f.WindSp : f.WindSp_SL)
-        .SetCaption(Kept(ms, kWindSpeed).Of([speed] { return Sprintf("%-.1f km/h", speed); }, speed));
-    (ms == 0 ? f.WindD : f.WindD_SL).SetCaption(wind);
-    if (ms == 0) {
-        f.MTempEnv2.SetCaption(t);
-        f.MBaro2.SetCaption(baro);
-        f.MHumidity2.SetCaption(relative);
-    }
+    Events().Show(Instrument_View::Met_Values, ms);
 }
 
 void Radiometer::Show_Receiver_Temperatures(int ms) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    const int unit = Temperature_Unit;
-    auto temperature = [unit](Kept_Text& kept, float value) -> const std::string& {
-        return Kept_In_Unit(kept, &Diagrams::format_Temperature, unit, value);
-    };
-    auto stability = [unit, &f](Kept_Text& kept, float s) -> const std::string& {
-        // The "unknown" text may change with the language: it is taken as it stands.
-        if (s < 0) return f.TextTable[246];
-        return Kept_In_Unit(kept, &Diagrams::format_Temperature_Difference, unit, s);
-    };
-    (ms == 0 ? f.MTempRec1 : f.STempRec1).SetCaption(temperature(Kept(ms, kRec1), Rec1_Temperature[ms]));
-    if (ms == 0)
-        f.Show_Rec1_Stability(HKD_Status[0]);
-    else
-        f.Show_Rec1_Stability_Slave(HKD_Status[1]);
-    (ms == 0 ? f.TS1Panel : f.TS1Panel_S).SetCaption(stability(Kept(ms, kStab1), Rec1_Stability[ms]));
-    (ms == 0 ? f.MTempRec2 : f.STempRec2).SetCaption(temperature(Kept(ms, kRec2), Rec2_Temperature[ms]));
-    (ms == 0 ? f.TS2Panel : f.TS2Panel_S).SetCaption(stability(Kept(ms, kStab2), Rec2_Stability[ms]));
-    if (ms == 0)
-        f.Show_Rec2_Stability(HKD_Status[0]);
-    else
-        f.Show_Rec2_Stability_Slave(HKD_Status[1]);
-    const float target = Target_Temperature[ms], target2 = Target2_Temperature[ms];
-    const bool pair = Second_Target[ms] != 0;
-    const std::string& t = Kept(ms, kTarget)
-                               .Of(
-                                   [unit, target, target2, pair] {
-                                       std::string text;
-                                       if (!pair)
-                                           Diagrams::format_Temperature(unit, target, text);
-                                       else
-                                           Diagrams::format_Temperature_Pair(unit, target, target2, text);
-                                       return text;
-                                   },
-                                   unit, target, target2, pair);
-    (ms == 0 ? f.MTempTarget : f.STempTarget).SetCaption(t);
-    if (ms == 0) f.MTempTarget2.SetCaption(t);
+    Events().Show(Instrument_View::Receiver_Temperatures, ms);
 }
 
 void Radiometer::Wind_Direction_Text(float d, std::string& text) {
@@ -393,11 +306,7 @@ void Radiometer::Report_Comm_Error(const std::string& routine) {
     std::int32_t idle = 0;
     Com_Error_Countdown.compare_exchange_strong(idle, 2);
     const std::string caption = routine + "()";
-    auto show = [caption] {
-        if (!CommunicationError) return;
-        CommunicationError->RoutineName.SetCaption(caption);
-        CommunicationError->ShowForm();
-    };
+    auto show = [caption] { Events().Request(Window_Request::Communication_Error, 0, caption); };
     if (plat::MainThread::IsCurrent())
         show();
     else

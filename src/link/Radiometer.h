@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "link/CommandParameters.h"
 #include "link/LinkClock.h"
+#include "link/SensorCalibration.h"
 #include "platform/SerialPort.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
@@ -575,6 +577,23 @@ class Radiometer {
     // (the port scan and the connection)
 
     // (the radiometer commands)
+    // The sensor calibration as the radiometer last sent it, and the copy the diagnostics editor
+    // changes; the commands read and write them where the window's own copies were.
+    SensorCalibration Sensor_Calibration_Received[2];
+    SensorCalibration Sensor_Calibration_Editor[2];
+    // The diagnostics' settings the commands send or fill: the calibration point of the sensor
+    // readings (1 or 2), the time to set, the GPS time read, the Dicke settings of the two
+    // receivers and the recovery state of each radiometer.
+    std::uint8_t Calibration_Point = 1;
+    std::uint8_t Set_Date_Time[6]{};
+    std::uint8_t GPS_Date_Time[6]{};
+    std::int32_t Dicke_Setting[2][2]{};
+    std::int32_t Recovery_State[2]{};
+    // The controls' values a command sends, filled when it runs.
+    Diag_Parameters Diag_Params[2];
+    AbsCal_Parameters AbsCal_Params;
+    // The absolute calibration's progress text from the radiometer (code 1).
+    char AbsCal_Message_Text[201]{};
 
     // (the data-package, positioning and slave threads)
 

@@ -11,14 +11,11 @@
 
 #include "base/PositionText.h"
 #include "base/TextFormat.h"
-#include "calibration/TAbsCal.h"
-#include "diagnostics/TDiag.h"
+#include "link/InstrumentEvents.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
-#include "measdef/TMeasDef.h"
 #include "platform/MainThread.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -248,18 +245,11 @@ bool Radiometer::Get_Local_Azimuth_Status(int ms) {
         Azimuth_VelZ[ms] = Get_I32(r + 9);
         Azimuth_VelN[ms] = Get_I32(r + 13);
         const std::uint8_t status = r[0];
-        const std::int32_t values[4] = {Azimuth_PosZ[ms], Azimuth_PosN[ms], Azimuth_VelZ[ms],
-                                        Azimuth_VelN[ms]};
-        On_Main([ms, status, values] {
-            if (!Diag) return;
-            plat::CheckBox* boxes[2][6] = {{&Diag->PosReach, &Diag->Driver, &Diag->Operating, &Diag->PosRef,
-                                            &Diag->NegLimSW, &Diag->PosLimSW},
-                                           {&Diag->PosReach_S, &Diag->Driver_S, &Diag->Operating_S,
-                                            &Diag->PosRef_S, &Diag->NegLimSW_S, &Diag->PosLimSW_S}};
-            plat::Label* labels[2][4] = {{&Diag->PosZ_M, &Diag->PosN_M, &Diag->VelZ_M, &Diag->VelN_M},
-                                         {&Diag->PosZ_S, &Diag->PosN_S, &Diag->VelZ_S, &Diag->VelN_S}};
-            for (int b = 0; b < 6; ++b) boxes[ms][b]->SetChecked((status >> b) & 1);
-            for (int v = 0; v < 4; ++v) labels[ms][v]->SetCaption(Sprintf("%d", values[v]));
+        // The four counts as they are shown, one a line: a float would round the large ones.
+        const std::string counts =
+            Sprintf("%d\n%d\n%d\n%d", Azimuth_PosZ[ms], Azimuth_PosN[ms], Azimuth_VelZ[ms], Azimuth_VelN[ms]);
+        On_Main([ms, status, counts] {
+            Events().Show(Instrument_View::Local_Azimuth_Status, ms, {counts, {}, status});
         });
         return true;
     };
@@ -346,13 +336,13 @@ bool Radiometer::set_ND(int ms, int receiver, int state) {
 
 bool Radiometer::send_Dicke_U1(int ms) {
     Bytes p;
-    Put_U8(p, Diag ? Diag->Dicke_Setting[ms][0] : 0);
+    Put_U8(p, Dicke_Setting[ms][0]);
     return Run_Command(ms, cC7, p, {});
 }
 
 bool Radiometer::send_Dicke_U2(int ms) {
     Bytes p;
-    Put_U8(p, Diag ? Diag->Dicke_Setting[ms][1] : 0);
+    Put_U8(p, Dicke_Setting[ms][1]);
     return Run_Command(ms, cC8, p, {});
 }
 
@@ -364,11 +354,11 @@ bool Radiometer::reload_sensor_calibration(int ms) {
 
 bool Radiometer::get_sensor_calibration(int ms) {
     Exchange how;
-    how.take = [ms](const std::uint8_t* r, int length) {
+    how.take = [this, ms](const std::uint8_t* r, int length) {
         const std::int32_t version = Get_I32(r);
         const int flags = version == 0 ? 8 : 12;
-        if (length < (version == 0 ? 108 : 132) || !Diag) return Diag == nullptr;
-        SensorCalibration& rx = Diag->Received_Calibration[ms];
+        if (length < (version == 0 ? 108 : 132)) return false;
+        SensorCalibration& rx = Sensor_Calibration_Received[ms];
         rx.Version = version;
         for (int i = 0; i < flags; ++i) rx.Use[i] = Get_I32(r + 4 + 4 * i);
         const std::uint8_t* v = r + 4 + 4 * flags;
@@ -378,7 +368,7 @@ bool Radiometer::get_sensor_calibration(int ms) {
                               &rx.HumidityRefT, &rx.HumidityCoeff, &rx.IRR1A,     &rx.IRR1G,
                               &rx.IRR2A,        &rx.IRR2G};
         for (int i = 0; i < (version == 0 ? 8 : 10); ++i) *singles[i] = Get_F32(v + 40 + 4 * i);
-        SensorCalibration& ed = Diag->Editor_Calibration[ms];
+        SensorCalibration& ed = Sensor_Calibration_Editor[ms];
         const SensorCalibration keep = ed;
         ed = rx;
         ed.Version = keep.Version;
@@ -387,19 +377,15 @@ bool Radiometer::get_sensor_calibration(int ms) {
     };
     // The serial caller shows the values itself; a network reply arrives after it returned.
     if (ETHCOM.Use_TCP[ms])
-        how.after = [] {
-            On_Main([] {
-                if (Diag) Diag->show_sensor_calibration();
-            });
-        };
+        how.after = [ms] { On_Main([ms] { Events().Show(Instrument_View::Sensor_Calibration, ms); }); };
     return Run_Command(ms, cD8, {}, how);
 }
 
 bool Radiometer::send_sensor_calibration(int ms) {
     Bytes p;
-    if (Diag) {
-        const SensorCalibration& rx = Diag->Received_Calibration[ms];
-        const SensorCalibration& ed = Diag->Editor_Calibration[ms];
+    {
+        const SensorCalibration& rx = Sensor_Calibration_Received[ms];
+        const SensorCalibration& ed = Sensor_Calibration_Editor[ms];
         for (std::int32_t use : rx.Use) Put_32(p, use);
         for (float a : ed.A) Put_F32(p, a);
         for (float g : ed.G) Put_F32(p, g);
@@ -409,10 +395,10 @@ bool Radiometer::send_sensor_calibration(int ms) {
     }
     const bool serial = !ETHCOM.Use_TCP[ms];
     const bool ok = Run_Command(ms, cD9, p, {});
-    if (ok && serial && Diag) {
+    if (ok && serial) {
         // The radiometer now holds the edited values.
-        SensorCalibration& rx = Diag->Received_Calibration[ms];
-        const SensorCalibration& ed = Diag->Editor_Calibration[ms];
+        SensorCalibration& rx = Sensor_Calibration_Received[ms];
+        const SensorCalibration& ed = Sensor_Calibration_Editor[ms];
         const SensorCalibration keep = rx;
         rx = ed;
         rx.Version = keep.Version;
@@ -427,25 +413,7 @@ bool Radiometer::get_sensor_voltages(int ms) {
         float volts[9];
         for (int k = 0; k < 9; ++k) volts[k] = Get_U16(r + 2 * k) * 0.0001f;
         On_Main([ms, v = std::vector<float>(volts, volts + 9)] {
-            if (!Diag) return;
-            const SensorCalibration& e = Diag->Editor_Calibration[ms];
-            const double values[9] = {(e.A[2] + v[0]) * e.G[2] - 273.16,
-                                      (e.A[3] + v[1]) * e.G[3] - 273.16,
-                                      (e.A[0] + v[2]) * e.G[0] - 273.16,
-                                      (e.A[4] + v[3]) * e.G[4] - 273.16,
-                                      (e.A[1] + v[4]) * e.G[1] - 273.16,
-                                      (e.PressureA + v[5]) * e.PressureG,
-                                      (v[6] - e.HumidityA) / e.HumidityG,
-                                      e.IRR1A + v[7] * e.IRR1G,
-                                      e.IRR2A + v[8] * e.IRR2G};
-            for (int k = 0; k < 9; ++k) {
-                Diag->Voltage_Panels[ms][k]->SetCaption(Sprintf(" %-.3f V", v[static_cast<std::size_t>(k)]));
-                if (!Diag->Use_Boxes[ms][k]->Checked()) continue;
-                const std::string text = k == 5   ? Sprintf(" %-.1f mb", values[k])
-                                         : k == 6 ? Sprintf(" %-.1f", values[k]) + "%"
-                                                  : Sprintf(" %-.1f°C", values[k]);
-                Diag->Result_Panels[ms][k]->SetCaption(text);
-            }
+            Events().Show(Instrument_View::Sensor_Voltages, ms, {{}, v, 0});
         });
         return true;
     };
@@ -454,9 +422,11 @@ bool Radiometer::get_sensor_voltages(int ms) {
 
 bool Radiometer::send_radiometer_frequ_shifts(int ms) {
     std::int16_t shifts[7]{};
-    if (Diag)
+    Events().Fill_Parameters(Parameter_Set::Diagnostics, ms);
+    const Diag_Parameters& set = Diag_Params[ms];
+    if (set.Present)
         for (int i = 0; i < 7; ++i) {
-            const double ghz = Leading_Number(Diag->Shift_Fields[ms][i]->Text());
+            const double ghz = Leading_Number(set.Shift_Texts[static_cast<std::size_t>(i)]);
             shifts[i] =
                 static_cast<std::int16_t>(static_cast<std::uint16_t>(Truncate(ghz * 1000.0 + 0.0001)));
         }
@@ -467,8 +437,9 @@ bool Radiometer::send_radiometer_frequ_shifts(int ms) {
 }
 
 bool Radiometer::Send_Customer_Code(int ms) {
-    std::string text =
-        Diag ? plat::Utf8ToCp1252((ms == 0 ? Diag->CustomCode : Diag->CustomCode_S).Text()) : "";
+    Events().Fill_Parameters(Parameter_Set::Diagnostics, ms);
+    const Diag_Parameters& set = Diag_Params[ms];
+    std::string text = set.Present ? plat::Utf8ToCp1252(set.Customer_Code) : "";
     if (text.empty()) text = " ";
     // The network field holds 99 characters and a zero; the serial line carries the same text.
     if (text.size() > 99) text.resize(99);
@@ -487,15 +458,15 @@ bool Radiometer::Send_Customer_Code(int ms) {
 
 bool Radiometer::send_arbitrary_time(int ms) {
     Bytes p;
-    for (int i = 0; i < 6; ++i) Put_U8(p, Diag ? Diag->Set_Date_Time[i] : 0);
+    for (int i = 0; i < 6; ++i) Put_U8(p, Set_Date_Time[i]);
     return Run_Command(ms, cC6, p, {});
 }
 
 bool Radiometer::get_GPS_time(int ms) {
     Exchange how;
     how.localReply = true;
-    how.take = [](const std::uint8_t* r, int) {
-        if (Diag) std::memcpy(Diag->GPS_Date_Time, r, 6);
+    how.take = [this](const std::uint8_t* r, int) {
+        std::memcpy(GPS_Date_Time, r, 6);
         return true;
     };
     return Run_Command(ms, cC9, {}, how);
@@ -510,7 +481,7 @@ bool Radiometer::get_GPS_Position(int ms) {
         std::memcpy(position->data(), r, static_cast<std::size_t>(std::min(length, 9)));
         return true;
     };
-    how.after = [position] {
+    how.after = [ms, position] {
         std::string text;
         const std::array<std::uint8_t, 9>& r = *position;
         if (r[0] == 0) {
@@ -518,9 +489,7 @@ bool Radiometer::get_GPS_Position(int ms) {
         } else {
             text = position_text::Both(Get_F32(r.data() + 1), Get_F32(r.data() + 5));
         }
-        On_Main([text] {
-            if (Diag) Diag->GPSPos.SetCaption(text);
-        });
+        On_Main([ms, text] { Events().Show(Instrument_View::GPS_Position, ms, {text, {}, 0}); });
     };
     return Run_Command(ms, cCB, {}, how);
 }
@@ -555,13 +524,11 @@ bool Radiometer::Clear_Recovery(int ms) {
 bool Radiometer::get_Recovery(int ms) {
     Exchange how;
     how.localReply = true;
-    how.take = [ms](const std::uint8_t* r, int) {
+    how.take = [this, ms](const std::uint8_t* r, int) {
         const std::int32_t state = Get_I32(r);
-        On_Main([ms, state] {
-            if (!Diag || !Form1) return;
-            Diag->Recovery_State[ms] = state;
-            (ms == 0 ? Diag->RecoveryStatus : Diag->RecoveryStatus_S)
-                .SetCaption(Form1->TextTable[state != 0 ? 203 : 202]);
+        On_Main([this, ms, state] {
+            Recovery_State[ms] = state;
+            Events().Show(Instrument_View::Recovery_State, ms, {{}, {}, state});
         });
         return true;
     };
@@ -593,24 +560,10 @@ bool Radiometer::HK(int ms, std::uint8_t sensor, std::uint8_t parameter) {
 }
 
 void Radiometer::Dispatch_HK_Value(std::uint8_t sensor) {
-    using Handler = void (TDiag::*)();
-    static const Handler handlers[10][2] = {
-        {nullptr, nullptr},
-        {&TDiag::take_acquired_P1, &TDiag::take_acquired_P2},
-        {&TDiag::take_acquired_T3, &TDiag::take_acquired_T4},
-        {&TDiag::take_acquired_T1, &TDiag::take_acquired_T2},
-        {&TDiag::take_acquired_T7, &TDiag::take_acquired_T8},
-        {&TDiag::take_acquired_H1, &TDiag::take_acquired_H2},
-        {&TDiag::take_acquired_Y1, &TDiag::take_acquired_Y1},
-        {&TDiag::take_acquired_T9, &TDiag::take_acquired_T10},
-        {&TDiag::take_acquired_T5, &TDiag::take_acquired_T6},
-        {&TDiag::take_acquired_IRT2, &TDiag::take_acquired_IRT2},
-    };
-    if (sensor < 1 || sensor > 9 || !Diag) return;
-    const Handler h = handlers[sensor][Diag->Calibration_Point == 1 ? 0 : 1];
-    On_Main([h] {
-        if (Diag) (Diag->*h)();
-    });
+    if (sensor < 1 || sensor > 9) return;
+    // The reading is the sensor's value at the calibration point chosen when it came.
+    const int index = sensor * 2 + (Calibration_Point == 1 ? 0 : 1);
+    On_Main([index] { Events().Show(Instrument_View::Acquired_Sensor_Value, index); });
 }
 
 // ---- Absolute calibration and dew blower
@@ -624,19 +577,21 @@ bool Radiometer::set_Heater(int ms, int state) {
 
 bool Radiometer::Start_AC(int ms) {
     Bytes p;
-    if (AbsCal) {
-        Put_U8(p, AbsCal->AbsCal_Quadrant);
-        Put_32(p, AbsCal->AbsCal_Integration_Time);
-        Put_U8(p, AbsCal->AbsCal_Use_Rec1);
-        Put_U8(p, AbsCal->AbsCal_Use_Rec2);
+    Events().Fill_Parameters(Parameter_Set::Abs_Cal, ms);
+    const AbsCal_Parameters& set = AbsCal_Params;
+    if (set.Present) {
+        Put_U8(p, set.Quadrant);
+        Put_32(p, set.Integration_Time);
+        Put_U8(p, set.Use_Rec1);
+        Put_U8(p, set.Use_Rec2);
         if (Ambient_Temp_Entry[ms]) {
-            const bool automatic = AbsCal->AutoTemp.Checked();
+            const bool automatic = set.Auto_Temperature;
             Put_U8(p, automatic ? 1 : 0);
-            if (!automatic) Put_16(p, Truncate(Leading_Number(AbsCal->AmbTempTarget.Text()) * 100.0));
+            if (!automatic) Put_16(p, Truncate(Leading_Number(set.Ambient_Target_Text) * 100.0));
         }
-        const bool autoPressure = AbsCal->AutoPress.Checked();
+        const bool autoPressure = set.Auto_Pressure;
         Put_U8(p, autoPressure ? 0 : 1);
-        if (!autoPressure) Put_16(p, Truncate(Leading_Number(AbsCal->PressureValue.Text()) * 50.0));
+        if (!autoPressure) Put_16(p, Truncate(Leading_Number(set.Pressure_Text) * 50.0));
     }
     Exchange how;
     how.take = [this, ms](const std::uint8_t* r, int) {
@@ -648,13 +603,9 @@ bool Radiometer::Start_AC(int ms) {
     how.after = [this, ms] {
         const float ln = AbsCal_LN_Temperature, target = AbsCal_Target_Temperature,
                     elev = Elevation_Angle[ms];
-        On_Main([ln, target, elev] {
-            if (!AbsCal) return;
-            AbsCal->ACLNTemp.SetCaption(Sprintf("%-.1f K", ln));
-            AbsCal->ACAmbTemp.SetCaption(Sprintf("%-.1f K", target));
-            AbsCal->ACElAng.SetCaption(Sprintf(" %-.1f°", elev));
-            AbsCal->MSBut.SetEnabled(false);
-            AbsCal->MAAbsCalTimer.SetEnabled(true);
+        On_Main([ms, ln, target, elev] {
+            const float values[3] = {ln, target, elev};
+            Events().Show(Instrument_View::Abs_Cal_Started, ms, {{}, values, 0});
         });
     };
     return Run_Command(ms, cK6, p, how);
@@ -662,28 +613,25 @@ bool Radiometer::Start_AC(int ms) {
 
 bool Radiometer::Get_Spooler_Count(int ms) {
     Exchange how;
-    how.take = [this](const std::uint8_t* r, int length) {
+    how.take = [this, ms](const std::uint8_t* r, int length) {
         if (r[0] == 0) return true;
         if (length < 3) return false;
         const int code = Get_U16(r + 1);
         const bool value = code > 100 && code<1000, param = code> 1000 || code == 10;
         if ((value || param) && length < 7) return false;
         AbsCal_Message_Code = code;
-        if (code == 1 && AbsCal) {
-            // The text ends at its zero byte or at the end of the reply, and fits the window's field.
-            const int room =
-                std::min<int>(length - 3, static_cast<int>(sizeof AbsCal->AbsCal_Message_Text) - 1);
+        if (code == 1) {
+            // The text ends at its zero byte or at the end of the reply, and fits the field.
+            const int room = std::min<int>(length - 3, static_cast<int>(sizeof AbsCal_Message_Text) - 1);
             const auto* text = reinterpret_cast<const char*>(r + 3);
             const std::size_t n = strnlen(text, static_cast<std::size_t>(room));
-            std::memcpy(AbsCal->AbsCal_Message_Text, text, n);
-            AbsCal->AbsCal_Message_Text[n] = 0;
+            std::memcpy(AbsCal_Message_Text, text, n);
+            AbsCal_Message_Text[n] = 0;
         }
         if (value) AbsCal_Message_Value = Get_F32(r + 3);
         if (param) AbsCal_Message_Param = Get_I32(r + 3);
         // Over the network the reply is read on the client thread: the window shows it.
-        On_Main([] {
-            if (AbsCal) AbsCal->show_calibration_progress();
-        });
+        On_Main([ms] { Events().Show(Instrument_View::Abs_Cal_Progress, ms); });
         return true;
     };
     return Run_Command(ms, cI8, {}, how);
@@ -699,23 +647,21 @@ bool Radiometer::Send_Cancel(int ms) {
 // ---- Radiometer configuration block
 
 namespace {
-// Bytes 11 and 17 are tens from the item index, byte 18 the index plus one.
+// Bytes 11 and 17 are tens from the item index, byte 18 the index plus one (the window reads
+// them back the same way).
 int Encode_Setting(int byte, int index) {
     if (byte == 11 || byte == 17) return 10 * (index + 1);
     if (byte == 18) return index + 1;
     return index;
 }
-int Decode_Setting(int byte, int value) {
-    if (byte == 11 || byte == 17) return value / 10 - 1;
-    if (byte == 18) return value - 1;
-    return value;
-}
 }  // namespace
 
 int Radiometer::send_radiometer_configuration(int ms) {
     Bytes p;
+    Events().Fill_Parameters(Parameter_Set::Diagnostics, ms);
+    const Diag_Parameters& set = Diag_Params[ms];
     for (int b = 0; b < 22; ++b)
-        Put_U8(p, Diag ? Encode_Setting(b, Diag->SystemSettings[ms][b]->ItemIndex()) : 0);
+        Put_U8(p, set.Present ? Encode_Setting(b, set.System_Settings[static_cast<std::size_t>(b)]) : 0);
     return Run_Command(ms, cDA, p, {}) ? 1 : 0;
 }
 
@@ -724,18 +670,8 @@ void Radiometer::Show_Radiometer_Configuration(int ms, const std::uint8_t* block
     Noise_Switching_2[ms] = block[4];
     Full_Dicke[ms] = block[10];
     Elevation_Resolution[ms] = block[21] == 0 ? 0.6f : 0.15f;
-    if (!Diag || !Form1) return;
-    for (int b = 0; b < 22; ++b) {
-        // A value outside the list shows no item rather than a wrong one.
-        const int index = Decode_Setting(b, block[b]);
-        plat::ComboBox& box = *Diag->SystemSettings[ms][b];
-        box.SetItemIndex(index >= 0 && index < box.ItemCount() ? index : -1);
-    }
-    const double res = Elevation_Resolution[ms];
-    (ms == 0 ? Diag->ElResLb_M : Diag->ElResLb_S).SetCaption(Sprintf(Form1->FormatTexts[5].c_str(), res));
-    if (ms == 0 && MeasDef) {
-        MeasDef->ElevStepResLb.SetCaption(Sprintf(Form1->FormatTexts[6].c_str(), res));
-        MeasDef->SKDELStepResLb.SetCaption(Sprintf(Form1->FormatTexts[7].c_str(), res));
-    }
-    for (int i = 0; i < 7; ++i) Diag->Shift_Fields[ms][i]->SetText(Sprintf(" %-.3f GHz", shifts[i]));
+    // The window's lists take the block's bytes as they came, the fields the shifts.
+    const std::string bytes(reinterpret_cast<const char*>(block), 22);
+    Events().Show(Instrument_View::Radiometer_Configuration, ms,
+                  {bytes, std::span<const float>(shifts, 7), 0});
 }

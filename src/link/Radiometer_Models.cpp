@@ -1,6 +1,7 @@
 // The table of the 19 instrument models and its application to a radiometer slot.
+#include "base/TextTable.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ const ModelRow kModels[20] = {
 std::string Band_Label(const char* label) {
     const int entry = label == kHumid ? 243 : label == kTemp ? 242 : label == kLowHumid ? 244 : 0;
     if (!entry) return label;
-    return Form1 ? Form1->TextTable[entry] : DefaultTexts::Texts[entry];
+    return Program_Text(entry);
 }
 
 }  // namespace
@@ -242,7 +243,7 @@ void Radiometer::Set_Radiometer_Type(int ms) {
     const int code = Radiometer_Type[ms];
     if (code >= 1 && code <= 19) {
         const ModelRow& m = kModels[code];
-        Model_Description[ms] = Form1 ? Form1->TextTable[221 + code] : DefaultTexts::Texts[221 + code];
+        Model_Description[ms] = Program_Text(221 + code);
         Take_Band_Labels(ms);
         Rec1_Channels[ms] = m.n1;
         Rec2_Channels[ms] = m.n2;
@@ -284,11 +285,11 @@ bool Radiometer::Model_Has_External_Elevation(int code) {
 }
 
 void Radiometer::Fill_Model_Table() {
-    Model_Name[0] = Form1 ? Form1->TextTable[245] : DefaultTexts::Texts[245];
+    Model_Name[0] = Program_Text(245);
     for (int k = 1; k <= 19; ++k) {
         Model_Name[k] = kModels[k].name;
         Model_Rec1_Channels[k] = kModels[k].n1;
         Model_Rec2_Channels[k] = kModels[k].n2;
     }
-    if (Form1 && Form1->VendorIDFound) Model_Name[3] = Form1->VendorModel;
+    if (Current_Instrument_State().VendorIDFound) Model_Name[3] = Current_Instrument_State().VendorModel;
 }

@@ -1,9 +1,9 @@
 // Port and line operations of the radiometer object: the modem-control lines, purging, single
 // bytes, closing the ports, the line-mode test and the external azimuth drive's port.
+#include "link/InstrumentEvents.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "link/windows/TDefComPorts.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
 
 namespace {
 // The port of a slot (2: the port being probed); null when it is not open.
@@ -86,11 +86,8 @@ int Radiometer::Test_6Wire_Lines(int ms, int& baud_out) {
     Is2Wire[ms] = twoWire ? 1 : 0;
     if (twoWire) baud_out = 115200;
     plat::MainThread::Send([ms, twoWire] {
-        if (twoWire && DefComPorts)
-            (ms == 0 ? DefComPorts->ComboBox1 : DefComPorts->ComboBox2).SetItemIndex(2);
-        if (!Form1) return;
-        Form1->LineTestResult[ms] = twoWire ? 1 : 2;
-        (ms == 0 ? Form1->MACable : Form1->SLCable).SetCaption(Form1->TextTable[twoWire ? 58 : 59]);
+        Current_Instrument_State().LineTestResult[ms] = twoWire ? 1 : 2;
+        Events().Show(Instrument_View::Line_Test_Result, ms, {{}, {}, twoWire ? 1 : 0});
     });
     return score;
 }

@@ -151,6 +151,10 @@ TEST_F(Commands, AzimuthStatusSetsTheSlotsBoxesAndLabels) {
     EXPECT_EQ(Diag->PosZ_M.Caption(), "1000");
     EXPECT_EQ(Diag->VelN_M.Caption(), "-40");
     EXPECT_TRUE(Diag->PosReach_S.Checked());  // the other slot's boxes are untouched
+
+    sim->Inst().AzimuthValues[0] = 16777217;  // more than a float holds exactly
+    EXPECT_TRUE(RAD.Get_Local_Azimuth_Status(0));
+    EXPECT_EQ(Diag->PosZ_M.Caption(), "16777217");
 }
 
 TEST_F(Commands, AReplyShorterThanItsLayoutIsAFailedExchange) {
