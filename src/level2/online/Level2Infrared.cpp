@@ -55,9 +55,8 @@ constexpr float Least_Content = 0.02f, Least_Used_Content = 0.3f;
 constexpr float Largest_Base_Jump = 200.0f;
 constexpr float Highest_Base = 8000.0f;
 
-// The liquid-water profile's file step here, its display step on the main thread (waited for).
-void Store_Liquid_Profile() {
-    LPRWin.Handle_Files();
+// The liquid-water profile's display step on the main thread (waited for).
+void Show_Liquid_Profile() {
     plat::MainThread::Send([] { LPRWin.update_Display(); });
 }
 
@@ -210,10 +209,13 @@ void TLevel2Process::Process_IRT() {
             requests |= IRTWindow::Take_New_File;
         if (live::Take_Product_Bit(RAD.New_Meas_Flags, irt::Product_Bit)) requests |= IRTWindow::Take_Restart;
         std::atomic_ref<std::uint8_t>(w.Sample_Requests).fetch_or(requests);
+        // The liquid-water profile's file step before the infrared display thread is woken: the
+        // profile of this interval goes into this interval's CS file, which that thread writes
+        // (whichever thread runs first on a busy machine).
+        if (liquidProfile) LPRWin.Handle_Files();
         live::Post_Request(w.DispFlags, irt::Request_New_Sample, w.hStartDispIRT);
-        // After the infrared display thread is woken: the window's liquid-water profile lands in
-        // the CS file of this infrared interval or of the next.
-        if (liquidProfile) Store_Liquid_Profile();
+        // Shown after the wake, so that the infrared display does not wait for the main thread.
+        if (liquidProfile) Show_Liquid_Profile();
     }
     Consume_Contents(irt::Product_Bit);
 }
