@@ -13,6 +13,7 @@
 #include "link/Radiometer.h"
 #include "link/windows/TCommunicationError.h"
 #include "measdef/TSendMDB.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
@@ -141,7 +142,7 @@ void TForm1::SendCFGExecute() {
 // wait for this measurement's first profiles, no status polling while packages are asked, the
 // start events cleared.
 void TForm1::Prepare_Measurement_Start() {
-    if (ContFileGeneration && ContFileGeneration->CSEnabled) {
+    if (ContFileGeneration && CSSettings.CSEnabled) {
         ContFileGeneration->Reset_CS_Files();
         ContFileGeneration->Apply_CS_Settings();
     }

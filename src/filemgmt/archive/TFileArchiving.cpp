@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TAttention.h"
 #include "shell/TForm1.h"
 
@@ -80,7 +81,7 @@ Archive_Settings Archive_Settings::From_Program() {
         s.BUFR = f.GenBUFR != 0;
     }
     if (ContFileGeneration) {
-        s.CSEnabled = ContFileGeneration->CSEnabled != 0;
+        s.CSEnabled = CSSettings.CSEnabled != 0;
         s.ArchiveCS = ContFileGeneration->ArchiveCSFilesActive != 0;
         s.ConcatCS = ContFileGeneration->ConcatArchivedActive != 0;
     }

@@ -80,7 +80,7 @@ void Bind_Configuration_Settings() {
     Bind_Configuration_Fields({
         Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 7>(
             Config_Id::ContFileGeneration_ShiftSamples7),
-        Config_Member<ContFileGeneration, &TContFileGeneration::CSEnabled>(
+        Config_Member<CSSettings, &Current_Sample_Settings::CSEnabled>(
             Config_Id::ContFileGeneration_CSEnabled),
         Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 0>(
             Config_Id::ContFileGeneration_ShiftSamples0),
@@ -100,33 +100,31 @@ void Bind_Configuration_Settings() {
             Config_Id::ContFileGeneration_ShiftSamples10),
         Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 11>(
             Config_Id::ContFileGeneration_ShiftSamples11),
-        Config_Member<ContFileGeneration, &TContFileGeneration::GenASCII>(
-            Config_Id::ContFileGeneration_GenASCII),
-        Config_Member<ContFileGeneration, &TContFileGeneration::MaxAltitude>(
+        Config_Member<CSSettings, &Current_Sample_Settings::GenASCII>(Config_Id::ContFileGeneration_GenASCII),
+        Config_Member<CSSettings, &Current_Sample_Settings::MaxAltitude>(
             Config_Id::ContFileGeneration_MaxAltitude),
         Config_Member<ContFileGeneration, &TContFileGeneration::SplineLowLimit>(
             Config_Id::ContFileGeneration_SplineLowLimit),
-        Config_Member<ContFileGeneration, &TContFileGeneration::StationAltitude>(
+        Config_Member<CSSettings, &Current_Sample_Settings::StationAltitude>(
             Config_Id::ContFileGeneration_StationAltitude),
         Config_Member<ContFileGeneration, &TContFileGeneration::AppendRH>(
             Config_Id::ContFileGeneration_AppendRH),
-        Config_Member<ContFileGeneration, &TContFileGeneration::OneSamplePerFile>(
+        Config_Member<CSSettings, &Current_Sample_Settings::OneSamplePerFile>(
             Config_Id::ContFileGeneration_OneSamplePerFile),
-        Config_Member<ContFileGeneration, &TContFileGeneration::FileOverwrite>(
+        Config_Member<CSSettings, &Current_Sample_Settings::FileOverwrite>(
             Config_Id::ContFileGeneration_FileOverwrite),
         Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 3>(
             Config_Id::ContFileGeneration_ShiftSamples3),
         Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 8>(
             Config_Id::ContFileGeneration_ShiftSamples8),
-        Config_Member<ContFileGeneration, &TContFileGeneration::GenNetCDF>(
+        Config_Member<CSSettings, &Current_Sample_Settings::GenNetCDF>(
             Config_Id::ContFileGeneration_GenNetCDF),
-        Config_Member<ContFileGeneration, &TContFileGeneration::GenBUFR>(
-            Config_Id::ContFileGeneration_GenBUFR),
+        Config_Member<CSSettings, &Current_Sample_Settings::GenBUFR>(Config_Id::ContFileGeneration_GenBUFR),
         Config_Member<ContFileGeneration, &TContFileGeneration::StationName>(
             Config_Id::ContFileGeneration_StationName),
         Config_Member<ContFileGeneration, &TContFileGeneration::ConcatArchived>(
             Config_Id::ContFileGeneration_ConcatArchived),
-        Config_Member<ContFileGeneration, &TContFileGeneration::AltitudeASL>(
+        Config_Member<CSSettings, &Current_Sample_Settings::AltitudeASL>(
             Config_Id::ContFileGeneration_AltitudeASL),
         Config_Member<ContFileGeneration, &TContFileGeneration::ArchiveCSFiles>(
             Config_Id::ContFileGeneration_ArchiveCSFiles),

@@ -15,6 +15,7 @@
 #include "platform/FileControls.h"
 #include "platform/Form.h"
 #include "platform/Sync.h"
+#include "products/common/CurrentSampleSettings.h"
 
 class TContFileGeneration : public plat::Form {
   public:
@@ -22,22 +23,23 @@ class TContFileGeneration : public plat::Form {
     ~TContFileGeneration() override;
 
     // ---- Settings (the configuration file keeps all but the in-use copies)
-    std::int32_t CSEnabled = 0;        // current-sample files on: read by every writer for every sample
-    std::int32_t MaxAltitude = 10000;  // m, highest level kept in the profile files
-    std::int32_t OneSamplePerFile = 0;
-    std::int32_t GenASCII = 0;       // conversions queued for each finished current-sample file
-    std::int32_t FileOverwrite = 1;  // the fixed name "CS." + extension
-    std::int32_t AltitudeASL = 0;    // altitudes above sea level (station altitude added)
-    std::int32_t GenNetCDF = 0;
-    std::int32_t GenBUFR = 0;
+    // Those the live products read are theirs (products/common/CurrentSampleSettings.h).
+    std::int32_t& CSEnabled = CSSettings.CSEnabled;
+    std::int32_t& MaxAltitude = CSSettings.MaxAltitude;
+    std::int32_t& OneSamplePerFile = CSSettings.OneSamplePerFile;
+    std::int32_t& GenASCII = CSSettings.GenASCII;
+    std::int32_t& FileOverwrite = CSSettings.FileOverwrite;
+    std::int32_t& AltitudeASL = CSSettings.AltitudeASL;
+    std::int32_t& GenNetCDF = CSSettings.GenNetCDF;
+    std::int32_t& GenBUFR = CSSettings.GenBUFR;
     std::int32_t AppendRH = 0;           // relative-humidity block in the humidity-profile file, as chosen
     std::int32_t SplineLowLimit = 1200;  // m, as the user states it (kept and reported only)
-    std::int32_t StationAltitude = 500;  // m
+    std::int32_t& StationAltitude = CSSettings.StationAltitude;
     std::string StationName = "Observatory Site";
     std::int32_t ConcatArchived = 0;  // concatenate archived current-sample files, as chosen
     std::int32_t ArchiveCSFiles = 0;  // archive current-sample files, as chosen
     // The three switches above as in use since the last start of a run.
-    std::int32_t AppendRHActive = 0;
+    std::int32_t& AppendRHActive = CSSettings.AppendRHActive;
     std::int32_t ConcatArchivedActive = 0;
     std::int32_t ArchiveCSFilesActive = 0;
     // Samples of the shifting average per product as chosen: 0 LWP, 1 IWV, 2 ATN, 3 BRT, 4 HKD

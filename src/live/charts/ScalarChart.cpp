@@ -16,6 +16,7 @@
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
@@ -208,8 +209,8 @@ float Scalar_Chart::running_mean(float value) {
 
 void Scalar_Chart::CS_write(const std::string& fileName) {
     if (CSCount <= 0 || !Form1) return;
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, scalar::CS_Capacity));
     const cs_file::Header_Range range = cs_file::Range_Of(CSValue.get(), count);
     cs_file::Bytes b;

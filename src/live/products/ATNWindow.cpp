@@ -15,6 +15,7 @@
 #include "live/charts/CurrentSampleFile.h"
 #include "live/products/TDispATN.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
@@ -231,8 +232,8 @@ void ATNWindow::CS_write(const std::string& fileName) {
     const int m = spectral ? Spectrum_Count() : Channels();
     if (m < 1) return;
     const float* frequencies = spectral ? RAD.SPC_Frequencies : RAD.BRT_Frequencies;
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const auto count = static_cast<std::size_t>(std::min(CSCount, atn::CS_Capacity));
 
     cs_file::Bytes b;

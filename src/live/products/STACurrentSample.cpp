@@ -11,12 +11,13 @@
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
 #include "live/products/STAWindow.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 
 void STAWindow::CS_write(const std::string& name) {
     if (CSCount <= 0 || !Form1) return;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, sta::CS_Capacity));
-    const bool overwrite = !ContFileGeneration || ContFileGeneration->FileOverwrite;
+    const bool overwrite = !ContFileGeneration || CSSettings.FileOverwrite;
     // The header's range covers LI .. SI; CAPE and missing values do not enter it.
     float min = 10000.0f, max = -10000.0f;
     for (std::size_t k = 0; k < count; ++k)

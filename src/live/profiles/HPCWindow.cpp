@@ -18,6 +18,7 @@
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "platform/Sync.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles/TTPBSingle1.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -231,9 +232,9 @@ void HPCWindow::Buffer_Second_CS(const float*, int index) {
 }
 
 void HPCWindow::Extend_CS_File(cs_file::Bytes& bytes, std::int32_t n) const {
-    const bool append = ContFileGeneration && ContFileGeneration->AppendRHActive;
+    const bool append = ContFileGeneration && CSSettings.AppendRHActive;
     if (!RH_Present() || !append || bytes.b.size() < 4) return;
-    const bool oneSample = ContFileGeneration->OneSamplePerFile != 0;
+    const bool oneSample = CSSettings.OneSamplePerFile != 0;
     const int count = std::min(CSCount, profile::CS_Capacity);
     auto value = [this](int level, int k) {
         return CSRHProfiles[static_cast<std::size_t>(level * profile::CS_Capacity + k)];

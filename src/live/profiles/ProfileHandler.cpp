@@ -6,6 +6,7 @@
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveSampleFields.h"
 #include "shell/TForm1.h"
 
@@ -142,7 +143,7 @@ void Profile_Handler::reset_file_counters() {
 
 std::int32_t Profile_Handler::Written_Levels(std::int32_t levels, const std::int32_t* heights,
                                              std::int32_t offset) {
-    const std::int32_t top = ContFileGeneration ? ContFileGeneration->MaxAltitude : 10000;
+    const std::int32_t top = ContFileGeneration ? CSSettings.MaxAltitude : 10000;
     std::int32_t written = 0;
     for (std::int32_t i = 0; i < levels; ++i)
         if (heights[i] + offset <= top) written = i + 1;
@@ -152,7 +153,7 @@ std::int32_t Profile_Handler::Written_Levels(std::int32_t levels, const std::int
 
 cs_file::Bytes Profile_Handler::Build_CS_File(std::int32_t levels, const std::int32_t* heights,
                                               std::int32_t offset, const float* values) const {
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const int count = std::min(CSCount, profile::CS_Capacity);
     const std::int32_t n = Written_Levels(levels, heights, offset);
     auto value = [values](int level, int k) {

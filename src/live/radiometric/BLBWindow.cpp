@@ -14,6 +14,7 @@
 #include "live/charts/CurrentSampleFile.h"
 #include "live/radiometric/TDispBLB.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 
 BLBWindow BLBWin;
@@ -119,8 +120,8 @@ void BLBWindow::CS_write(const std::string& fileName) {
     const int v = Scan_Values();
     if (CS_Count <= 0 || !Form1 || v == 0) return;
     const int n = Channels, m = Angle_Count, w = m + 1;
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CS_Count, blb::CS_Capacity));
     const std::size_t first = oneSample ? count - 1 : 0;
     auto value = [this](int i, std::size_t j) {

@@ -17,6 +17,7 @@
 #include "live/products/ATNWindow.h"
 #include "live/radiometric/TDispBRT.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 
 BRTWindow BRTWin;
@@ -175,8 +176,8 @@ void BRTWindow::CS_write(const std::string& fileName) {
     const int n = spectral ? m : RAD.BRT_Channel_Count;
     if (n < 1 || n >= brt::CS_Rows) return;
     const float* frequencies = spectral ? RAD.SPC_Frequencies : RAD.BRT_Frequencies;
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(CS_Count);
 
     cs_file::Bytes b;

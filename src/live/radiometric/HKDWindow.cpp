@@ -14,6 +14,7 @@
 #include "live/charts/CurrentSampleFile.h"
 #include "live/radiometric/TDispHKD.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 
 HKDWindow HKDWin;
@@ -112,7 +113,7 @@ void HKDWindow::reset_file_counters() {
 void HKDWindow::CS_write(const std::string& fileName) {
     const std::string context = "HKDWindow --> HKDWindow::CS_write";
     if (CS_Count <= 0 || !Form1) return;
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.HKD") : fileName);
     const std::string temporary = Form1->TempDir + "CS.HKD.TMP";
 

@@ -18,6 +18,7 @@
 #include "live/profiles/LPRWindow.h"
 #include "live/radiometric/TDispIRT.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 
 IRTWindow IRTWin;
@@ -177,8 +178,8 @@ void IRTWindow::CS_write(const std::string& fileName) {
     const std::string context = "IRTWindow --> IRTWindow::CS_write";
     if (CS_Count <= 0 || !Form1) return;
     const int n = std::clamp(Channels, 1, irt::Max_Channels);
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CS_Count, irt::CS_Capacity));
     const std::size_t first = oneSample ? count - 1 : 0;
 
@@ -199,8 +200,8 @@ void IRTWindow::CS_write(const std::string& fileName) {
     cs_file::Queue_Conversions(target, true);
 
     if (CS_Has_CBH) {
-        const float offset = ContFileGeneration && ContFileGeneration->AltitudeASL
-                                 ? static_cast<float>(ContFileGeneration->StationAltitude)
+        const float offset = ContFileGeneration && CSSettings.AltitudeASL
+                                 ? static_cast<float>(CSSettings.StationAltitude)
                                  : 0.0f;
         cs_file::Bytes c;
         const cs_file::Header_Range heights = cs_file::Range_Of(CS_CBH.get(), count);

@@ -18,6 +18,7 @@
 #include "live/charts/CurrentSampleFile.h"
 #include "live/radiometric/TDispMET.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 
 METWindows METWin;
@@ -256,8 +257,8 @@ void METWindows::Current_Sample_Step() {
 void METWindows::CS_write(const std::string& fileName) {
     const std::string context = "METWindows --> METWindows::CS_write";
     if (CSCount <= 0 || !Form1) return;
-    const bool overwrite = ContFileGeneration && ContFileGeneration->FileOverwrite;
-    const bool oneSample = ContFileGeneration && ContFileGeneration->OneSamplePerFile;
+    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.MET") : fileName);
 
     const int n = met::Quantities_Of(SensorConfig);

@@ -14,6 +14,7 @@
 #include "live/radiometric/BRTSpectra.h"
 #include "live/radiometric/HKDWindow.h"
 #include "platform/MainThread.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
 
@@ -160,7 +161,7 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
 
 void TDispBRT::Accumulate_Current_Sample(int n) {
     BRTWindow& w = BRTWin;
-    if (!ContFileGeneration || !ContFileGeneration->CSEnabled || !w.CSEnabled) return;
+    if (!ContFileGeneration || !CSSettings.CSEnabled || !w.CSEnabled) return;
     const int m = w.Spectrum_Count();
     const bool spectral = w.SpectralMode && m > 0;
     const int rows = spectral ? m : n;

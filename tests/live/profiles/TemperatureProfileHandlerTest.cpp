@@ -104,9 +104,7 @@ class TemperatureHandlerTest : public ::testing::Test {
     static std::string Temporary() { return Form1->TempDir + "TPC.TMP"; }
 
     TPCWindow& w = TPCWin;
-    std::tuple<decltype(ContFileGeneration->MaxAltitude), decltype(ContFileGeneration->AltitudeASL),
-               decltype(ContFileGeneration->StationAltitude)>
-        altitudes_;
+    std::tuple<std::int32_t, std::int32_t, std::int32_t> altitudes_;
 };
 
 TEST_F(TemperatureHandlerTest, EachFilePeriodBecomesOneWholeDatedFileWithEverySampleOnce) {

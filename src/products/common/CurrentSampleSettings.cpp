@@ -1,0 +1,3 @@
+#include "products/common/CurrentSampleSettings.h"
+
+Current_Sample_Settings CSSettings;
