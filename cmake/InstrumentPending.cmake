@@ -9,13 +9,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/acquisition/TGetDataPackage_Status.cpp
     src/acquisition/TPositioning.cpp
     src/acquisition/TSlaveComs.cpp
-    src/acquisition/TUtility_Batch.cpp
-    src/acquisition/TUtility_Calibration.cpp
-    src/acquisition/TUtility_CalibrationData.cpp
-    src/acquisition/TUtility_Clock.cpp
-    src/acquisition/TUtility_Measurement.cpp
-    src/acquisition/TUtility_SkyObjects.cpp
-    src/acquisition/TUtility_Tracking.cpp
     src/level2/online/Level2Attenuation.cpp
     src/level2/online/Level2Brightness.cpp
     src/level2/online/Level2Columns.cpp

@@ -1,7 +1,9 @@
 // The utility worker of a radiometer slot: takes the one-byte codes that windows and timers post
 // into the slot's utility ring and runs the command routines of each code against the
 // radiometer (over the serial link, or by posting the TCP code when the slot is reached over
-// the network), reporting to the windows through synchronised calls.
+// the network). What it shows goes through the instrument's events (link/InstrumentEvents.h),
+// raised inside its synchronised calls: the windows' handlers read the results below through
+// RAD.Utility[slot] while the thread waits.
 //
 // The send dialog hands a batch over by filling the batch members of RAD and posting code 33
 // (TUtility::Send_Batch) for the master; code 34 removes the radiometer's definitions alone.
@@ -120,14 +122,16 @@ class TUtility : public plat::Thread {
     void Get_Calibration_Results();
     // Code 29: the stored calibration, then the window with the first group alone.
     void Show_Current_Calibration();
-    // Main thread: the first group of the window with the stored calibration ("L5"), the second
-    // with the new results ("L6"); the window shown with both groups, or with the first alone.
+    // Main thread (views of the calibration-results window): the first group with the stored
+    // calibration ("L5"), the second with the new results ("L6"); the window shown with both
+    // groups, or with the first alone.
     void Show_Calib_Data();
     void Show_New_Calib_Data();
     void Show_Calibration_Results();
     void Open_Calibration_Window();
 
-    // ---- Main-thread displays
+    // ---- Main-thread views (each raises the event of its view; Read_SkyTip_Settings has the
+    //      window fill RAD's sky-tipping parameters)
     void Group_Started();
     void Show_Group();
     void Show_GPS_Satellites();

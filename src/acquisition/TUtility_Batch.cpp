@@ -12,16 +12,17 @@
 #include <utility>
 
 #include "acquisition/TUtility.h"
+#include "base/Notices.h"
+#include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
+#include "link/InstrumentEvents.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
-#include "measdef/TMeasDef.h"
-#include "measdef/TSendMDB.h"
 #include "platform/Sync.h"
+#include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RetrievalSet.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -30,9 +31,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr const char* kTraceContext = "SerialCommunication.cpp --> Radiometer::Transfer_MBF";
 constexpr const char* kFileContext = "Utility --> TUtility::Transfer_MBF";
-// Entries of the default text table: no definitions on the radiometer; a batch entry or a
-// single definition file that is missing; a definition that does not fit the transfer.
-constexpr int kNoMDFText = 211;
+// Entries of the default text table: a batch entry or a single definition file that is missing;
+// a definition that does not fit the transfer.
 constexpr int kMissingBatchEntryText = 354;
 constexpr int kMissingDefinitionText = 355;
 constexpr int kUnsendableDefinitionText = 353;
@@ -426,10 +426,10 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
     std::string tmrPath;
     if (tmrFlag == 3) {
         tmrPath = f.Text();
-        if (!MeasDef) return false;
-        plat::Lock lock(MeasDef->SetLock);
-        if (MeasDef->fill_Tmr(Host_Path(tmrPath)) != Retrieval_Load::Loaded) return false;
-        const Retrieval_Set& s = *MeasDef->RetrievalSet;
+        MeasDef_Retrievals& set = Definition_Retrievals();
+        plat::Lock lock(set.SetLock);
+        if (set.fill_Tmr(Host_Path(tmrPath)) != Retrieval_Load::Loaded) return false;
+        const Retrieval_Set& s = *set.RetrievalSet;
         const int nf = s.TmrNFreq, na = s.TmrNAng, n = nf * na;
         if (nf < 0 || na < 0 || nf > rs::TmrMaxFreq || na > rs::TmrMaxAng || n > rs::TmrPairs) return false;
         Put_32(tmr, nf);
@@ -505,10 +505,10 @@ bool Build_Definition(const std::string& path, Trace& trace, Definition_Frames& 
     std::vector<std::string> names;
     std::vector<float> hpcAngles, tpbAngles;
     auto load_angles = [](int slot, const std::string& path, std::vector<float>& angles) {
-        if (!MeasDef) return true;
-        plat::Lock lock(MeasDef->SetLock);
-        if (MeasDef->fill_retrieval_arrays(slot, Host_Path(path)) != Retrieval_Load::Loaded) return true;
-        const Retrieval_Set& s = *MeasDef->RetrievalSet;
+        MeasDef_Retrievals& set = Definition_Retrievals();
+        plat::Lock lock(set.SetLock);
+        if (set.fill_retrieval_arrays(slot, Host_Path(path)) != Retrieval_Load::Loaded) return true;
+        const Retrieval_Set& s = *set.RetrievalSet;
         const int n = s.NAng[slot];
         if (n > kMaxRetrievalAngles) return false;
         angles.assign(s.Ang[slot], s.Ang[slot] + std::max(n, 0));
@@ -598,25 +598,19 @@ bool TUtility::Transfer_MBF_Tcp(const std::vector<std::uint8_t>& header,
     StepCount = 0;
     for (std::size_t d = 0; d < definitions.size(); ++d) {
         const std::string shown = shownNames[d];
-        Queue([shown] {
-            if (SendMDB) SendMDB->ProcMDFile.SetCaption(shown);
-        });
+        Queue([s = ms, shown] { Events().Show(Instrument_View::Transfer_File, s, {shown, {}, 0}); });
         for (std::size_t k = 0; k < definitions[d].frames.size(); ++k) {
             const Bytes& f = definitions[d].frames[k];
             request.insert(request.end(), f.begin(), f.end());
             if (definitions[d].steps[k].empty()) continue;
             const std::string text = Sprintf(" %d:%s", ++StepCount, definitions[d].steps[k].c_str());
-            Queue([text] {
-                if (SendMDB) SendMDB->TransStat.SetCaption(text);
-            });
+            Queue([s = ms, text] { Events().Show(Instrument_View::Transfer_Step, s, {text, {}, 0}); });
         }
     }
     ETHCOM.Set_Request_Payload(ms, 106, std::move(request));
     Post_And_Wait(106);
     ETHCOM.Set_Request_Payload(ms, 106, {});
-    Queue([] {
-        if (SendMDB) SendMDB->TransStat.SetCaption("");
-    });
+    Queue([s = ms] { Events().Show(Instrument_View::Transfer_Step, s, {"", {}, 0}); });
     if (ETHCOM.Last_Reply_Code[ms] != 106) {
         Fail("TUtility::Transfer_MBF");
         Transfer_Refusal = -1;
@@ -645,12 +639,9 @@ void TUtility::Remove_MDFs() {
     if (o == Outcome::Done && ms == 0) Synchronize([this] { MDFs_Removed(); });
 }
 
+// The main window's definition lists emptied.
 void TUtility::MDFs_Removed() {
-    if (!Form1) return;
-    Form1->CurMDF.SetCaption(Form1->TextTable[kNoMDFText]);
-    Form1->MDFList.ClearItems();
-    Form1->RetrievalList.ClearItems();
-    Form1->MDFs.ClearItems();
+    Events().Show(Instrument_View::MDF_List_Cleared, ms);
 }
 
 void TUtility::Batch_Repetition() {
@@ -660,7 +651,7 @@ void TUtility::Batch_Repetition() {
 }
 
 void TUtility::Send_MDF_List() {
-    const int count = std::clamp(SendMDB ? SendMDB->Valid_Count : 0, 0, Radiometer::BatchCapacity);
+    const int count = std::clamp(RAD.Batch_Valid_Count, 0, Radiometer::BatchCapacity);
     std::vector<std::uint8_t> p = Payload("F7");
     Put_U8(p, count);
     for (int i = 0; i < count; ++i) Put_Text(p, RAD.Valid_MDF_Names[static_cast<std::size_t>(i)]);
@@ -674,47 +665,44 @@ void TUtility::Batch_Sent() {
     if (Transfer_Refusal != 0) {
         // The dialog stays open with its batch; nothing can be launched.
         // A negative refusal was reported already (a transfer the radiometer PC did not confirm).
-        if (OKMess && Form1 && Transfer_Refusal > 0)
-            OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(Transfer_Refusal)]);
+        if (Transfer_Refusal > 0) Tell(Notice_Kind::Notice, Program_Text(Transfer_Refusal));
         Transfer_Refusal = 0;
         if (done) done(false);
         return;
     }
-    if (SendMDB) SendMDB->Close();
-    if (!Form1) return;
-    Form1->InfoPanel.Hide();
-    Form1->MessagePanel.Show();
-    Form1->LaunchMeasurement.SetEnabled(true);
-    if (done) return done(true);
-    if (SendMDB && SendMDB->AutoGo.Checked()) Form1->LaunchMeasurement.Execute();
+    // The dialog closes and the measurement can be launched; Bits 1 when a caller waits for the
+    // outcome (then it, not the dialog's automatic start, decides on the launch).
+    Events().Show(Instrument_View::Batch_Sent, ms, {{}, {}, done ? 1 : 0});
+    if (done) done(true);
 }
 
 void TUtility::Show_Transfer_Step() {
-    if (SendMDB) SendMDB->TransStat.SetCaption(Sprintf(" %d:%s", StepCount, StepText.c_str()));
+    Events().Show(Instrument_View::Transfer_Step, ms,
+                  {Sprintf(" %d:%s", StepCount, StepText.c_str()), {}, 0});
 }
 
 bool TUtility::Transfer_MBF() {
     Transfer_Refusal = 0;
     const bool tcp = ETHCOM.Use_TCP[ms] != 0;
-    if ((!tcp && !Serial_Usable()) || !SendMDB) return true;
-    const std::string current = SendMDB->Current_File;
+    if (!tcp && !Serial_Usable()) return true;
+    const std::string current = RAD.Batch_Current_File;
     const bool batch = Is_Batch_File(current);
     const int entries = std::clamp(RAD.MDF_List_Count, 0, Radiometer::BatchCapacity);
 
     // Read every accepted definition and build its frames; the trace records what is read.
     Trace trace;
-    trace.Open((Form1 ? Form1->ProgramDir : std::string()) + "COM.LOG");
+    trace.Open(Current_Settings().ProgramDir + "COM.LOG");
     std::vector<Definition_Frames> definitions;
     std::vector<std::string> shownNames;
     if (batch) trace.Line("Batch Filename: " + File_Name(current) + "\r\n");
     int accepted = 0;
     for (int i = 0; i < entries; ++i)
-        if (SendMDB->Entry_State[static_cast<std::size_t>(i)] == 1) ++accepted;
+        if (RAD.Batch_Entry_State[static_cast<std::size_t>(i)] == 1) ++accepted;
     trace.Line(Sprintf("Anzahl MDFs: %d\r\n", accepted));
     for (int i = 0; i < entries; ++i) {
         const std::string& path = RAD.MDF_Path_List[static_cast<std::size_t>(i)];
         trace.Line(Sprintf("MDF(%d): %s\r\n", i, path.c_str()));
-        if (SendMDB->Entry_State[static_cast<std::size_t>(i)] != 1) continue;
+        if (RAD.Batch_Entry_State[static_cast<std::size_t>(i)] != 1) continue;
         // A missing or unsendable definition ends the transfer before anything is announced.
         if (!FileStore.safe_exists(kFileContext, Host_Path(path))) {
             Transfer_Refusal = batch ? kMissingBatchEntryText : kMissingDefinitionText;
@@ -745,9 +733,7 @@ bool TUtility::Transfer_MBF() {
         StepText = text;
         ++StepCount;
         const std::string shown = Sprintf(" %d:%s", StepCount, text.c_str());
-        Queue([shown] {
-            if (SendMDB) SendMDB->TransStat.SetCaption(shown);
-        });
+        Queue([s = ms, shown] { Events().Show(Instrument_View::Transfer_Step, s, {shown, {}, 0}); });
     };
 
     bool ok;
@@ -764,9 +750,7 @@ bool TUtility::Transfer_MBF() {
         }
         for (std::size_t d = 0; ok && d < definitions.size(); ++d) {
             const std::string shown = shownNames[d];
-            Queue([shown] {
-                if (SendMDB) SendMDB->ProcMDFile.SetCaption(shown);
-            });
+            Queue([s = ms, shown] { Events().Show(Instrument_View::Transfer_File, s, {shown, {}, 0}); });
             const Definition_Frames& def = definitions[d];
             for (std::size_t k = 0; ok && k < def.frames.size(); ++k) {
                 if (!def.steps[k].empty()) step(def.steps[k]);
@@ -780,9 +764,7 @@ bool TUtility::Transfer_MBF() {
             }
         }
     }
-    Queue([] {
-        if (SendMDB) SendMDB->TransStat.SetCaption("");
-    });
+    Queue([s = ms] { Events().Show(Instrument_View::Transfer_Step, s, {"", {}, 0}); });
     if (!ok) Fail("TUtility::Transfer_MBF");
     return true;
 }

@@ -8,7 +8,6 @@
 #include "acquisition/TUtility.h"
 #include "files/CalibrationResults.h"
 #include "link/Radiometer.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ Calibration_Results TUtility::Log_Results(int slot) {
     r.Rec2_Channels = RAD.Rec2_Channels[s];
     std::copy_n(RAD.Rec1_Frequencies[s], R::ReceiverChannels, r.Rec1_Frequencies.begin());
     std::copy_n(RAD.Rec2_Frequencies[s], R::ReceiverChannels, r.Rec2_Frequencies.begin());
-    r.On_Spectrum = TBLinesWin.Spectrum_Available != 0 && Calib_On_Spectrum();
+    r.On_Spectrum = RAD.Spectrum_Available != 0 && Calib_On_Spectrum();
     r.Spectrum_Channels = RAD.Spectrum_Channels;
     std::copy_n(RAD.Spectrum_Frequencies, R::Channels, r.Spectrum_Frequencies.begin());
     r.To_Spectrum = &Interpolate_Calib_Spectrum;

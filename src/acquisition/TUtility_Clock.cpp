@@ -7,30 +7,22 @@
 #include "acquisition/PayloadReader.h"
 #include "acquisition/SampleMoment.h"
 #include "acquisition/TUtility.h"
-#include "base/PositionText.h"
-#include "base/TextFormat.h"
 #include "files/Files.h"
+#include "link/InstrumentEvents.h"
+#include "link/LinkClock.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
 #include "platform/Clock.h"
-#include "retrieval/editor/TMatrixFile.h"
-#include "shell/Diagrams.h"
-#include "shell/TForm1.h"
-#include "shell/TWarning.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
 namespace {
 
-// Entries of the main window's text table.
-constexpr int kNoRain = 69, kRaining = 70, kNoGPS = 74, kMasterAziTimeout = 565, kSlaveAziTimeout = 566;
-constexpr int kElAzFormat = 17;
 // The raw detector tables hold master and slave channels together.
 constexpr int kMaxDetectorChannels = 100;
 
 using acquisition::Moment;
 using acquisition::Split;
-using acquisition::Time_And_Date;
 
 }  // namespace
 
@@ -53,7 +45,7 @@ void TUtility::Synchronize_Host_Clock() {
     }
     if (!RAD.Connected || !Get_Radiometer_Time()) return;
     const Moment m = Split(RAD.Radiometer_Time[static_cast<std::size_t>(ms)]);
-    TForm1::Set_Host_Clock(m.year, m.month, m.day, m.hour, m.minute, m.second);
+    Set_Host_Clock(m.year, m.month, m.day, m.hour, m.minute, m.second);
 }
 
 void TUtility::Send_UTC_Time() {
@@ -115,73 +107,16 @@ bool TUtility::Read_Group(const std::uint8_t* reply, int length, std::size_t s) 
     return p.Ok();
 }
 
+// The slot's transfer indicator lit while the group status is read; the window also hands the
+// temperature unit of its selection to RAD at this moment.
 void TUtility::Group_Started() {
-    if (!Form1) return;
-    plat::Panel& p = ms == 0 ? Form1->OnlineTransActive_M : Form1->OnlineTransActive_S;
-    p.SetColor(plat::colors::Green);
-    p.Repaint();
-    RAD.Temperature_Unit = Form1->CombMTemp.ItemIndex();
+    Events().Show(Instrument_View::Group_Started, ms);
 }
 
+// The group status on the monitor panels (the window reads RAD's fields and this thread's group
+// members while the thread, or the TCP client that stored them, waits).
 void TUtility::Show_Group() {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    const std::size_t s = static_cast<std::size_t>(ms);
-    auto pick = [this](plat::Label& master, plat::Label& slave) -> plat::Label& {
-        return ms == 0 ? master : slave;
-    };
-    const Moment t = Split(RAD.Radiometer_Time[s]);
-    if (ms == 0) {
-        f.RadTime2.SetCaption(Sprintf("%02d:%02d:%02d", t.hour, t.minute, t.second));
-        f.RadDate2.SetCaption(Sprintf("%02d-%02d-%d", t.day, t.month, t.year));
-    }
-    pick(f.RadDate, f.RadDate_S).SetCaption(Time_And_Date(RAD.Radiometer_Time[s]));
-    pick(f.MRain, f.SRain).SetCaption(f.TextTable[RAD.Rain_Flag[s] ? kRaining : kNoRain]);
-    if (ms == 0) f.IRF.SetColor(RAD.Rain_Flag[s] ? plat::colors::Blue : plat::colors::White);
-    const std::string elevation = Sprintf("%-.2f°", RAD.Elevation[s]);
-    pick(f.MElev, f.SElev).SetCaption(elevation);
-    if (ms == 0) f.IElev.SetCaption(elevation);
-    pick(f.MElevIR, f.SElevIR).SetCaption(Sprintf("%-.1f°", RAD.IRR_Elevation[s]));
-    if (!RAD.AzimuthDriveEnabled) {
-        const std::string azimuth = Sprintf("%-.2f°", RAD.Azimuth[s]);
-        pick(f.MAzi, f.SAzi).SetCaption(azimuth);
-        if (ms == 0) f.IAzi.SetCaption(azimuth);
-    }
-    if (ms == 0)
-        f.ElAz.SetCaption(
-            Sprintf(f.FormatTexts[kElAzFormat].c_str(), RAD.Elevation[0], 360.0f - RAD.Azimuth[0]));
-    if (RAD.Azi_Drive_Timeout[s] && Warning) {
-        Warning->OpenLogFileBut.Hide();
-        Warning->show_Warning(f.TextTable[ms == 0 ? kMasterAziTimeout : kSlaveAziTimeout]);
-    }
-    if (GroupMask & 0x01) RAD.Show_Receiver_Temperatures(ms);
-    if (GroupMask & 0x02) RAD.Show_Met_Values(ms);
-    pick(f.MADOMCap, f.SLDOMCap).SetCaption(Sprintf("%d", RAD.Flash_Free[s]));
-    f.Check_Flash_Memory(RAD.Flash_Free[s]);
-    if (RAD.IRR_Fitted[s] > 0) {
-        std::string text;
-        Diagrams::format_Temperature(RAD.Temperature_Unit, IRTemperature[0] + 273.15f, text);
-        pick(f.IRTemp, f.IRTemp_S).SetCaption(text);
-        if (IRCount > 1) {
-            Diagrams::format_Temperature(RAD.Temperature_Unit, IRTemperature[1] + 273.15f, text);
-            pick(f.IR2Temp_M, f.IR2Temp_S).SetCaption(text);
-        }
-    }
-    plat::Panel& indicator = ms == 0 ? f.OnlineTransActive_M : f.OnlineTransActive_S;
-    indicator.SetColor(plat::colors::Black);
-    indicator.Repaint();
-    if (RAD.GPS_Fix_Time[s] == 0) {
-        (ms == 0 ? f.GPSPos_M : f.GPSPos_S).SetCaption("---------");
-    } else {
-        (ms == 0 ? f.GPSPos_M : f.GPSPos_S)
-            .SetCaption(position_text::Both(RAD.GPS_Latitude[s], RAD.GPS_Longitude[s]));
-        (ms == 0 ? f.UpdatePos_M : f.UpdatePos_S).SetCaption(Time_And_Date(RAD.GPS_Fix_Time[s]));
-    }
-    (ms == 0 ? f.UpdateSync_M : f.UpdateSync_S)
-        .SetCaption(RAD.Time_Sync_Time[s] == 0 ? std::string("---------")
-                                               : Time_And_Date(RAD.Time_Sync_Time[s]));
-    const std::int32_t gps = RAD.GPS_Status[s];
-    if (gps >= 0 && gps <= 2) (ms == 0 ? f.GPSStatus : f.GPSStatus_S).SetCaption(f.TextTable[kNoGPS + gps]);
+    Events().Show(Instrument_View::Group, ms);
 }
 
 void TUtility::get_GPS_satellite_positions() {
@@ -226,38 +161,17 @@ void TUtility::get_GPS_satellite_positions() {
     Synchronize([this] { Show_Satellite_Window(); });
 }
 
-namespace {
-// The satellite list under a heading in the text window.
-void Add_Satellite_Lines(plat::Memo& m, const char* heading) {
-    m.AddLine(heading);
-    m.AddLine(Sprintf("Number of GPS Satellites: %d", RAD.GPS_Sat_Count));
-    for (int i = 0; i < RAD.GPS_Sat_Count && i < Radiometer::MaxSatellites; ++i)
-        m.AddLine(Sprintf("Satno.:%d, Elevation: %-.1f°, Azimuth: %-.1f°", RAD.GPS_Sat_Number[i],
-                          RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Azimuth[i]));
-}
-}  // namespace
-
+// The satellite lists in the text window (it reads RAD's list while this thread waits).
 void TUtility::Show_GPS_Satellites() {
-    if (!MatrixFile) return;
-    plat::Memo& m = MatrixFile->MatrixEditor;
-    m.Clear();
-    Add_Satellite_Lines(
-        m, RAD.GPS_Sat_Valid == 2
-               ? "<<<<<<<<<<<<<GPS satellite positions read from GPS clock (not valid)>>>>>>>>>>>>>"
-               : "<<<<<<<<<<<<<<<GPS satellite positions read from GPS clock (valid)>>>>>>>>>>>>>>>");
+    Events().Show(Instrument_View::GPS_Satellites, ms);
 }
 
 void TUtility::Show_RINEX_Satellites() {
-    if (MatrixFile)
-        Add_Satellite_Lines(
-            MatrixFile->MatrixEditor,
-            "<<<<<<<<<<<<<<<<<<<<Satellite positions read from RINEX file>>>>>>>>>>>>>>>>>>>>>");
+    Events().Show(Instrument_View::RINEX_Satellites, ms);
 }
 
 void TUtility::Show_Satellite_Window() {
-    if (!MatrixFile) return;
-    MatrixFile->SetCaption("GPS Satellite Locations");
-    MatrixFile->Show();
+    Events().Show(Instrument_View::Satellite_Window, ms);
 }
 
 void TUtility::Get_Alpha_DelT() {

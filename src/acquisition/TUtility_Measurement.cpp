@@ -7,15 +7,16 @@
 
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "base/TextTable.h"
+#include "link/InstrumentEvents.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
-#include "shell/TForm1.h"
 
 namespace {
 
-// Entry of the default text table with the single-definition batch name.
+// Entry of the text table with the single-definition batch name.
 constexpr int kSingleDefinitionText = 645;
 constexpr const char* kSingleDefinition = "No Batch (single MDF)";
 
@@ -57,11 +58,7 @@ void TUtility::Poll_Measurement_Status() {
 }
 
 void TUtility::Update_Status_Display() {
-    if (!Form1) return;
-    if (ms == 0)
-        Form1->Update_Measurement_Status(RAD.Operation_Mode[0]);
-    else
-        Form1->Show_Operation_Mode();
+    Events().Show(Instrument_View::Measurement_Mode, ms);
 }
 
 void TUtility::Send_GPS_Position() {
@@ -98,7 +95,9 @@ void TUtility::End_Measurement() {
     const int slot = ms;
     const bool confirmed = o == Outcome::Done;
     Synchronize([slot, confirmed] {
-        if (Form1) Form1->Measurement_End_Confirmed(slot, confirmed);
+        Events().Request(
+            confirmed ? Window_Request::Measurement_End_Confirmed : Window_Request::Measurement_End_Refused,
+            slot, {});
     });
 }
 
@@ -108,54 +107,42 @@ void TUtility::Confirm_Termination() {
 }
 
 void TUtility::Receive_MDF_List() {
-    const Outcome o = Exchange(
-        {"TUtility::Receive_MDF_List", 74, Tcp::Waits}, Payload("F8"),
-        [this](const std::uint8_t* reply, int length) {
-            PayloadReader r(reply, length);
-            const int count = r.U8();
-            if (!r.Ok()) return false;
-            // A list longer than the name table is refused whole, never stored beyond it.
-            if (count > Radiometer::BatchCapacity) return false;
-            if (count == 0) {
-                RAD.MDF_List_Count = 0;
-                return true;
-            }
-            std::vector<std::string> names;
-            for (int i = 0; i < count; ++i) names.push_back(r.Text());
-            const std::string batch = r.Text();
-            if (!r.Ok()) return false;
-            RAD.MDF_List_Count = count;
-            for (int i = 0; i < count; ++i)
-                RAD.Valid_MDF_Names[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(i)];
-            if (batch == kSingleDefinition) {
-                ReceivedBatchName = Form1 ? Form1->TextTable[kSingleDefinitionText] : batch;
-                RAD.Running_Batch_Name.Set(RAD.Valid_MDF_Names[0]);
-            } else {
-                ReceivedBatchName = batch;
-                RAD.Running_Batch_Name.Set(batch);
-            }
-            return true;
-        });
+    const Outcome o = Exchange({"TUtility::Receive_MDF_List", 74, Tcp::Waits}, Payload("F8"),
+                               [this](const std::uint8_t* reply, int length) {
+                                   PayloadReader r(reply, length);
+                                   const int count = r.U8();
+                                   if (!r.Ok()) return false;
+                                   // A list longer than the name table is refused whole, never stored beyond
+                                   // it.
+                                   if (count > Radiometer::BatchCapacity) return false;
+                                   if (count == 0) {
+                                       RAD.MDF_List_Count = 0;
+                                       return true;
+                                   }
+                                   std::vector<std::string> names;
+                                   for (int i = 0; i < count; ++i) names.push_back(r.Text());
+                                   const std::string batch = r.Text();
+                                   if (!r.Ok()) return false;
+                                   RAD.MDF_List_Count = count;
+                                   for (int i = 0; i < count; ++i)
+                                       RAD.Valid_MDF_Names[static_cast<std::size_t>(i)] =
+                                           names[static_cast<std::size_t>(i)];
+                                   if (batch == kSingleDefinition) {
+                                       ReceivedBatchName = Program_Text(kSingleDefinitionText);
+                                       RAD.Running_Batch_Name.Set(RAD.Valid_MDF_Names[0]);
+                                   } else {
+                                       ReceivedBatchName = batch;
+                                       RAD.Running_Batch_Name.Set(batch);
+                                   }
+                                   return true;
+                               });
     if (o == Outcome::Done) Synchronize([this] { Show_MDF_List(); });
 }
 
+// The main window's definition lists and batch name (it reads RAD's list and ReceivedBatchName
+// while this thread waits).
 void TUtility::Show_MDF_List() {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    f.MDFList.ClearItems();
-    f.RetrievalList.ClearItems();
-    f.MDFs.ClearItems();
-    const int count = std::clamp(RAD.MDF_List_Count, 0, Radiometer::BatchCapacity);
-    for (int i = 0; i < count; ++i) {
-        const std::string& name = RAD.Valid_MDF_Names[static_cast<std::size_t>(i)];
-        f.MDFList.AddItem(name);
-        f.MDFs.AddItem(name.size() > 20 ? name.substr(0, 18) + "." : name);
-    }
-    if (count != 0) {
-        f.MDFList.SetItemIndex(0);
-        f.MDFs.SetItemIndex(0);
-    }
-    f.BatchName.SetCaption(ReceivedBatchName);
+    Events().Show(Instrument_View::MDF_List, ms);
 }
 
 void TUtility::Start_Internal_Elevation_Movement(float angle) {

@@ -9,14 +9,15 @@
 #include <span>
 
 #include "acquisition/TUtility.h"
-#include "base/TextFormat.h"
+#include "base/Notices.h"
+#include "base/ProgramSettings.h"
+#include "base/TextTable.h"
 #include "files/Files.h"
+#include "link/InstrumentEvents.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -26,12 +27,11 @@ namespace {
 constexpr std::int64_t kReloadSeconds = 3600;
 // Satellite numbers the tracking knows.
 constexpr int kSatelliteNumbers = 100;
-// Entries of the main window's text and format tables.
-constexpr int kNoRINEXText = 346, kInvalidRINEXText = 347, kTrackingText = 204, kSatValidText = 206;
-constexpr int kSatelliteFormat = 16;
+// Entries of the program's text table.
+constexpr int kNoRINEXText = 346, kInvalidRINEXText = 347;
 
 std::string Tracking_Dir() {
-    return (Form1 ? Form1->ProgramDir : std::string()) + "Tracking/";
+    return Current_Settings().ProgramDir + "Tracking/";
 }
 
 using payload::Put_Angle;
@@ -158,37 +158,25 @@ void TUtility::Terminate_MDF() {
     Exchange({"Terminate_MDF", 82, Tcp::Waits}, Payload("O5"));
 }
 
+// The navigation file's name on the main window: blank while a file is looked for, then the
+// name of the file found (the window reads NavFileName while this thread waits).
 void TUtility::Clear_Navigation_File() {
-    if (Form1) Form1->NavigationFile.SetCaption(" ");
+    Events().Show(Instrument_View::Navigation_File, ms, {" ", {}, 0});
 }
 
 void TUtility::Show_Navigation_File() {
-    if (Form1) Form1->NavigationFile.SetCaption(NavFileName);
+    Events().Show(Instrument_View::Navigation_File, ms, {NavFileName, {}, 0});
 }
 
 void TUtility::No_RINEX_File_Message() {
-    if (OKMess && Form1) OKMess->PMess(Form1->TextTable[kNoRINEXText]);
+    Tell(Notice_Kind::Notice, Program_Text(kNoRINEXText));
 }
 
 void TUtility::Invalid_RINEX_Message() {
-    if (OKMess && Form1) OKMess->PMess(Form1->TextTable[kInvalidRINEXText]);
+    Tell(Notice_Kind::Notice, Program_Text(kInvalidRINEXText));
 }
 
+// The satellites of RAD's list on the main window, with the activity panel set to tracking.
 void TUtility::Show_Tracked_Satellites() {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    f.SatInfo.ClearItems();
-    f.SatInfo.AddItem(f.TextTable[kSatValidText]);
-    const int c = std::clamp(RAD.GPS_Sat_Count, 0, Radiometer::MaxSatellites);
-    for (int i = 0; i < c; ++i)
-        f.SatInfo.AddItem(Sprintf(f.FormatTexts[kSatelliteFormat].c_str(), RAD.GPS_Sat_Number[i],
-                                  RAD.GPS_Sat_Elevation[i], RAD.GPS_Sat_Azimuth[i]));
-    f.SatInfo.SetItemIndex(0);
-    plat::Panel& a = f.Activity;
-    a.SetColor(plat::colors::Red);
-    plat::Font font = a.GetFont();
-    font.Color = plat::colors::Yellow;
-    a.SetFont(font);
-    a.SetCaption(f.TextTable[kTrackingText]);
-    a.Repaint();
+    Events().Show(Instrument_View::Tracked_Satellites, ms);
 }

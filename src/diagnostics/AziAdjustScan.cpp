@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "acquisition/AstroPositions.h"
 #include "acquisition/PayloadReader.h"
 #include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
-#include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/PayloadWriter.h"

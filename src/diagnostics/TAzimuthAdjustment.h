@@ -12,6 +12,7 @@
 
 #include "diagnostics/AzimuthScanChart.h"
 #include "diagnostics/HeldActions.h"
+#include "link/Radiometer.h"
 #include "platform/Action.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
@@ -123,7 +124,8 @@ class TAzimuthAdjustment : public plat::Form {
     // Set by CANCEL, read and cleared by the scan thread.
     std::atomic<bool> Cancel_Requested{false};
     // The Sun's position last computed by the utility thread, which writes it from its own thread.
-    std::atomic<float> Sun_Elevation{0.0f}, Sun_Azimuth{0.0f};
+    std::atomic<float>& Sun_Elevation = RAD.Sun_Elevation;
+    std::atomic<float>& Sun_Azimuth = RAD.Sun_Azimuth;
 
     void FormShow();
     void FormClose();

@@ -85,6 +85,10 @@ enum class Instrument_View : std::uint16_t {
     // (reserved for the data-package, positioning and slave threads: append here)
 
     // (reserved for the utility thread: append here)
+    Measurement_Mode,  // index slot: the master's measurement status, the slave's operation mode
+    GPS_Satellites,    // the GPS clock's satellite list in the text window
+    RINEX_Satellites,  // the list computed from the navigation file, below it
+    Satellite_Window,  // the text window shown with the lists
 
     // ---- tcp
     Tcp_Azimuth_State,

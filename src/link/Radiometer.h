@@ -598,6 +598,18 @@ class Radiometer {
     // (the data-package, positioning and slave threads)
 
     // (the utility thread)
+    // Set while the instrument measures the spectrum channel set itself (the spectrum chart then
+    // shows the measured spectrum; the calibration log and level 2 take the spectrum channels).
+    std::uint8_t Spectrum_Available = 0;
+    // The Sun's position last computed by the utility thread, which writes it from its own thread
+    // (the azimuth adjustment's scan reads it).
+    std::atomic<float> Sun_Elevation{0.0f}, Sun_Azimuth{0.0f};
+    // The batch the send dialog has checked, for the transfer of utility code 33: the file chosen
+    // (the batch name comes from it), per batch entry 1 passed and 0 rejected, and the count of
+    // accepted entries.
+    std::string Batch_Current_File;
+    std::array<std::int32_t, 200> Batch_Entry_State{};
+    std::int32_t Batch_Valid_Count = 0;
 
   private:
     bool Send_Frame_6Wire(int ms, const std::uint8_t* payload, int length);

@@ -155,6 +155,7 @@ void TMeasDef::Connect_Handlers() {
 }
 
 TMeasDef::~TMeasDef() {
+    if (&Definition_Retrievals() == this) Use_Definition_Retrievals(nullptr);
     for (plat::Control* c : std::initializer_list<plat::Control*>{&BatchFileLB, &BatchFileLB2, &Trash})
         plat::dragdrop::Forget(c);
 }

@@ -70,6 +70,7 @@ const std::vector<std::string>& TMeasDef::Scan_Object_Items() {
 }
 
 TMeasDef::TMeasDef() {
+    Use_Definition_Retrievals(this);
     Bind_Configuration_Settings();
     SetCaption("Definition of Measurement and Calibration Parameters");
     SetClientSize(692, 594);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "link/Radiometer.h"
 #include "platform/Action.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -48,10 +49,11 @@ class TSendMDB : public plat::Form {
 
     // The file being processed: upper case when chosen in the file dialog, as listed when dragged
     // from the directory list. The transfer takes the batch name from it.
-    std::string Current_File;
+    std::string& Current_File = RAD.Batch_Current_File;
     std::int32_t Batch_Loaded = 0;
-    std::array<std::int32_t, 200> Entry_State{};  // per batch entry: 1 passed, 0 rejected
-    std::int32_t Valid_Count = 0;
+    std::array<std::int32_t, 200>& Entry_State =
+        RAD.Batch_Entry_State;  // per batch entry: 1 passed, 0 rejected
+    std::int32_t& Valid_Count = RAD.Batch_Valid_Count;
     // The reading of the last batch stopped at a definition file that does not exist.
     bool Batch_Aborted = false;
 

@@ -21,3 +21,10 @@ class MeasDef_Retrievals : public Retrieval_Owner {
     // while the windows of the main thread may evaluate it.
     plat::CriticalSection SetLock;
 };
+
+// The definition retrieval set in force: the measurement definition window's once it is made
+// (it installs itself), else one of its own, which loads the same files. A batch transfer loads
+// it on the utility thread.
+MeasDef_Retrievals& Definition_Retrievals();
+// nullptr: back to the set of its own.
+void Use_Definition_Retrievals(MeasDef_Retrievals* set);

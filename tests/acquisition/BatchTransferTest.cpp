@@ -14,6 +14,7 @@
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TcpTestSupport.h"
 
 namespace {
@@ -617,6 +618,73 @@ TEST_F(BatchTransferTest, OverTheNetworkTheWholeBatchIsOneConfirmedRequest) {
     EXPECT_EQ(link.server.Codes().back(), 106);
     EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
     EXPECT_EQ(ErrorWindowRoutine(), "TUtility::Transfer_MBF()");
+}
+
+// The transfer shows through the instrument's events, in the order the send dialog and the main
+// window were written: the lists emptied, each step and each definition's name as it goes out,
+// the step label cleared, and the end; a batch given up raises no end. The thread writes neither
+// window itself.
+TEST_F(BatchTransferTest, TheTransferShowsItsStepsAndItsEndThroughTheEvents) {
+    struct Case {
+        const char* second;  // the second entry of the batch
+        bool callerWaits;
+        std::vector<std::string> files;  // the names shown, in order
+        bool ended;
+    };
+    const Case cases[] = {
+        {"B.MDF", false, {"A.MDF", "B.MDF"}, true},
+        {"B.MDF", true, {"A.MDF", "B.MDF"}, true},
+        {"GONE.MDF", true, {}, false},
+    };
+    Definition d;
+    Write_Definition(Path("A.MDF"), d);
+    Write_Definition(Path("B.MDF"), d);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.second) + (c.callerWaits ? " waited for" : ""));
+        Batch(Path("TWO.MBF"), {{Path("A.MDF"), 1}, {Path(c.second), 1}});
+        SendMDB->TransStat.SetCaption("unchanged");
+        Form1->LaunchMeasurement.SetEnabled(false);
+        std::vector<bool> told;
+        if (c.callerWaits) TUtility::Batch_Done = [&told](bool sent) { told.push_back(sent); };
+        testsupport::Recording_Instrument_Events recorded;
+        ASSERT_TRUE(Run(33));
+        TUtility::Batch_Done = nullptr;
+        std::vector<testsupport::Recorded_Instrument_Events::Shown> views;
+        {
+            std::lock_guard<std::mutex> lock(recorded->Lock);
+            views = recorded->Views;
+        }
+        ASSERT_FALSE(views.empty());
+        EXPECT_EQ(views.front().View, Instrument_View::MDF_List_Cleared);
+        std::vector<std::string> files, steps;
+        for (const auto& v : views) {
+            if (v.View == Instrument_View::Transfer_File) files.push_back(v.Text);
+            if (v.View == Instrument_View::Transfer_Step) steps.push_back(v.Text);
+        }
+        EXPECT_EQ(files, c.files);
+        if (c.ended) {
+            ASSERT_GE(views.size(), 3u);
+            EXPECT_EQ(views.back().View, Instrument_View::Batch_Sent);
+            EXPECT_EQ(views.back().Bits, c.callerWaits ? 1 : 0);
+            // The steps count up from the announcement; the label is cleared once all went out.
+            ASSERT_GE(steps.size(), 2u);
+            EXPECT_EQ(steps.front(), " 1:AnzMDFs");
+            EXPECT_EQ(steps[1].rfind(" 2:", 0), 0u) << steps[1];
+            EXPECT_EQ(steps.back(), "");
+            EXPECT_EQ(views[views.size() - 2].View, Instrument_View::Transfer_Step);
+        } else {
+            EXPECT_TRUE(steps.empty());
+            EXPECT_EQ(Inst().CommandLetters().find("J7"), std::string::npos);
+        }
+        if (c.callerWaits) {
+            EXPECT_EQ(told, std::vector<bool>{c.ended});
+        }
+        EXPECT_EQ(SendMDB->TransStat.Caption(), "unchanged");
+        EXPECT_FALSE(Form1->LaunchMeasurement.Enabled());
+        if (OKMess) OKMess->Close();
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Commands.clear();
+    }
 }
 
 }  // namespace

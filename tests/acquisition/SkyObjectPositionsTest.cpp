@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/AstroPositions.h"
 #include "base/TextFormat.h"
-#include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "platform/Clock.h"
 #include "support/AstroReference.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/AstroPositions.h"
+#include "acquisition/AstroPositions.h"
 #include "link/Radiometer.h"
 #include "platform/Clock.h"
 #include "support/AstroReference.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/AstroPositions.h"
 #include "base/TextFormat.h"
-#include "diagnostics/AstroPositions.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"

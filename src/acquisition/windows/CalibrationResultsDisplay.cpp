@@ -1,11 +1,13 @@
 // The calibration-results window as the utility worker fills it: the calibration stored on the
 // radiometer in the first group, the results of its latest calibration in the second, and the
-// codes that read them and show the window. The TCP client runs the same displays after it has
-// stored the replies itself.
+// window shown with both groups or with the first alone. Runs on the main thread while the
+// utility thread of the slot waits.
 #include <algorithm>
 #include <string>
 
 #include "acquisition/TUtility.h"
+#include "acquisition/windows/UtilityDisplay.h"
+#include "base/SampleTime.h"
 #include "base/TextFormat.h"
 #include "calibration/TAbsCal.h"
 #include "calibration/TCalRes.h"
@@ -53,7 +55,7 @@ const std::string& Model_Name(std::size_t s) {
 
 std::string Date_Time(std::int32_t time) {
     int year, month, day, hour, minute, second;
-    TForm1::Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(time, year, month, day, hour, minute, second);
     return Sprintf("%02d-%02d-%d  %02d:%02d:%02d", day, month, year, hour, minute, second);
 }
 
@@ -116,26 +118,13 @@ void Fill_Group(bool newGroup, std::size_t s, const Formats& f) {
 
 }  // namespace
 
-// ---- Codes 28 and 29
+// ---- Handlers of the utility thread's calibration views (index: the slot)
 
-void TUtility::Get_Calibration_Results() {
-    const bool stored = Get_Calib_Data();
-    const bool latest = Get_New_Calib_Data();
-    // After a failed read the window would pass old values off as the radiometer's.
-    if (stored && latest) Synchronize([this] { Show_Calibration_Results(); });
-}
-
-void TUtility::Show_Current_Calibration() {
-    if (Get_Calib_Data()) Synchronize([this] { Open_Calibration_Window(); });
-}
-
-// ---- Main-thread displays
-
-void TUtility::Show_Calib_Data() {
+void utility_display::Show_Calib_Data(int slot, const View_Values&) {
     if (!CalRes || !Form1) return;
-    const std::size_t s = static_cast<std::size_t>(ms);
+    const std::size_t s = static_cast<std::size_t>(slot);
     for (int r = 0; r < 2; ++r) Clear_Lists(CalRes->Receiver(false, r));
-    switch (CalDataState) {
+    switch (RAD.Utility[s]->CalDataState) {
         case 1:
             CalRes->SetCaption(Form1->TextTable[kResultsCaptionText] + Model_Name(s));
             Fill_Group(false, s, kStoredFormats);
@@ -151,15 +140,15 @@ void TUtility::Show_Calib_Data() {
     }
 }
 
-void TUtility::Show_New_Calib_Data() {
+void utility_display::Show_New_Calib_Data(int slot, const View_Values&) {
     if (!CalRes || !Form1) return;
-    const std::size_t s = static_cast<std::size_t>(ms);
+    const std::size_t s = static_cast<std::size_t>(slot);
     for (int r = 0; r < 2; ++r) Clear_Lists(CalRes->Receiver(true, r));
-    CalRes->SetCaption("Calibration Results: " + Model_Name(s) + (ms == 0 ? " (Master)" : " (Slave)"));
+    CalRes->SetCaption("Calibration Results: " + Model_Name(s) + (slot == 0 ? " (Master)" : " (Slave)"));
     Fill_Group(true, s, kNewFormats);
 }
 
-void TUtility::Show_Calibration_Results() {
+void utility_display::Show_Calibration_Results(int, const View_Values&) {
     if (!CalRes || !Form1) return;
     CalRes->NewCal.Show();
     CalRes->Set_Fixed_Height(TCalRes::BothGroupsHeight);
@@ -168,9 +157,9 @@ void TUtility::Show_Calibration_Results() {
     CalRes->ShowForm();
 }
 
-void TUtility::Open_Calibration_Window() {
+void utility_display::Open_Calibration_Window(int slot, const View_Values&) {
     if (!CalRes || !Form1) return;
-    if (CalDataState == 0) {
+    if (RAD.Utility[static_cast<std::size_t>(slot)]->CalDataState == 0) {
         if (OKMess) OKMess->PMess(Form1->TextTable[kNoFileText]);
         return;
     }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "link/Radiometer.h"
+
 namespace plat {
 class Canvas;
 }
@@ -43,7 +45,7 @@ class TBLines {
 
     // Set while the instrument measures the spectrum channel set itself (the spectrum is then the
     // measured one, drawn in blue, and the measured channels lose their crosses).
-    std::uint8_t Spectrum_Available = 0;
+    std::uint8_t& Spectrum_Available = RAD.Spectrum_Available;
     // While 1, the value axes are redrawn even when their range has not changed.
     std::uint8_t ForceAxisRedraw = 0;
 

@@ -1,4 +1,4 @@
-#include "diagnostics/AstroPositions.h"
+#include "acquisition/AstroPositions.h"
 
 #include <cmath>
 
