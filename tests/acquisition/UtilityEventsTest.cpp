@@ -4,7 +4,8 @@
 // window's answer, not read off the window by the thread.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -53,47 +54,51 @@ TEST_F(UtilityEventsTest, TheGroupStatusLightsTheIndicatorBeforeTheExchangeAndSh
     EXPECT_EQ(Form1->MRain.Caption(), "unchanged");
 }
 
-TEST_F(UtilityEventsTest, TheSkyTippingPeriodCarriesTheThresholdsTheWindowFilledIn) {
-    Form1->R1LinCorEdit.SetText("0.1");  // the window's edits are not read by the thread
-    Recorder recorded;
-    recorded->Fill = [](Parameter_Set set, int slot) {
-        if (set != Parameter_Set::Sky_Tip || slot != 0) return;
-        const float thresholds[4] = {0.75f, 0.5f, 1.25f, 2.5f};
-        std::memcpy(RAD.SkyTip_Thresholds, thresholds, sizeof thresholds);
-        RAD.SkyTip_Not_Daytime = 1;
+// The period goes out with the thresholds and the daytime switch the window's answer filled into
+// RAD at the command's moment; without an answer (a run without windows) with those RAD holds.
+// The thread itself reads no edit of the window.
+TEST_F(UtilityEventsTest, TheSkyTippingPeriodCarriesTheThresholdsFilledIntoRad) {
+    struct Case {
+        bool windowAnswers;
+        std::array<float, 4> sent;
+        std::uint8_t notDaytime;
     };
+    const Case cases[] = {{true, {0.75f, 0.5f, 1.25f, 2.5f}, 1}, {false, {0.25f, 0.5f, 4.0f, 8.0f}, 0}};
+    Form1->R1LinCorEdit.SetText("0.1");
     RAD.SkyTip_Period = 30;
-    ASSERT_TRUE(Run(25));
-    {
-        std::lock_guard<std::mutex> lock(recorded->Lock);
-        EXPECT_EQ(recorded->Filled,
-                  (std::vector<std::pair<Parameter_Set, int>>{{Parameter_Set::Sky_Tip, 0}}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowAnswers ? "filled by the window" : "no window");
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            Inst().Commands.clear();
+        }
+        RAD.SkyTip_Not_Daytime = 0;
+        const std::array<float, 4> held = c.windowAnswers ? std::array<float, 4>{} : c.sent;
+        std::copy(held.begin(), held.end(), RAD.SkyTip_Thresholds);
+        Recorder recorded;
+        if (c.windowAnswers)
+            recorded->Fill = [&c](Parameter_Set set, int slot) {
+                if (set != Parameter_Set::Sky_Tip || slot != 0) return;
+                std::copy(c.sent.begin(), c.sent.end(), RAD.SkyTip_Thresholds);
+                RAD.SkyTip_Not_Daytime = c.notDaytime;
+            };
+        ASSERT_TRUE(Run(25));
+        {
+            std::lock_guard<std::mutex> lock(recorded->Lock);
+            EXPECT_EQ(recorded->Filled,
+                      (std::vector<std::pair<Parameter_Set, int>>{{Parameter_Set::Sky_Tip, 0}}));
+        }
+        const auto sent = Inst().Received("FH");
+        ASSERT_EQ(sent.size(), 1u);
+        sim::Packer expected;
+        expected.u8('F').u8('H').i32(30);
+        for (float t : c.sent) expected.f32(t);
+        expected.u8(c.notDaytime);
+        EXPECT_EQ(sim::Hex(sent[0]), sim::Hex(expected.data));
     }
-    const auto sent = Inst().Received("FH");
-    ASSERT_EQ(sent.size(), 1u);
-    sim::Packer expected;
-    expected.u8('F').u8('H').i32(30).f32(0.75f).f32(0.5f).f32(1.25f).f32(2.5f).u8(1);
-    EXPECT_EQ(sim::Hex(sent[0]), sim::Hex(expected.data));
     RAD.SkyTip_Period = 0;
     RAD.SkyTip_Not_Daytime = 0;
-    std::memset(RAD.SkyTip_Thresholds, 0, sizeof RAD.SkyTip_Thresholds);
-}
-
-// Without an answer that fills them (a run without windows), the thresholds RAD holds go out.
-TEST_F(UtilityEventsTest, WithoutAWindowTheSkyTippingThresholdsOfRadAreSent) {
-    Recorder recorded;
-    const float thresholds[4] = {0.25f, 0.5f, 4.0f, 8.0f};
-    std::memcpy(RAD.SkyTip_Thresholds, thresholds, sizeof thresholds);
-    RAD.SkyTip_Not_Daytime = 0;
-    RAD.SkyTip_Period = 15;
-    ASSERT_TRUE(Run(25));
-    const auto sent = Inst().Received("FH");
-    ASSERT_EQ(sent.size(), 1u);
-    sim::Packer expected;
-    expected.u8('F').u8('H').i32(15).f32(0.25f).f32(0.5f).f32(4.0f).f32(8.0f).u8(0);
-    EXPECT_EQ(sim::Hex(sent[0]), sim::Hex(expected.data));
-    RAD.SkyTip_Period = 0;
-    std::memset(RAD.SkyTip_Thresholds, 0, sizeof RAD.SkyTip_Thresholds);
+    std::fill(std::begin(RAD.SkyTip_Thresholds), std::end(RAD.SkyTip_Thresholds), 0.0f);
 }
 
 TEST_F(UtilityEventsTest, TheEndOfAMeasurementIsConfirmedOnceTheRadiometerTookIt) {
