@@ -10,6 +10,7 @@
 #include "measdef/TProcAutoMDF.h"
 #include "platform/DragDrop.h"
 #include "platform/Files.h"
+#include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
@@ -208,6 +209,10 @@ TEST_F(SendDialog, EachDefinitionOfABatchIsCheckedAgainstTheInstrumentAndOnlyThe
     EXPECT_EQ(SendMDB->Entry_State[0], 1);
     EXPECT_EQ(SendMDB->Entry_State[1], 0);
     EXPECT_EQ(SendMDB->Entry_State[2], 0);
+    // The transfer of the utility thread reads the checked batch where the dialog left it.
+    EXPECT_EQ(RAD.Batch_Valid_Count, 1);
+    EXPECT_EQ(RAD.Batch_Entry_State[0], 1);
+    EXPECT_EQ(RAD.Batch_Current_File, dir + "RUN.MBF");
     EXPECT_EQ(RAD.MDF_List_Count, 3);
     EXPECT_EQ(RAD.Batch_Repetitions, 2);
     EXPECT_EQ(SendMDB->BatchFileName.Caption(), "RUN.MBF");
@@ -229,6 +234,13 @@ TEST_F(SendDialog, EachDefinitionOfABatchIsCheckedAgainstTheInstrumentAndOnlyThe
     EXPECT_EQ(SendMDB->CheckLB.Items(),
               std::vector<std::string>{"<<== MDF (ver.8.20) not compatible with host (ver.8.42)!"});
     EXPECT_EQ(SendMDB->Valid_Count, 0);
+}
+
+// A transfer loads the retrievals of its definitions into the definition window's set, the one
+// its retrieval lists and the transformation window evaluate.
+TEST_F(SendDialog, TheTransferLoadsRetrievalsIntoTheDefinitionWindowsSet) {
+    ASSERT_TRUE(MeasDef);
+    EXPECT_EQ(&Definition_Retrievals(), static_cast<MeasDef_Retrievals*>(MeasDef));
 }
 
 TEST_F(SendDialog, RetrievalFrequenciesMustBeChannelsOfTheMaster) {
