@@ -146,6 +146,20 @@ TEST_F(UtilityEventsTest, TheDefinitionListIsShownWithTheBatchNameOfTheProgramsT
     EXPECT_EQ(RAD.Running_Batch_Name.Get(), "A.MDF");
 }
 
+// The Sun's position is kept in RAD for the azimuth scan whether or not the adjustment window is
+// made; the window shows the positions through the view alone.
+TEST_F(UtilityEventsTest, TheSkyObjectsAreShownThroughTheViewAndTheSunIsKeptInRad) {
+    RAD.Sun_Elevation = -99.0f;
+    Recorder recorded;
+    ASSERT_TRUE(Run(3));
+    EXPECT_EQ(Views_Of(recorded),
+              (std::vector<std::pair<Instrument_View, int>>{{Instrument_View::Sky_Object_Positions, 0}}));
+    const TUtility& u = *RAD.Utility[0];
+    EXPECT_EQ(RAD.Sun_Elevation.load(), u.ObjElevation[0]);
+    EXPECT_EQ(RAD.Sun_Azimuth.load(), u.ObjAzimuth[0]);
+    EXPECT_NE(RAD.Sun_Elevation.load(), -99.0f);
+}
+
 class TrackingEventsTest : public UtilityEventsTest {
   protected:
     void SetUp() override {
