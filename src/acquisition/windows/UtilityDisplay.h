@@ -1,6 +1,7 @@
 // What the windows show for the utility thread of a slot: each function is the handler of one of
-// its views (index: the slot). They run on the main thread while the thread waits in its
-// synchronised call, so they read its results through RAD.Utility[slot] and RAD's fields.
+// its views (index: the slot). They run on the main thread; those of a synchronised call run while
+// the thread waits and read its results through RAD.Utility[slot] and RAD's fields, and the steps
+// of a batch transfer, which the thread queues without waiting, bring their text with them.
 #pragma once
 
 #include <string_view>
