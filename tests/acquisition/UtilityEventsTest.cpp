@@ -149,9 +149,15 @@ TEST_F(UtilityEventsTest, TheDefinitionListIsShownWithTheBatchNameOfTheProgramsT
 // The Sun's position is kept in RAD for the azimuth scan whether or not the adjustment window is
 // made; the window shows the positions through the view alone.
 TEST_F(UtilityEventsTest, TheSkyObjectsAreShownThroughTheViewAndTheSunIsKeptInRad) {
+    // At a station of its own: an earlier test may have left a position that is not a number.
+    const float latitude = RAD.GPS_Latitude[0], longitude = RAD.GPS_Longitude[0];
+    RAD.GPS_Latitude[0] = 50.5f;
+    RAD.GPS_Longitude[0] = 7.25f;
     RAD.Sun_Elevation = -99.0f;
     Recorder recorded;
     ASSERT_TRUE(Run(3));
+    RAD.GPS_Latitude[0] = latitude;
+    RAD.GPS_Longitude[0] = longitude;
     EXPECT_EQ(Views_Of(recorded),
               (std::vector<std::pair<Instrument_View, int>>{{Instrument_View::Sky_Object_Positions, 0}}));
     const TUtility& u = *RAD.Utility[0];
