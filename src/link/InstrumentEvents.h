@@ -51,6 +51,8 @@ enum class Instrument_View : std::uint16_t {
     Host_Azimuth_Port,
     Host_Azimuth_Position,
     // (reserved for the port scan and the connection: append here)
+    Host_Azimuth_Reference,
+    Host_Azimuth_Status,
 
     // (reserved for the radiometer commands: append here)
     Met_Values,             // index slot: the met read-outs of the main window, from RAD

@@ -575,6 +575,9 @@ class Radiometer {
 
     // ---- Data the windows kept before: each window keeps a reference of the same name
     // (the port scan and the connection)
+    // Per slot: the transfer window has read the radiometer's file list (cleared at each
+    // connection).
+    std::array<std::int32_t, 2> Transfer_Directory_Loaded{};
 
     // (the radiometer commands)
     // The sensor calibration as the radiometer last sent it, and the copy the diagnostics editor

@@ -2,13 +2,9 @@
 
 #include <cstring>
 
-#include "diagnostics/TDiag.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "link/windows/TCommunicationError.h"
-#include "link/windows/TConnStatus.h"
 #include "live/radiometric/BRTWindow.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
 TCollectResults::TCollectResults(bool createSuspended) {
@@ -76,7 +72,7 @@ void TCollectResults::Execute() {
     }
     plat::Sleep(100);
     if (master) Query_Measurement_Status();
-    Synchronize([this] { Show_Results(); });
+    Synchronize([] { Events().Show(Instrument_View::Connection_Results, 0); });
     RAD.CollectStarted = 0;
     // The thread ends by returning: asking itself to terminate would set the connection-done
     // events (its wake-up for a shut-down), and the next connection's collector would then go
@@ -105,7 +101,7 @@ int TCollectResults::Exchange(int slot, const std::function<std::vector<std::uin
     }
     if (ok) return 1;
     RoutineName = name;
-    Synchronize([this] { Show_Comm_Error(); });
+    Synchronize([this] { RAD.Report_Comm_Error(RoutineName); });
     return 0;
 }
 
@@ -167,55 +163,5 @@ int TCollectResults::Send_Operation_Mode(int slot, int role, int has_slave) {
 void TCollectResults::Query_Measurement_Status() {
     get_Measurement_Status(0);
     if (RAD.Slave_Connected) get_Measurement_Status(1);
-    Synchronize([this] { Show_Measurement_Status(); });
-}
-
-void TCollectResults::Show_Measurement_Status() {
-    Form1->Update_Measurement_Status(RAD.Operation_Mode[0]);
-    if (RAD.Slave_Connected) Form1->Show_Operation_Mode();
-}
-
-void TCollectResults::Show_Comm_Error() {
-    if (!CommunicationError) return;
-    std::int32_t idle = 0;
-    RAD.Com_Error_Countdown.compare_exchange_strong(idle, 2);
-    CommunicationError->RoutineName.SetCaption(RoutineName + "()");
-    CommunicationError->ShowForm();
-}
-
-void TCollectResults::Show_Results() {
-    // A reconnection after a lost device belongs to the communication-error window: a
-    // radiometer that does not answer yet is tried again there, without a message each time.
-    // A window not made yet has never started a reconnection.
-    if (TCommunicationError* e = CommunicationError.existing();
-        e && e->Reconnecting && !e->Reconnection_Done())
-        return;
-    TForm1& f = *Form1;
-    auto message = [](const std::string& text) {
-        if (OKMess) OKMess->PMess(text);
-    };
-    if (ConnStatus) ConnStatus->Close();
-    f.Fill_Frequency_Lists();
-    f.Redraw_All_Displays();
-    if (RAD.Slot_Connected[0]) {
-        if (RAD.Calibration_State[0] == 0) message(f.TextTable[338]);
-        if (RAD.Calibration_State[0] == 2) message(f.TextTable[339]);
-        if (Diag) Diag->IRR2SensGB_M.SetVisible(RAD.IRR2_Fitted[0] != 0);
-        if (RAD.Operation_Mode[0] != 0 && RAD.Operation_Mode[0] != 4) f.Resume_Running_Measurement();
-    } else {
-        message(f.TextTable[340]);
-        f.StatusBar1.SetPanelText(0, f.StatusBarPrefix[0] + f.TextTable[260], 260);
-        f.StatusBar1.SetPanelText(1, f.StatusBarPrefix[2] + f.TextTable[259], 259);
-    }
-    if (RAD.Slot_Connected[1]) {
-        if (RAD.Calibration_State[1] == 0) message(f.TextTable[341]);
-        if (RAD.Calibration_State[1] == 2) message(f.TextTable[342]);
-        if (Diag) Diag->IRR2SensGB_S.SetVisible(RAD.IRR2_Fitted[1] != 0);
-    }
-    if (RAD.ComPortNumber[1] > 0 && !RAD.Slot_Connected[1]) {
-        message(f.TextTable[343]);
-        f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[260], 260);
-        f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[259], 259);
-    }
-    if (Diag) Diag->Switch_To(0);
+    Synchronize([] { Events().Show(Instrument_View::Operation_Mode, 0); });
 }

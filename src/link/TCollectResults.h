@@ -23,10 +23,6 @@ class TCollectResults : public plat::Thread {
     int Send_Operation_Mode(int slot, int role, int has_slave);
 
     void Query_Measurement_Status();
-    // On the main thread.
-    void Show_Measurement_Status();
-    void Show_Results();
-    void Show_Comm_Error();
 
     std::string RoutineName;
     // Shut-down wakes the waits for the connections; the thread then ends without commands.
@@ -36,7 +32,7 @@ class TCollectResults : public plat::Thread {
     void Execute() override;
 
   private:
-    // One command exchange; failures show the communication-error window with the name.
+    // One command exchange; a failure reports the link's communication error with the name.
     int Exchange(int slot, const std::uint8_t* payload, int length, bool reply, const char* name);
     // The same with a payload built once the slot's line is taken.
     int Exchange(int slot, const std::function<std::vector<std::uint8_t>()>& build, bool reply,

@@ -1,15 +1,11 @@
 #include "link/TEstablishCOMs.h"
 
-#include "base/TextFormat.h"
-#include "calibration/TAbsCal.h"
-#include "diagnostics/TDiag.h"
-#include "diagnostics/THostAzimuth.h"
+#include "base/TextTable.h"
+#include "link/InstrumentEvents.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "link/windows/TConnStatus.h"
+#include "link/THostAzimuth.h"
 #include "link/windows/TDefComPorts.h"
-#include "shell/TAttention.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -20,10 +16,6 @@ constexpr std::uint32_t kTcpProbeWaitMs = 30000;
 // How long each handshake-line wait of a slot may last.
 constexpr std::int32_t kSixWireHandshakeMs = 20000;
 constexpr std::int32_t kTwoWireHandshakeMs = 50;
-
-bool Valid_Port(int n) {
-    return n >= 1 && n <= 4;
-}
 }  // namespace
 
 TEstablishCOMs::TEstablishCOMs(bool createSuspended) {
@@ -34,7 +26,7 @@ TEstablishCOMs::TEstablishCOMs(bool createSuspended) {
 void TEstablishCOMs::Execute() {
     Scan_COM_Ports();
     if (ETHCOM.TCP_Selected[0] && ETHCOM.Direct_Connection == 0)
-        Synchronize([this] { Close_Status_For_Relay(); });
+        Synchronize([] { Events().Show(Instrument_View::Relay_Status_Closed, 0); });
 }
 
 void TEstablishCOMs::Scan_COM_Ports() {
@@ -71,15 +63,15 @@ void TEstablishCOMs::Scan_TCP() {
             RAD.Start_Acquisition_Threads();
         } else {
             RAD.hConnectDone[1].Set();
-            Synchronize([this] { Show_No_Slave(); });
+            Synchronize([] { Events().Show(Instrument_View::No_Slave, 1); });
         }
         RAD.hConnectDone[2].Set();
-        Synchronize([this] { Show_No_Azimuth_Drive(); });
+        Synchronize([] { Events().Show(Instrument_View::No_Azimuth_Drive, 0); });
         RAD.Start_Rad_Connect(0);
         if (RAD.TcpClientReady[1])
             RAD.Start_Rad_Connect(1);
         else
-            Synchronize([this] { Clear_Slave_Model(); });
+            Synchronize([] { Clear_Slave_Model(); });
     }
     Synchronize([this] { Show_Scan_Result(); });
 }
@@ -97,8 +89,8 @@ bool TEstablishCOMs::Has_Cable(int com) const {
 }
 
 void TEstablishCOMs::Survey_Ports(int found[4]) {
-    ConnStatusScanText = Form1->TextTable[99];
-    DialogScanText = Form1->TextTable[100];
+    ConnStatusScanText = Program_Text(99);
+    DialogScanText = Program_Text(100);
     Synchronize([this] { Show_Scan_Progress(); });
     CableCount = 0;
     RAD.Slot_Connected[0] = RAD.Slot_Connected[1] = 0;
@@ -186,30 +178,31 @@ void TEstablishCOMs::Assign_Ports(const int found[4]) {
 void TEstablishCOMs::Start_Connections() {
     const bool masterCable = Has_Cable(RAD.ComPortNumber[0]);
     const bool slaveCable = Has_Cable(RAD.ComPortNumber[1]);
-    const bool connect = Form1->AutoConnect != 0 && RAD.ComPortNumber[0] > 0;
-    if (!RAD.CollectStarted && masterCable && Form1->AutoConnect) RAD.Start_Collect_Results();
+    Instrument_State& state = Current_Instrument_State();
+    const bool connect = state.AutoConnect != 0 && RAD.ComPortNumber[0] > 0;
+    if (!RAD.CollectStarted && masterCable && state.AutoConnect) RAD.Start_Collect_Results();
     const bool startConnections = connect && masterCable;
     if (connect) {
-        Synchronize([this] { Show_Connecting_Status(); });
+        Synchronize([] { Events().Show(Instrument_View::Connecting_Status, 0); });
         if (masterCable) {
             if (slaveCable) {
                 RAD.Start_Acquisition_Threads();
             } else {
                 RAD.hConnectDone[1].Set();
-                Synchronize([this] { Show_No_Slave(); });
+                Synchronize([] { Events().Show(Instrument_View::No_Slave, 1); });
             }
             if (!RAD.AzimuthDriveEnabled) {
                 RAD.hConnectDone[2].Set();
-                Synchronize([this] { Show_No_Azimuth_Drive(); });
-            } else if (!Form1->AzimuthThreadStarted) {
-                Form1->AzimuthThreadStarted = 1;
+                Synchronize([] { Events().Show(Instrument_View::No_Azimuth_Drive, 0); });
+            } else if (!state.AzimuthThreadStarted) {
+                state.AzimuthThreadStarted = 1;
                 auto* drive = new THostAzimuth(true);
                 drive->SetFreeOnTerminate(true);
                 RAD.HostAzimuth = drive;
                 drive->Start();
                 plat::Sleep(100);
             }
-            if (!slaveCable) Synchronize([this] { Clear_Slave_Model(); });
+            if (!slaveCable) Synchronize([] { Clear_Slave_Model(); });
         }
     }
     // The result display comes before the connection threads start, so that a radiometer that
@@ -244,154 +237,22 @@ void TEstablishCOMs::Open_Radiometer_Port(int ms, int com, int baud) {
     Progress_Dot();
 }
 
-// ---- Main-thread parts
+// ---- What the windows show, on the main thread
 
 void TEstablishCOMs::Show_Scan_Progress() {
-    if (DefComPorts) DefComPorts->ScanningCOMs.SetCaption(DialogScanText);
-    if (ConnStatus) ConnStatus->ScanCOMs.SetCaption(ConnStatusScanText);
-}
-
-void TEstablishCOMs::Show_Connecting_Status() {
-    if (!ConnStatus) return;
-    ConnStatus->Clear_Status();
-    ConnStatus->ShowForm();
-}
-
-void TEstablishCOMs::Show_No_Slave() {
-    if (!ConnStatus) return;
-    plat::Font f = ConnStatus->SlaveMessage.GetFont();
-    f.Color = plat::colors::Green;
-    ConnStatus->SlaveMessage.SetFont(f);
-    ConnStatus->SlaveAction.SetCaption(Form1->TextTable[96]);
-    ConnStatus->SlaveMessage.SetCaption(Form1->TextTable[98]);
-    ConnStatus->SlaveAction.Repaint();
-    ConnStatus->SlaveMessage.Repaint();
-}
-
-void TEstablishCOMs::Show_No_Azimuth_Drive() {
-    if (!ConnStatus) return;
-    plat::Font f = ConnStatus->AzimuthMessage.GetFont();
-    f.Color = plat::colors::Green;
-    ConnStatus->AzimuthMessage.SetFont(f);
-    ConnStatus->AzimuthAction.SetCaption(Form1->TextTable[97]);
-    ConnStatus->AzimuthMessage.SetCaption(Form1->TextTable[98]);
-    ConnStatus->AzimuthAction.Repaint();
-    ConnStatus->AzimuthMessage.Repaint();
+    Events().Status_Text(Status_Bar::Port_Scan, 0, DialogScanText, 0);
+    Events().Show(Instrument_View::Scan_Progress, 0, {ConnStatusScanText, {}, 0});
 }
 
 void TEstablishCOMs::Clear_Slave_Model() {
     RAD.Radiometer_Type[1] = 0;
-    Form1->Configure_For_Instrument(1);
-}
-
-void TEstablishCOMs::Close_Status_For_Relay() {
-    if (ConnStatus) ConnStatus->Close();
-    Form1->DataTrans.SetEnabled(true);
+    Events().Show(Instrument_View::Slave_Model_Cleared, 1);
 }
 
 void TEstablishCOMs::Show_Scan_Result() {
-    TForm1& f = *Form1;
-    auto message = [](const std::string& text) {
-        if (OKMess) OKMess->PMess(text);
-    };
-    auto close_status = [] {
-        if (ConnStatus) ConnStatus->Close();
-    };
-    auto scan_panel = [](const std::string& text) {
-        if (DefComPorts) DefComPorts->ScanningCOMs.SetCaption(text);
-    };
-    f.AutoConnect = DefComPorts && DefComPorts->AutoConn.Checked() ? 1 : 0;
-    const bool serial = !ETHCOM.TCP_Selected[0];
-    if (serial) {
-        if (DefComPorts) DefComPorts->Update_Port_Selection();
-        if (!AnyPortPresent)
-            message(f.TextTable[336]);
-        else if (CableCount == 0)
-            message(f.TextTable[337]);
-        const int master = RAD.ComPortNumber[0];
-        if (Valid_Port(master) && RAD.PortStatus[master - 1] == 2)
-            message(Sprintf(f.FormatTexts[53].c_str(), master));
-        if (masterMissing_ > 0) message(Sprintf(f.FormatTexts[54].c_str(), masterMissing_));
-        const int slave = RAD.ComPortNumber[1];
-        if (RAD.SlaveEnabled && Valid_Port(slave) && RAD.PortStatus[slave - 1] == 2)
-            message(Sprintf(f.FormatTexts[55].c_str(), slave));
-        if (slaveMissing_ > 0) message(Sprintf(f.FormatTexts[56].c_str(), slaveMissing_));
-        if (azimuthMissing_ > 0) message(Sprintf(f.FormatTexts[57].c_str(), azimuthMissing_));
-    }
-    f.Connect.SetEnabled(true);
-    for (plat::Action* a : {&f.SendCFG, &f.DataTrans, &f.StopMeasurement, &f.ContinueMeasurement,
-                            &f.EndMeasurement, &f.AbsolutCal})
-        a->SetEnabled(false);
-    f.Viewer.SetEnabled(true);
-    f.Set_StatusBar_Captions(false);
-    const auto& prefix = f.StatusBarPrefix;
-    auto master_view = [&f] {
-        f.StatusBar2.Hide();
-        f.StatusBar3.SetTop(f.StatusBar2.Top());
-        for (int i = 3; i <= 5; ++i) f.StatusBar3.SetPanelText(i, "");
-        f.Set_Slave_Controls();
-        if (AbsCal) AbsCal->Switch_To(0);
-        if (Diag) Diag->Switch_To(0);
-    };
-    if (RAD.ComPortNumber[0] == -1 && RAD.Slot_Connected[0] == 0) {
-        f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[258], 258);
-        f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[259], 259);
-        f.StatusBar1.SetPanelText(2, prefix[4] + f.TextTable[264], 264);
-        master_view();
-        scan_panel(f.TextTable[265]);
-        close_status();
-        if (Attention) Attention->Close();
-        return;
-    }
-    {
-        const int master = RAD.ComPortNumber[0];
-        if (!serial) {
-            close_status();
-        } else if (Valid_Port(master) && RAD.PortStatus[master - 1] == 2) {
-            f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[261], 261);
-            scan_panel(f.TextTable[265]);
-            f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[259], 259);
-            close_status();
-            f.StatusBar1.SetPanelText(2, prefix[4] + Sprintf("COM%d [%d]-NC", master, RAD.BaudRate[0]));
-        } else {
-            scan_panel(f.TextTable[266]);
-            if (ConnStatus) ConnStatus->ScanCOMs.SetCaption(f.TextTable[95]);
-            f.StatusBar1.SetPanelText(0, prefix[0] + f.TextTable[262], 262);
-            f.StatusBar1.SetPanelText(1, prefix[2] + f.TextTable[263], 263);
-            f.StatusBar1.SetPanelText(2, prefix[4] + Sprintf("COM%d [%d]", master, RAD.BaudRate[0]));
-        }
-        if (RAD.SlaveEnabled) {
-            const int slave = RAD.ComPortNumber[1];
-            if (ETHCOM.TCP_Selected[1]) {
-                close_status();
-            } else if (Valid_Port(slave) && RAD.PortStatus[slave - 1] == 2) {
-                f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[261], 261);
-                scan_panel(f.TextTable[265]);
-                f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[259], 259);
-                f.Set_StatusBar_Captions(false);
-                f.StatusBar2.SetPanelText(
-                    2, f.StatusBarPrefix[5] + Sprintf("COM%d [%d]-NC", slave, RAD.BaudRate[1]));
-                close_status();
-            } else {
-                scan_panel(f.TextTable[266]);
-                if (ConnStatus) ConnStatus->ScanCOMs.SetCaption(f.TextTable[95]);
-                f.StatusBar2.SetPanelText(0, f.StatusBarPrefix[1] + f.TextTable[262], 262);
-                f.StatusBar2.SetPanelText(1, f.StatusBarPrefix[3] + f.TextTable[263], 263);
-                f.Set_StatusBar_Captions(true);
-                f.StatusBar2.SetPanelText(
-                    2, f.StatusBarPrefix[5] + Sprintf("COM%d [%d]", slave, RAD.BaudRate[1]));
-                f.StatusBar2.Show();
-                f.StatusBar3.SetTop(f.StatusBar2.Top() - 19);
-                f.StatusBar1.SetPanelText(
-                    2, f.StatusBarPrefix[4] + Sprintf("COM%d [%d]", master, RAD.BaudRate[0]));
-            }
-        } else {
-            master_view();
-        }
-    }
-    f.StatusBar1.SetPanelText(
-        3, f.StatusBarPrefix[6] + (RAD.AzimuthDriveEnabled
-                                       ? Sprintf("COM%d [%d]", RAD.AzimuthPortNumber, RAD.AzimuthBaudRate)
-                                       : f.TextTable[264]));
-    if (Attention) Attention->Close();
+    const float values[Scan_Result_Values] = {
+        static_cast<float>(AnyPortPresent), static_cast<float>(CableCount),
+        static_cast<float>(masterMissing_), static_cast<float>(slaveMissing_),
+        static_cast<float>(azimuthMissing_)};
+    Events().Show(Instrument_View::Scan_Result, 0, {{}, values, 0});
 }

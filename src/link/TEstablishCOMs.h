@@ -4,6 +4,7 @@
 // links instead.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,17 +14,27 @@ class TEstablishCOMs : public plat::Thread {
   public:
     explicit TEstablishCOMs(bool createSuspended);
 
+    // A port number the scan knows (COM1..COM4).
+    static bool Valid_Port(int n) { return n >= 1 && n <= 4; }
+
     void Scan_COM_Ports();
     void Open_Radiometer_Port(int ms, int com, int baud);
 
-    // On the main thread.
+    // On the main thread: the progress texts (the dialog's on the scan panel, the connection
+    // window's with the view), the slave's model cleared, and the result.
     void Show_Scan_Progress();
-    void Show_Connecting_Status();
-    void Show_No_Slave();
-    void Show_No_Azimuth_Drive();
-    void Clear_Slave_Model();
+    static void Clear_Slave_Model();
     void Show_Scan_Result();
-    void Close_Status_For_Relay();
+
+    // The values the result view gets (its Numbers, in this order); a missing port is -1.
+    enum Scan_Result_Value : std::size_t {
+        Any_Port_Present,
+        Cable_Count,
+        Master_Missing,
+        Slave_Missing,
+        Azimuth_Missing,
+        Scan_Result_Values
+    };
 
     std::uint8_t AnyPortPresent = 0;
     std::string ConnStatusScanText;

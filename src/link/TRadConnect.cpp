@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/transfer/TTransData.h"
 #include "files/TemporaryFiles.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
 #include "live/products/ATNWindow.h"
@@ -38,10 +38,10 @@ bool TRadConnect::Wait_TCP_Reply() {
 
 void TRadConnect::Connect() {
     const int slot = Slot;
-    Synchronize([this] { Show_Connecting(); });
+    Synchronize([slot] { Events().Show(Instrument_View::Connecting, slot); });
     RAD.Radiometer_Type[slot] = 0;
-    // A window made later has read no file list yet.
-    if (TTransData* transfer = TransData.existing()) transfer->Directory_Loaded[slot] = 0;
+    // The transfer window lists the radiometer's files afresh.
+    RAD.Transfer_Directory_Loaded[static_cast<std::size_t>(slot)] = 0;
     // The master's connection cleared the flag before this thread started (Start_Rad_Connect).
     if (slot == 1) RAD.Slave_Connected = 0;
     const bool tcp = ETHCOM.TCP_Selected[slot] != 0;
@@ -65,14 +65,14 @@ void TRadConnect::Connect() {
         }
         if (slot == 0 && !tcp) RAD.Connected = 1;
         if (slot == 1) RAD.Slave_Connected = 1;
-        Synchronize([this] { Show_Line_Kind(); });
-        Synchronize([this] { Configure_Windows(); });
+        Synchronize([slot] { Events().Show(Instrument_View::Line_Kind, slot); });
+        Synchronize([slot] { Events().Show(Instrument_View::Configure_Windows, slot); });
         Map2DWin.Scan_Markers = {-1, -1};
         RAD.Slot_Connected[slot] = 1;
-        Synchronize([this] { Show_Connection_Established(); });
+        Synchronize([slot] { Events().Show(Instrument_View::Connection_Established, slot); });
     } else {
         RAD.Slot_Connected[slot] = 0;
-        Synchronize([this] { Show_Connection_Failed(); });
+        Synchronize([slot] { Events().Show(Instrument_View::Connection_Failed, slot); });
         ETHCOM.TCP_Connected[slot] = 0;
     }
     RAD.hConnectDone[slot].Set();
@@ -116,6 +116,11 @@ bool TRadConnect::Program_Baud_Rate(std::uint32_t value) {
     RAD.Set_DTR(ms, 0);
     RAD.Link_Pause(500);  // the radiometer switches to the new rate
     return true;
+}
+
+void TRadConnect::Show_Configuration() {
+    Events().Show(Instrument_View::Configuration, Slot,
+                  {{reinterpret_cast<const char*>(System_Block), sizeof System_Block}, Frequency_Shifts, 0});
 }
 
 bool TRadConnect::Get_Configuration() {

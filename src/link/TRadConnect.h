@@ -29,13 +29,8 @@ class TRadConnect : public plat::Thread {
     static int Tcp_Configuration_Length(const std::uint8_t* reply, int length,
                                         std::vector<std::string>* drives = nullptr);
 
-    // On the main thread.
-    void Show_Connecting();
+    // On the main thread: the configuration view, with this thread's system block and shifts.
     void Show_Configuration();
-    void Show_System_Block();
-    void Configure_Windows();
-    void Show_Connection_Established();
-    void Show_Connection_Failed();
 
     std::uint8_t System_Block[22]{};
     std::int32_t Slot;
@@ -45,6 +40,5 @@ class TRadConnect : public plat::Thread {
     void Execute() override;
 
   private:
-    void Show_Line_Kind();
     bool Wait_TCP_Reply();
 };

@@ -3,8 +3,8 @@
 // go-to whose reached azimuth goes to the simulated radiometer as "O1".
 #include <gtest/gtest.h>
 
-#include "diagnostics/THostAzimuth.h"
 #include "link/LinkTestSupport.h"
+#include "link/THostAzimuth.h"
 #include "shell/TOKMess.h"
 #include "sim/AzimuthDrive.h"
 #include "sim/SimFrame.h"

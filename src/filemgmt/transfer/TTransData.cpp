@@ -100,6 +100,7 @@ void Write_List_File(transfer::Dir_Kind kind, const std::vector<std::string>& na
 }  // namespace
 
 TTransData::TTransData() {
+    Directory_Loaded = {0, 0};
     MSBut.Hide();
     SetCaption("Transfer Data and System Files ");
     SetClientSize(690, 428);

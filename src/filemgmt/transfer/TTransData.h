@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "filemgmt/transfer/SerialFileJobs.h"
+#include "link/Radiometer.h"
 #include "platform/Controls.h"
 #include "platform/FileControls.h"
 #include "platform/Form.h"
@@ -34,8 +35,9 @@ class TTransData : public plat::Form {
     // The controls are set for the master alone: the slave's choice goes for good.
     static void Master_Alone();
 
-    // Per slot: the radiometer's file list has been read.
-    std::array<std::int32_t, 2> Directory_Loaded{};
+    // Per slot: the radiometer's file list has been read (a connection clears it; a window made
+    // anew has read none).
+    std::array<std::int32_t, 2>& Directory_Loaded = RAD.Transfer_Directory_Loaded;
     plat::Button MSBut{this, "Slave"};
     plat::RadioButton MasterRadiometer{this, "Master Radiometer"}, SlaveRadiometer{this, "Slave Radiometer"};
     std::int32_t Selected_Radiometer = 0;  // 0 master, 1 slave

@@ -1,6 +1,10 @@
 // What a connection thread shows (on the main thread): the connecting texts, the configuration
-// just received, the windows configured for the model, and the outcome.
+// just received, the windows configured for the model, and the outcome. Each view's index is the
+// radiometer's slot.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "base/PositionText.h"
 #include "base/TextFormat.h"
@@ -8,13 +12,15 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "filemgmt/transfer/TTransData.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "link/TRadConnect.h"
+#include "link/windows/ScanViews.h"
 #include "link/windows/TConnStatus.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
 #include "shell/TimeSeriesSpans.h"
+#include "shell/WindowInstrumentEvents.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -51,16 +57,24 @@ std::string Position_Text(float latitude, float longitude) {
     return position_text::Both(latitude, longitude);
 }
 
-}  // namespace
-
-void TRadConnect::Show_Connecting() {
-    if (ConnStatus)
-        Pick(Slot, ConnStatus->MasterAction, ConnStatus->SlaveAction).SetCaption(Form1->TextTable[101]);
-    if (Slot == 0) Form1->Offline.Execute();
+void Warn(const std::string& text) {
+    if (!Warning) return;
+    Warning->OpenLogFileBut.Hide();
+    Warning->show_Warning(text);
 }
 
-void TRadConnect::Show_Configuration() {
-    const int s = Slot;
+void Show_Connecting(int slot, const View_Values&) {
+    if (ConnStatus)
+        Pick(slot, ConnStatus->MasterAction, ConnStatus->SlaveAction).SetCaption(Form1->TextTable[101]);
+    if (slot == 0) Form1->Offline.Execute();
+}
+
+void Show_System_Block(int slot, const View_Values& values);
+
+// Text the configuration's system block, Numbers its frequency shifts (the serial reply's; over
+// TCP those of the TCP client are shown).
+void Show_Configuration(int slot, const View_Values& values) {
+    const int s = slot;
     TForm1& f = *Form1;
     const Radiometer& r = RAD;
     if (MeasDef) {
@@ -176,7 +190,7 @@ void TRadConnect::Show_Configuration() {
         Pick(s, Diag->AzStatus_M, Diag->AzStatus_S).SetCaption(f.TextTable[187]);
     }
     if (s == 0) f.IAzi.SetCaption(azimuth);
-    Show_System_Block();
+    Show_System_Block(slot, values);
     if (!Diag) return;
     struct {
         plat::ComboBox& list;
@@ -193,38 +207,36 @@ void TRadConnect::Show_Configuration() {
     }
 }
 
-void TRadConnect::Show_System_Block() {
-    if (ETHCOM.TCP_Selected[Slot])
-        RAD.Show_Radiometer_Configuration(Slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
-    else
-        RAD.Show_Radiometer_Configuration(Slot, System_Block, Frequency_Shifts);
+void Show_System_Block(int slot, const View_Values& values) {
+    if (ETHCOM.TCP_Selected[slot]) {
+        RAD.Show_Radiometer_Configuration(slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
+        return;
+    }
+    // A block or shifts shorter than the reply's (never sent) show as zeros.
+    std::uint8_t block[22]{};
+    float shifts[7]{};
+    std::copy_n(values.Text.begin(), std::min(values.Text.size(), sizeof block), block);
+    std::copy_n(values.Numbers.begin(), std::min(values.Numbers.size(), std::size(shifts)), shifts);
+    RAD.Show_Radiometer_Configuration(slot, block, shifts);
 }
 
-void TRadConnect::Show_Line_Kind() {
+void Show_Line_Kind(int slot, const View_Values&) {
     TForm1& f = *Form1;
-    const bool tcp = ETHCOM.TCP_Selected[Slot] != 0;
-    if (tcp) Pick(Slot, f.MACable, f.SLCable).SetCaption("Ethernet");
+    const bool tcp = ETHCOM.TCP_Selected[slot] != 0;
+    if (tcp) Pick(slot, f.MACable, f.SLCable).SetCaption("Ethernet");
     f.HostIPLb.SetVisible(tcp);
     f.HostIP.SetVisible(tcp);
 }
 
-void TRadConnect::Configure_Windows() {
-    Form1->Configure_For_Instrument(Slot);
-    if (Slot != 0) return;
+void Configure_Windows(int slot, const View_Values&) {
+    Form1->Configure_For_Instrument(slot);
+    if (slot != 0) return;
     if (AbsCal) AbsCal->Switch_To(0);
     if (Diag) Diag->Switch_To(0);
 }
 
-namespace {
-void Warn(const std::string& text) {
-    if (!Warning) return;
-    Warning->OpenLogFileBut.Hide();
-    Warning->show_Warning(text);
-}
-}  // namespace
-
-void TRadConnect::Show_Connection_Established() {
-    const int s = Slot;
+void Show_Connection_Established(int slot, const View_Values&) {
+    const int s = slot;
     TForm1& f = *Form1;
     const Radiometer& r = RAD;
     const std::string& messagePrefix = f.StatusBarPrefix[static_cast<std::size_t>(s)];
@@ -302,8 +314,8 @@ void TRadConnect::Show_Connection_Established() {
     message.Repaint();
 }
 
-void TRadConnect::Show_Connection_Failed() {
-    const int s = Slot;
+void Show_Connection_Failed(int slot, const View_Values&) {
+    const int s = slot;
     TForm1& f = *Form1;
     if (ConnStatus) {
         plat::Panel& message = Pick(s, ConnStatus->MasterMessage, ConnStatus->SlaveMessage);
@@ -321,4 +333,15 @@ void TRadConnect::Show_Connection_Failed() {
                             &f.EndMeasurement, &f.Online, &f.Offline, &f.AbsolutCal})
         a->SetEnabled(false);
     f.Viewer.SetEnabled(true);
+}
+
+}  // namespace
+
+void Register_Connection_Views() {
+    Register_View(Instrument_View::Connecting, Show_Connecting);
+    Register_View(Instrument_View::Configuration, Show_Configuration);
+    Register_View(Instrument_View::Line_Kind, Show_Line_Kind);
+    Register_View(Instrument_View::Configure_Windows, Configure_Windows);
+    Register_View(Instrument_View::Connection_Established, Show_Connection_Established);
+    Register_View(Instrument_View::Connection_Failed, Show_Connection_Failed);
 }

@@ -3,3 +3,8 @@
 #pragma once
 
 void Register_Scan_Views();
+
+// The parts registered by Register_Scan_Views, one for each file of handlers.
+void Register_Scan_Display_Views();
+void Register_Connection_Views();
+void Register_Host_Azimuth_Views();

@@ -12,6 +12,10 @@
 
 #include "platform/Thread.h"
 
+// The steps of the search for the drive that its port view shows (Bits; Numbers[0] the baud rate
+// tried or found, the index the port).
+enum class Host_Azimuth_Search : std::int32_t { Trying, Found, Not_Found };
+
 class THostAzimuth : public plat::Thread {
   public:
     explicit THostAzimuth(bool createSuspended);

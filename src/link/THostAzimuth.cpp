@@ -1,18 +1,15 @@
-#include "diagnostics/THostAzimuth.h"
+#include "link/THostAzimuth.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "base/Notices.h"
 #include "base/TextFormat.h"
-#include "diagnostics/TAzimuthAdjustment.h"
-#include "diagnostics/TDiag.h"
+#include "base/TextTable.h"
+#include "link/InstrumentEvents.h"
 #include "link/LinkClock.h"
 #include "link/Radiometer.h"
-#include "link/windows/TConnStatus.h"
-#include "link/windows/TDefComPorts.h"
 #include "platform/SerialPort.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 
 namespace {
 
@@ -43,12 +40,13 @@ enum : int {
     tTimeout = 335,
 };
 
-std::string Text(int entry) {
-    return Form1 ? Form1->TextTable[static_cast<std::size_t>(entry)] : std::string();
+void Notice(int entry) {
+    Tell(Notice_Kind::Notice, Program_Text(entry));
 }
 
-void Notice(int entry) {
-    if (OKMess && Form1) OKMess->PMess(Text(entry));
+void Show_Port(int port, int rate, Host_Azimuth_Search step) {
+    const float values[1] = {static_cast<float>(rate)};
+    Events().Show(Instrument_View::Host_Azimuth_Port, port, {{}, values, static_cast<std::int32_t>(step)});
 }
 
 // Drops what arrives until the drive is silent. A reply that comes after its line timed out
@@ -229,11 +227,7 @@ bool THostAzimuth::Find_Baud_Rate() {
     const int rates[] = {RAD.AzimuthBaudRate, 9600, 19200, 38400, 57600, 115200};
     const int port = RAD.AzimuthPortNumber;
     for (int rate : rates) {
-        Synchronize([rate, port] {
-            if (!ConnStatus || !Form1) return;
-            ConnStatus->AzimuthAction.SetCaption(Sprintf(Form1->FormatTexts[3].c_str(), port));
-            ConnStatus->AzimuthMessage.SetCaption(Sprintf(Form1->FormatTexts[4].c_str(), rate));
-        });
+        Synchronize([rate, port] { Show_Port(port, rate, Host_Azimuth_Search::Trying); });
         if (!RAD.AzimuthPortOpen)
             RAD.Open_Azimuth_Drive_Port(port, rate);
         else
@@ -246,18 +240,16 @@ bool THostAzimuth::Find_Baud_Rate() {
         RAD.AzimuthBaudRate = rate;
         RAD.Azimuth_Drive_Found = 1;
         Synchronize([rate, port] {
-            if (!Form1) return;
-            if (ConnStatus) ConnStatus->AzimuthMessage.SetCaption(Text(tDriveFound));
-            if (DefComPorts) DefComPorts->AziBaudR.SetCaption(Sprintf("%d", rate));
-            Form1->StatusBar1.SetPanelText(3, Text(tPortPrefix) + Sprintf("COM%d [%d]", port, rate));
+            Show_Port(port, rate, Host_Azimuth_Search::Found);
+            Events().Status_Text(Status_Bar::Master, 3,
+                                 Program_Text(tPortPrefix) + Sprintf("COM%d [%d]", port, rate), 0);
         });
         return true;
     }
     RAD.Azimuth_Drive_Found = 0;
-    Synchronize([] {
-        if (!Form1) return;
-        if (ConnStatus) ConnStatus->AzimuthMessage.SetCaption(Text(tDriveNotFound));
-        Form1->StatusBar1.SetPanelText(3, Text(tPortPrefix) + Text(tNoPort));
+    Synchronize([port] {
+        Show_Port(port, 0, Host_Azimuth_Search::Not_Found);
+        Events().Status_Text(Status_Bar::Master, 3, Program_Text(tPortPrefix) + Program_Text(tNoPort), 0);
     });
     return false;
 }
@@ -293,10 +285,7 @@ bool THostAzimuth::Is_Referenced() {
 void THostAzimuth::Reference_Run() {
     const int ms = Slot();
     const bool quiet = Quiet();
-    Synchronize([ms, quiet] {
-        if (ConnStatus) ConnStatus->AzimuthAction.SetCaption(Text(tDrivingToReference));
-        if (!quiet && Diag) (ms == 0 ? Diag->AzPos_M : Diag->AzPos_S).SetCaption(Text(tSearchRef));
-    });
+    Synchronize([ms, quiet] { Events().Show(Instrument_View::Host_Azimuth_Reference, ms, {{}, {}, quiet}); });
     if (!Write_Register("0112", 0)) {
         Synchronize([] { Notice(tNoResponse); });
         return;
@@ -367,17 +356,7 @@ void THostAzimuth::Read_Status(bool show) {
         for (int b = 0; b < 6; ++b)
             if (word & bits[b]) mirror = static_cast<std::uint8_t>(mirror | (1u << b));
         RAD.Local_Azimuth_Status[static_cast<std::size_t>(ms)] = mirror;
-        if (!Diag) return;
-        TDiag& d = *Diag;
-        plat::CheckBox* boxes[2][6] = {
-            {&d.PosReach, &d.Driver, &d.Operating, &d.PosRef, &d.NegLimSW, &d.PosLimSW},
-            {&d.PosReach_S, &d.Driver_S, &d.Operating_S, &d.PosRef_S, &d.NegLimSW_S, &d.PosLimSW_S}};
-        for (int b = 0; b < 6; ++b) boxes[ms][b]->SetChecked((word & bits[b]) != 0);
-        const auto slot = static_cast<std::size_t>(ms);
-        (ms == 0 ? d.PosZ_M : d.PosZ_S).SetCaption(Sprintf("%d", RAD.Azimuth_PosZ[slot]));
-        (ms == 0 ? d.PosN_M : d.PosN_S).SetCaption(Sprintf("%d", RAD.Azimuth_PosN[slot]));
-        (ms == 0 ? d.VelZ_M : d.VelZ_S).SetCaption(Sprintf("%d", RAD.Azimuth_VelZ[slot]));
-        (ms == 0 ? d.VelN_M : d.VelN_S).SetCaption(Sprintf("%d", RAD.Azimuth_VelN[slot]));
+        Events().Show(Instrument_View::Host_Azimuth_Status, ms, {{}, {}, mirror});
     });
 }
 
@@ -395,12 +374,7 @@ float THostAzimuth::Read_Position(bool show) {
     if (show && !Quiet()) {
         Synchronize([ms, angle] {
             const std::string text = Sprintf("%-.2f°", static_cast<double>(angle));
-            if (Diag) (ms == 0 ? Diag->AzPos_M : Diag->AzPos_S).SetCaption(text);
-            if (!Form1) return;
-            (ms == 0 ? Form1->MAzi : Form1->SAzi).SetCaption(text);
-            if (ms != 0) return;
-            Form1->IAzi.SetCaption(text);
-            if (AzimuthAdjustment) AzimuthAdjustment->Azi.SetCaption(text);
+            Events().Show(Instrument_View::Host_Azimuth_Position, ms, {text, {}, 0});
         });
     }
     return angle;
@@ -464,9 +438,7 @@ void THostAzimuth::Go_To(float target) {
         }
     }
     RAD.Moving_Axes[slot] &= static_cast<std::uint8_t>(~8u);
-    Synchronize([ms] {
-        if (Diag) Diag->Enable_Azimuth_Buttons(ms, true);
-    });
+    Synchronize([ms] { Events().Control_State(Instrument_Control::Azimuth_Buttons, ms, true); });
     Report_Azimuth(position_[ms]);
 }
 
