@@ -3,11 +3,13 @@
 // go-to whose reached azimuth goes to the simulated radiometer as "O1".
 #include <gtest/gtest.h>
 
+#include "base/TextTable.h"
 #include "link/LinkTestSupport.h"
 #include "link/THostAzimuth.h"
 #include "shell/TOKMess.h"
 #include "sim/AzimuthDrive.h"
 #include "sim/SimFrame.h"
+#include "support/RecordedInstrumentEvents.h"
 
 namespace {
 
@@ -147,6 +149,72 @@ TEST_F(AzimuthDrive, ADriveThatNeverAnswersIsReportedOnceTheSixRatesAreTried) {
     ASSERT_TRUE(PumpUntil([] { return RAD.hConnectDone[2].IsSet(); }));
     EXPECT_EQ(RAD.Azimuth_Drive_Found, 0);
     EXPECT_TRUE(OKMess->Visible());
+    OKMess->Close();
+}
+
+// What the drive's thread shows goes through the instrument's events: each rate tried and the one
+// found with the port, the port on the master's status panel, the homing of the search (quiet),
+// and on a go-to the positions shown and the azimuth buttons enabled at its end.
+TEST_F(AzimuthDrive, TheSearchAndTheGoToAreShownThroughTheInstrumentsEvents) {
+    testsupport::Recording_Instrument_Events recorded;
+    Connect();
+    auto views = [&recorded](Instrument_View view) {
+        std::lock_guard<std::mutex> lock(recorded->Lock);
+        std::vector<testsupport::Recorded_Instrument_Events::Shown> found;
+        for (const auto& v : recorded->Views)
+            if (v.View == view) found.push_back(v);
+        return found;
+    };
+    const auto search = views(Instrument_View::Host_Azimuth_Port);
+    std::vector<std::pair<float, std::int32_t>> steps;
+    for (const auto& v : search) {
+        EXPECT_EQ(v.Index, 9);
+        steps.emplace_back(v.Numbers.at(0), v.Bits);
+    }
+    using S = Host_Azimuth_Search;
+    EXPECT_EQ(steps, (std::vector<std::pair<float, std::int32_t>>{{9600, std::int32_t(S::Trying)},
+                                                                  {9600, std::int32_t(S::Trying)},
+                                                                  {19200, std::int32_t(S::Trying)},
+                                                                  {19200, std::int32_t(S::Found)}}));
+    EXPECT_EQ(recorded->Status_Text_Of(Status_Bar::Master, 3), Program_Text(254) + "COM9 [19200]");
+    const auto homing = views(Instrument_View::Host_Azimuth_Reference);
+    ASSERT_FALSE(homing.empty());
+    for (const auto& v : homing)
+        EXPECT_EQ(v.Bits, 1) << "the search's homing shows on the connection window alone";
+    EXPECT_TRUE(views(Instrument_View::Host_Azimuth_Position).empty());
+
+    Go_To_123_45();
+    ASSERT_TRUE(PumpUntil([&recorded] {
+        std::lock_guard<std::mutex> lock(recorded->Lock);
+        return !recorded->Controls.empty();
+    }));
+    const auto positions = views(Instrument_View::Host_Azimuth_Position);
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.back().Text, "123.45°");
+    EXPECT_FALSE(views(Instrument_View::Host_Azimuth_Status).empty());
+    std::lock_guard<std::mutex> lock(recorded->Lock);
+    ASSERT_EQ(recorded->Controls.size(), 1u);
+    EXPECT_EQ(recorded->Controls[0].Which, Instrument_Control::Azimuth_Buttons);
+    EXPECT_EQ(recorded->Controls[0].Index, 0);
+    EXPECT_TRUE(recorded->Controls[0].Enabled);
+}
+
+TEST_F(AzimuthDrive, ADriveNotFoundIsShownWithEverySixRatesAndNoPortOnTheStatusPanel) {
+    testsupport::Recording_Instrument_Events recorded;
+    drive.Stop();
+    RAD.hConnectDone[2].Reset();
+    Post(6);
+    ASSERT_TRUE(PumpUntil([] { return RAD.hConnectDone[2].IsSet(); }));
+    std::vector<std::int32_t> steps;
+    {
+        std::lock_guard<std::mutex> lock(recorded->Lock);
+        for (const auto& v : recorded->Views)
+            if (v.View == Instrument_View::Host_Azimuth_Port) steps.push_back(v.Bits);
+    }
+    const auto trying = static_cast<std::int32_t>(Host_Azimuth_Search::Trying);
+    EXPECT_EQ(steps, (std::vector<std::int32_t>{trying, trying, trying, trying, trying, trying,
+                                                static_cast<std::int32_t>(Host_Azimuth_Search::Not_Found)}));
+    EXPECT_EQ(recorded->Status_Text_Of(Status_Bar::Master, 3), Program_Text(254) + Program_Text(264));
     OKMess->Close();
 }
 
