@@ -34,26 +34,25 @@ void Show_Connecting_Status(int, const View_Values&) {
     ConnStatus->ShowForm();
 }
 
+// A part of the connection left out (no slave, no azimuth drive): what it is, in green.
+void Show_Left_Out(plat::Panel& action, plat::Panel& message, int actionEntry) {
+    plat::Font f = message.GetFont();
+    f.Color = plat::colors::Green;
+    message.SetFont(f);
+    action.SetCaption(Form1->TextTable[static_cast<std::size_t>(actionEntry)]);
+    message.SetCaption(Form1->TextTable[98]);
+    action.Repaint();
+    message.Repaint();
+}
+
 void Show_No_Slave(int, const View_Values&) {
     if (!ConnStatus) return;
-    plat::Font f = ConnStatus->SlaveMessage.GetFont();
-    f.Color = plat::colors::Green;
-    ConnStatus->SlaveMessage.SetFont(f);
-    ConnStatus->SlaveAction.SetCaption(Form1->TextTable[96]);
-    ConnStatus->SlaveMessage.SetCaption(Form1->TextTable[98]);
-    ConnStatus->SlaveAction.Repaint();
-    ConnStatus->SlaveMessage.Repaint();
+    Show_Left_Out(ConnStatus->SlaveAction, ConnStatus->SlaveMessage, 96);
 }
 
 void Show_No_Azimuth_Drive(int, const View_Values&) {
     if (!ConnStatus) return;
-    plat::Font f = ConnStatus->AzimuthMessage.GetFont();
-    f.Color = plat::colors::Green;
-    ConnStatus->AzimuthMessage.SetFont(f);
-    ConnStatus->AzimuthAction.SetCaption(Form1->TextTable[97]);
-    ConnStatus->AzimuthMessage.SetCaption(Form1->TextTable[98]);
-    ConnStatus->AzimuthAction.Repaint();
-    ConnStatus->AzimuthMessage.Repaint();
+    Show_Left_Out(ConnStatus->AzimuthAction, ConnStatus->AzimuthMessage, 97);
 }
 
 // The slave's model, cleared in RAD just before.
