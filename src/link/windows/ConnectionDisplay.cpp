@@ -69,7 +69,18 @@ void Show_Connecting(int slot, const View_Values&) {
     if (slot == 0) Form1->Offline.Execute();
 }
 
-void Show_System_Block(int slot, const View_Values& values);
+void Show_System_Block(int slot, const View_Values& values) {
+    if (ETHCOM.TCP_Selected[slot]) {
+        RAD.Show_Radiometer_Configuration(slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
+        return;
+    }
+    // A block or shifts shorter than the reply's (never sent) show as zeros.
+    std::uint8_t block[22]{};
+    float shifts[7]{};
+    std::copy_n(values.Text.begin(), std::min(values.Text.size(), sizeof block), block);
+    std::copy_n(values.Numbers.begin(), std::min(values.Numbers.size(), std::size(shifts)), shifts);
+    RAD.Show_Radiometer_Configuration(slot, block, shifts);
+}
 
 // Text the configuration's system block, Numbers its frequency shifts (the serial reply's; over
 // TCP those of the TCP client are shown).
@@ -205,19 +216,6 @@ void Show_Configuration(int slot, const View_Values& values) {
         for (int i = 0; i < l.count; ++i) l.list.AddItem(Sprintf("%-.3f GHz", l.frequencies[i]));
         if (l.count) l.list.SetItemIndex(0);
     }
-}
-
-void Show_System_Block(int slot, const View_Values& values) {
-    if (ETHCOM.TCP_Selected[slot]) {
-        RAD.Show_Radiometer_Configuration(slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
-        return;
-    }
-    // A block or shifts shorter than the reply's (never sent) show as zeros.
-    std::uint8_t block[22]{};
-    float shifts[7]{};
-    std::copy_n(values.Text.begin(), std::min(values.Text.size(), sizeof block), block);
-    std::copy_n(values.Numbers.begin(), std::min(values.Numbers.size(), std::size(shifts)), shifts);
-    RAD.Show_Radiometer_Configuration(slot, block, shifts);
 }
 
 void Show_Line_Kind(int slot, const View_Values&) {
