@@ -53,6 +53,7 @@ enum class Instrument_View : std::uint16_t {
     // (reserved for the port scan and the connection: append here)
     Host_Azimuth_Reference,
     Host_Azimuth_Status,
+    Channel_Lists,
 
     // (reserved for the radiometer commands: append here)
     Met_Values,             // index slot: the met read-outs of the main window, from RAD

@@ -119,8 +119,13 @@ bool TRadConnect::Program_Baud_Rate(std::uint32_t value) {
 }
 
 void TRadConnect::Show_Configuration() {
-    Events().Show(Instrument_View::Configuration, Slot,
-                  {{reinterpret_cast<const char*>(System_Block), sizeof System_Block}, Frequency_Shifts, 0});
+    Events().Show(Instrument_View::Configuration, Slot);
+    // The system block: the serial reply's, or over TCP the one the TCP client received.
+    if (ETHCOM.TCP_Selected[Slot])
+        RAD.Show_Radiometer_Configuration(Slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
+    else
+        RAD.Show_Radiometer_Configuration(Slot, System_Block, Frequency_Shifts);
+    Events().Show(Instrument_View::Channel_Lists, Slot);
 }
 
 bool TRadConnect::Get_Configuration() {

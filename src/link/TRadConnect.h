@@ -29,7 +29,8 @@ class TRadConnect : public plat::Thread {
     static int Tcp_Configuration_Length(const std::uint8_t* reply, int length,
                                         std::vector<std::string>* drives = nullptr);
 
-    // On the main thread: the configuration view, with this thread's system block and shifts.
+    // On the main thread: the configuration, the system block taken into RAD and shown, then
+    // the channel lists.
     void Show_Configuration();
 
     std::uint8_t System_Block[22]{};

@@ -68,6 +68,10 @@ struct Scan_Recorder : Recorded_Instrument_Events {
                 return "Connecting";
             case Instrument_View::Configuration:
                 return "Configuration";
+            case Instrument_View::Radiometer_Configuration:
+                return "Radiometer_Configuration";
+            case Instrument_View::Channel_Lists:
+                return "Channel_Lists";
             case Instrument_View::Line_Kind:
                 return "Line_Kind";
             case Instrument_View::Configure_Windows:
@@ -163,6 +167,10 @@ std::vector<Scan_Recorder::Step> Progress(int dots) {
 
 TEST_F(ConnectionEvents, AScanThatConnectsTheMasterShowsEachStepInOrder) {
     sim::RadiometerSim& radiometer = Put(1);
+    radiometer.Inst().Config.SystemBlock[3] = 1;
+    radiometer.Inst().Config.SystemBlock[10] = 1;
+    RAD.Noise_Switching_1[0] = 7;
+    RAD.Full_Dicke[0] = 7;
     Recording recorded;
     Scan(true);
     ASSERT_EQ(RAD.Slot_Connected[0], 1);
@@ -175,21 +183,24 @@ TEST_F(ConnectionEvents, AScanThatConnectsTheMasterShowsEachStepInOrder) {
         progress);
     std::vector<std::string> rest = recorded->Names();
     rest.erase(rest.begin(), rest.begin() + static_cast<long>(progress.size()));
-    EXPECT_EQ(rest,
-              (std::vector<std::string>{
-                  "Connecting_Status 0", "No_Slave 1", "No_Azimuth_Drive 0", "Slave_Model_Cleared 1",
-                  "Scan_Result 0", "Connecting 0", "Configuration 0", "Line_Kind 0", "Configure_Windows 0",
-                  "Connection_Established 0", "Operation_Mode 0", "Connection_Results 0"}));
+    EXPECT_EQ(rest, (std::vector<std::string>{
+                        "Connecting_Status 0", "No_Slave 1", "No_Azimuth_Drive 0", "Slave_Model_Cleared 1",
+                        "Scan_Result 0", "Connecting 0", "Configuration 0", "Radiometer_Configuration 0",
+                        "Channel_Lists 0", "Line_Kind 0", "Configure_Windows 0", "Connection_Established 0",
+                        "Operation_Mode 0", "Connection_Results 0"}));
     // The result carries the findings: a port present, one cable, nothing set that was missing.
     for (const auto& s : steps) {
         if (s.What == "Scan_Result") {
             EXPECT_EQ(s.Numbers, (std::vector<float>{1, 1, -1, -1, -1}));
         }
     }
-    // The configuration view carries the reply's system block and frequency shifts (in GHz).
+    // The system block's view carries the reply's block and frequency shifts (in GHz), and RAD
+    // took the block's settings with no window to show them.
     const auto& config = radiometer.Inst().Config;
+    EXPECT_EQ(RAD.Noise_Switching_1[0], config.SystemBlock[3]);
+    EXPECT_EQ(RAD.Full_Dicke[0], config.SystemBlock[10]);
     for (const auto& s : steps) {
-        if (s.What != "Configuration") continue;
+        if (s.What != "Radiometer_Configuration") continue;
         EXPECT_EQ(s.Text, std::string(config.SystemBlock.begin(), config.SystemBlock.end()));
         ASSERT_EQ(s.Numbers.size(), 7u);
         for (std::size_t i = 0; i < 7; ++i)

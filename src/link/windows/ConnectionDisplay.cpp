@@ -1,9 +1,7 @@
 // What a connection thread shows (on the main thread): the connecting texts, the configuration
 // just received, the windows configured for the model, and the outcome. Each view's index is the
 // radiometer's slot.
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
 
 #include "base/PositionText.h"
@@ -69,22 +67,8 @@ void Show_Connecting(int slot, const View_Values&) {
     if (slot == 0) Form1->Offline.Execute();
 }
 
-void Show_System_Block(int slot, const View_Values& values) {
-    if (ETHCOM.TCP_Selected[slot]) {
-        RAD.Show_Radiometer_Configuration(slot, RAD.TCP_Config_Block, RAD.TCP_Frequency_Shifts);
-        return;
-    }
-    // A block or shifts shorter than the reply's (never sent) show as zeros.
-    std::uint8_t block[22]{};
-    float shifts[7]{};
-    std::copy_n(values.Text.begin(), std::min(values.Text.size(), sizeof block), block);
-    std::copy_n(values.Numbers.begin(), std::min(values.Numbers.size(), std::size(shifts)), shifts);
-    RAD.Show_Radiometer_Configuration(slot, block, shifts);
-}
-
-// Text the configuration's system block, Numbers its frequency shifts (the serial reply's; over
-// TCP those of the TCP client are shown).
-void Show_Configuration(int slot, const View_Values& values) {
+// The configuration just taken into RAD (the system block follows as a view of its own).
+void Show_Configuration(int slot, const View_Values&) {
     const int s = slot;
     TForm1& f = *Form1;
     const Radiometer& r = RAD;
@@ -201,7 +185,12 @@ void Show_Configuration(int slot, const View_Values& values) {
         Pick(s, Diag->AzStatus_M, Diag->AzStatus_S).SetCaption(f.TextTable[187]);
     }
     if (s == 0) f.IAzi.SetCaption(azimuth);
-    Show_System_Block(slot, values);
+}
+
+// The diagnostics window's channel lists of the slot.
+void Show_Channel_Lists(int slot, const View_Values&) {
+    const int s = slot;
+    const Radiometer& r = RAD;
     if (!Diag) return;
     struct {
         plat::ComboBox& list;
@@ -338,6 +327,7 @@ void Show_Connection_Failed(int slot, const View_Values&) {
 void Register_Connection_Views() {
     Register_View(Instrument_View::Connecting, Show_Connecting);
     Register_View(Instrument_View::Configuration, Show_Configuration);
+    Register_View(Instrument_View::Channel_Lists, Show_Channel_Lists);
     Register_View(Instrument_View::Line_Kind, Show_Line_Kind);
     Register_View(Instrument_View::Configure_Windows, Configure_Windows);
     Register_View(Instrument_View::Connection_Established, Show_Connection_Established);
