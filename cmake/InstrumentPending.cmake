@@ -24,7 +24,4 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/link/TEstablishCOMs.cpp
     src/link/TRadConnect.cpp
     src/products/common/BatchAge.cpp
-    src/tcp/TEthernetClient.cpp
-    src/tcp/TcpFileTransfer.cpp
-    src/tcp/TcpReplies.cpp
 )

@@ -150,6 +150,7 @@ enum class Window_Request : std::uint8_t {
 
     // (reserved for the utility thread: append here)
 
+    Start_Connection,  // index slot: the main window starts its connections afresh
     // (reserved for tcp: append here)
 
     Count

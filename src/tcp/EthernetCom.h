@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Sync.h"
+#include "tcp/TcpFileJob.h"
 
 class TEthernetClient;
 class TEthernetServer;
@@ -158,6 +159,11 @@ class EthernetCom {
     Reply_Cache<std::uint8_t, 98> Group_Cache;
     Reply_Cache<std::int16_t, 997> Config_Cache;
     Reply_Cache<std::uint8_t, 6> Meas_Status_Cache;
+    // Set while the link settings dialog tests the network: the client's status texts show on the
+    // dialog's LAN line too, until a connect attempt ends the test.
+    std::uint8_t Lan_Test_Active = 0;
+    // The file manager's job (see TcpFileJob.h).
+    Tcp_File_Job File_Job;
     // The last step the client's data-package handler reached (the event status list shows it,
     // so that a handler stuck in a step can be told).
     std::atomic<std::int32_t> Package_Step{0};

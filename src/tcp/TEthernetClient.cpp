@@ -3,14 +3,13 @@
 
 #include "base/LayoutWords.h"
 #include "base/MessageTexts.h"
+#include "base/Notices.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "link/windows/TDefComPorts.h"
 #include "platform/MainThread.h"
 #include "platform/TcpSocket.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 
 namespace mt = message_text;
@@ -151,7 +150,7 @@ void TEthernetClient::Exchange_Once(std::uint8_t code) {
     Show_Connecting(true);
     const int error = socket.Connect(address, port, ETHCOM.Connect_Timeout_Ms);
     Show_Connecting(false);
-    if (DefComPorts) DefComPorts->LanTestActive = 0;
+    ETHCOM.Lan_Test_Active = 0;
     if (error != 0) {
         Status_Text = Connect_Error_Text(error);
         Show_Status();
@@ -204,49 +203,38 @@ void TEthernetClient::Exchange_Once(std::uint8_t code) {
 
 // ---- Displays
 
+// The network's status bar holds three panels per slot: the state, the bytes sent and the bytes
+// received; while the link settings dialog tests the network, the state shows on its LAN line too.
 void TEthernetClient::Show_Status() {
     const std::string text =
         Program_Text(Slot == 0 ? layout_word::Master_Tcp : layout_word::Slave_Tcp) + Status_Text;
     const int panel = 3 * Slot;
-    const bool lanTest = DefComPorts && DefComPorts->LanTestActive;
+    const bool lanTest = ETHCOM.Lan_Test_Active != 0;
     const std::string shown = Status_Text;
     Queue([text, panel, lanTest, shown] {
-        if (Form1) Form1->StatusBar3.SetPanelText(panel, text);
-        if (lanTest && DefComPorts) DefComPorts->ScanningLANs.SetCaption(shown);
+        Events().Status_Text(Status_Bar::Network, panel, text, 0);
+        if (lanTest) Events().Status_Text(Status_Bar::Port_Scan, 1, shown, 0);
     });
 }
 
 void TEthernetClient::Show_Sent() {
     const int panel = 3 * Slot + 1;
-    Queue([panel, text = Status_Text] {
-        if (Form1) Form1->StatusBar3.SetPanelText(panel, text);
-    });
+    Queue([panel, text = Status_Text] { Events().Status_Text(Status_Bar::Network, panel, text, 0); });
 }
 
 void TEthernetClient::Show_Received() {
     const int panel = 3 * Slot + 2;
-    Queue([panel, text = Status_Text] {
-        if (Form1) Form1->StatusBar3.SetPanelText(panel, text);
-    });
+    Queue([panel, text = Status_Text] { Events().Status_Text(Status_Bar::Network, panel, text, 0); });
 }
 
 void TEthernetClient::Show_Connecting(bool on) {
-    const int slot = Slot;
-    Queue([slot, on] {
-        if (!Form1) return;
-        if (on) Form1->ConnectAnimCount[static_cast<std::size_t>(slot)] = 0;
-        (slot == 0 ? Form1->MaConnecting : Form1->SlConnecting).SetEnabled(on);
-    });
+    Queue([slot = Slot, on] { Events().Control_State(Instrument_Control::Connecting_Animation, slot, on); });
 }
 
 void TEthernetClient::Show_Message() {
-    Queue([text = Status_Text] {
-        if (OKMess) OKMess->PMess(text);
-    });
+    Queue([text = Status_Text] { Tell(Notice_Kind::Notice, text); });
 }
 
 void TEthernetClient::Enable_Network_Retry() {
-    Queue([] {
-        if (Form1) Form1->RepeatLAN.SetEnabled(true);
-    });
+    Queue([] { Events().Control_State(Instrument_Control::Network_Retry, 0, true); });
 }

@@ -10,14 +10,15 @@
 
 #include "acquisition/PayloadReader.h"
 #include "base/TextFormat.h"
-#include "filemgmt/tcpfiles/TFileTrans.h"
-#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
 #include "files/OwnNames.h"
+#include "link/InstrumentEvents.h"
 #include "link/PayloadWriter.h"
 #include "platform/Files.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
+#include "tcp/TcpFileJob.h"
+#include "tcp/TransferPaths.h"
 
 namespace {
 
@@ -34,17 +35,18 @@ std::string Context(const char* method) {
     return std::string("Ethernet ==>> TEthernetClient::") + method + "(void)";
 }
 
-// The transfer window whose job runs: the transfers are its jobs, and a thread never makes it.
-TFileTrans* Transfer_Window() {
-    return FileTrans.existing();
+// The job of the transfer window, nullptr while none is open: the transfers are its jobs, and a
+// thread never makes it.
+Tcp_File_Job* Open_Job() {
+    return ETHCOM.File_Job.Window_Open > 0 ? &ETHCOM.File_Job : nullptr;
 }
 
 }  // namespace
 
 bool TEthernetClient::Put_File_Parameters(std::uint8_t code, std::vector<std::uint8_t>& b) {
-    TFileTrans* w = Transfer_Window();
+    Tcp_File_Job* w = Open_Job();
     if (!w) return false;
-    TFileTrans& t = *w;
+    Tcp_File_Job& t = *w;
     switch (code) {
         case kListDirectory:
             payload::Put_U8(b, t.DriveIndex & 0xFF);
@@ -84,7 +86,7 @@ bool TEthernetClient::Put_File_Parameters(std::uint8_t code, std::vector<std::ui
 // ---- Sending
 
 int TEthernetClient::Send_File() {
-    if (TFileTrans* w = Transfer_Window()) {
+    if (Tcp_File_Job* w = Open_Job()) {
         w->Last_Transfer_Ok = false;
         w->Last_Transfer_Error.clear();
     }
@@ -97,9 +99,9 @@ int TEthernetClient::Append_File() {
 }
 
 int TEthernetClient::Send_Part(std::uint8_t code) {
-    const TFileTrans* w = Transfer_Window();
+    const Tcp_File_Job* w = Open_Job();
     if (!w) return 0;
-    const TFileTrans& t = *w;
+    const Tcp_File_Job& t = *w;
     const std::string context = Context(code == kSendFirst ? "Send_File" : "Append_File");
     if (static_cast<int>(t.RadPath.size()) > Max_Target_Path) {
         Transfer_Failed("Target path too long!");
@@ -148,7 +150,7 @@ int TEthernetClient::Send_Part(std::uint8_t code) {
 // The far side echoed the code: the part is there. Only now is it counted and the next one asked for.
 void TEthernetClient::Confirm_Sent_Part() {
     File_Step_Done = true;
-    TFileTrans* w = Transfer_Window();
+    Tcp_File_Job* w = Open_Job();
     if (!w) return;
     w->Bytes_Copied += Sent_Part;
     Show_Transfer_Progress();
@@ -171,9 +173,9 @@ bool TEthernetClient::Store_Append_File() {
 }
 
 bool TEthernetClient::Store_Part(bool first) {
-    TFileTrans* w = Transfer_Window();
+    Tcp_File_Job* w = Open_Job();
     if (!w) return false;
-    TFileTrans& t = *w;
+    Tcp_File_Job& t = *w;
     const std::string context = Context(first ? "Store_File" : "Store_Append_File");
     PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
     const std::int32_t n = r.I32();
@@ -250,9 +252,9 @@ void TEthernetClient::Discard_Fetch() {
 // ---- Lists
 
 bool TEthernetClient::Store_File_List() {
-    TFileTrans* w = Transfer_Window();
+    Tcp_File_Job* w = Open_Job();
     if (!w) return false;
-    TFileTrans& t = *w;
+    Tcp_File_Job& t = *w;
     // A list that does not parse replaces the kept one all the same: no job copies by an older list.
     t.RadListPresent = 0;
     t.RadList.clear();
@@ -272,7 +274,7 @@ bool TEthernetClient::Store_File_List() {
 }
 
 bool TEthernetClient::Show_Directory() {
-    TFileTrans* w = Transfer_Window();
+    Tcp_File_Job* w = Open_Job();
     if (!w) return false;
     w->ListingPresent = 0;
     PayloadReader r(Reply_Buffer.data(), Reply_Length, 1);
@@ -293,12 +295,12 @@ bool TEthernetClient::Show_Directory() {
     }
     if (!r.Ok()) return false;
     if (l.Path.empty() || l.Path.back() != '\\') l.Path += '\\';
-    Synchronize([l] {
-        TFileTrans* window = Transfer_Window();
-        if (!window) return;
-        window->Listing = l;
-        window->ListingPresent = 1;
-        window->Show_Listing();
+    Synchronize([s = Slot, l] {
+        Tcp_File_Job* job = Open_Job();
+        if (!job) return;
+        job->Listing = l;
+        job->ListingPresent = 1;
+        Events().Show(Instrument_View::Tcp_Listing, s);
     });
     File_Step_Done = true;
     return true;
@@ -331,7 +333,7 @@ bool TEthernetClient::Handle_File_Reply(std::uint8_t code) {
 
 void TEthernetClient::Transfer_Failed(const std::string& why) {
     Discard_Fetch();
-    TFileTrans* w = Transfer_Window();
+    Tcp_File_Job* w = Open_Job();
     if (!w) return;
     w->Last_Transfer_Ok = false;
     if (w->Last_Transfer_Error.empty()) w->Last_Transfer_Error = why;
@@ -344,14 +346,12 @@ void TEthernetClient::Transfer_Broken(std::uint8_t code) {
     else
         Transfer_Failed(Reply_Length == 0 ? "No confirmation from radiometer PC!" : "Reply incomplete!");
     Reply_Was_Refused = true;
-    const TFileTrans* w = Transfer_Window();
+    const Tcp_File_Job* w = Open_Job();
     const std::string why = w ? w->Last_Transfer_Error : std::string();
     Status_Text = Sprintf("Command=%d: %s", code, why.c_str());
     Show_Status();
 }
 
 void TEthernetClient::Show_Transfer_Progress() {
-    Synchronize([] {
-        if (TFileTrans* w = Transfer_Window()) w->Show_Copied_Bytes();
-    });
+    Synchronize([s = Slot] { Events().Show(Instrument_View::Tcp_Copied_Bytes, s); });
 }

@@ -10,16 +10,15 @@
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
 #include "base/MessageTexts.h"
+#include "base/SampleTime.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
-#include "commands/MeasurementReadouts.h"
 #include "files/Files.h"
+#include "link/InstrumentEvents.h"
+#include "link/InstrumentState.h"
+#include "link/LinkClock.h"
 #include "link/Radiometer.h"
-#include "link/windows/TDefComPorts.h"
-#include "link/windows/TEthernetPW.h"
 #include "platform/MainThread.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
 
@@ -32,19 +31,16 @@ constexpr std::uint8_t kNewUserSecret = 21, kNewAdminSecret = 25;
 constexpr std::uint8_t kStartMeasurement = 75, kEndMeasurement = 78;
 const char* const kThisPC = "This PC";
 
-// The role shown on the main window: "This PC" for the host client, else the host's address.
-void Show_Role(const std::string& text) {
-    if (!Form1) return;
+// The role, shown on the main window: "This PC" for the host client, else the host's address
+// (the bits 1 for the host client).
+void Show_Role(int slot, const std::string& text) {
     const bool host = text == kThisPC;
-    Form1->HostIP.SetCaption(text);
-    Form1->HostIP.Show();
-    Form1->HostIPLb.Show();
-    Form1->TryAccessRadBut.SetVisible(!host);
+    Events().Show(Instrument_View::Tcp_Role, slot, {text, {}, host ? 1 : 0});
     ETHCOM.Client_Role = host ? 0 : 1;
 }
 
 void Show_Message_Panel(const std::string& text) {
-    if (Form1) Form1->StatusBar1.SetPanelText(0, text);
+    Events().Status_Text(Status_Bar::Master, 0, text, 0);
 }
 }  // namespace
 
@@ -143,9 +139,9 @@ void TEthernetClient::Reply_Refused(std::uint8_t code, const char* why) {
 void TEthernetClient::Take_Host_Role() {
     ETHCOM.Secondary_Client = 0;
     Host_Shown = 1;
-    Synchronize([] {
+    Synchronize([s = Slot] {
         Show_Message_Panel(" ");
-        Show_Role(kThisPC);
+        Show_Role(s, kThisPC);
     });
     Set_Connection_Role(true);
 }
@@ -164,14 +160,10 @@ void TEthernetClient::Become_Secondary_Client() {
     Show_Message();
     const std::string info =
         Sprintf("Connection to radiometer is occupied. You are connected to host client: %s", text.c_str());
-    Synchronize([text, info] {
-        Show_Role(text);
+    Synchronize([s = Slot, text, info] {
+        Show_Role(s, text);
         Show_Message_Panel(info);
-        if (!Form1) return;
-        for (plat::Action* a : {&Form1->StopMeasurement, &Form1->ContinueMeasurement, &Form1->EndMeasurement,
-                                &Form1->SendCFG, &Form1->LaunchMeasurement, &Form1->ManualControl})
-            a->SetEnabled(false);
-        Form1->SerConf.SetEnabled(true);
+        Events().Show(Instrument_View::Secondary_Client, s);
     });
     ETHCOM.Secondary_Client = 1;
     Host_Shown = 0;
@@ -184,12 +176,11 @@ void TEthernetClient::Access_Refused() {
     ETHCOM.Secondary_Client = 0;
     ETHCOM.Use_TCP[static_cast<std::size_t>(Slot)] = 0;
     ETHCOM.Last_Reply_Code[Slot] = -1;
-    Synchronize([wasSecondary] {
-        if (wasSecondary) {
-            if (OKMess) OKMess->Hide();
-            Show_Role(kThisPC);
-        }
-        if (EthernetPW) EthernetPW->User_Password_Refused();
+    // A secondary client that is refused is the host client again: its notice of the host goes,
+    // and the role the view shows is this PC's (the bits 1 for that case).
+    Synchronize([s = Slot, wasSecondary] {
+        Events().Show(Instrument_View::Access_Refused, s, {kThisPC, {}, wasSecondary ? 1 : 0});
+        if (wasSecondary) ETHCOM.Client_Role = 0;
     });
 }
 
@@ -197,12 +188,11 @@ void TEthernetClient::After_Lock_Out() {
     ETHCOM.Secondary_Client = 0;
     Host_Shown = 1;
     Set_Connection_Role(true);
-    Synchronize([] {
-        if (EthernetPW.existing()) EthernetPW->Hide();  // a window never made is not shown
-        if (DefComPorts) DefComPorts->Hide();
+    Synchronize([s = Slot] {
+        Events().Show(Instrument_View::Locked_Out, s);
         Show_Message_Panel(" ");
-        Show_Role(kThisPC);
-        if (Form1) Form1->Start_Connection();
+        Show_Role(s, kThisPC);
+        Events().Request(Window_Request::Start_Connection, s, {});
     });
 }
 
@@ -217,17 +207,15 @@ void TEthernetClient::Show_Access_Check() {
         return;
     }
     ETHCOM.Admin_Code = admin;
-    Synchronize([check, admin] {
-        if (!EthernetPW) return;
-        EthernetPW->EnaUserPWCheck.SetEnabled(true);
-        EthernetPW->Take_Password_State(check, admin);
+    // The secret itself stays in ETHCOM, where the view reads it while this thread waits: bit 0
+    // the user check, bit 1 an administrator secret set.
+    Synchronize([s = Slot, check, admin] {
+        Events().Show(Instrument_View::Access_Check, s, {{}, {}, (check ? 1 : 0) | (admin != 0 ? 2 : 0)});
     });
 }
 
 void TEthernetClient::Show_Password_Correct() {
-    Synchronize([] {
-        if (EthernetPW) EthernetPW->User_Password_Accepted();
-    });
+    Synchronize([s = Slot] { Events().Show(Instrument_View::Password_Accepted, s); });
 }
 
 void TEthernetClient::Show_Server_IP_Result() {
@@ -254,9 +242,7 @@ void TEthernetClient::Measurement_Command_Taken(std::uint8_t code) {
         return;
     }
     // Queued: the report only shows, and the client need not wait for the main thread.
-    Queue([slot] {
-        if (Form1) Form1->Measurement_End_Confirmed(slot, true);
-    });
+    Queue([slot] { Events().Request(Window_Request::Measurement_End_Confirmed, slot, {}); });
 }
 
 bool TEthernetClient::Parse_Radiometer_Time(PayloadReader& r) {
@@ -271,10 +257,10 @@ bool TEthernetClient::Set_Host_Clock_From_Radiometer(PayloadReader& r) {
     // The host clock follows the radiometer only where the settings ask for it.
     const std::int32_t t = RAD.Radiometer_Time[static_cast<std::size_t>(Slot)];
     Synchronize([t] {
-        if (!Form1 || !Form1->SyncToRadClock) return;
+        if (!Current_Instrument_State().SyncToRadClock) return;
         int year, month, day, hour, minute, second;
-        TForm1::Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
-        TForm1::Set_Host_Clock(year, month, day, hour, minute, second);
+        Sec2001_to_DateTime(t, year, month, day, hour, minute, second);
+        Set_Host_Clock(year, month, day, hour, minute, second);
     });
     return true;
 }

@@ -363,6 +363,7 @@ TEST_F(TcpPositionerEvents, AStuckPositionerNamesItsTimeOutOnTheMasterPanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.axis);
+        Form1->StatusBar1.SetPanelText(0, "");  // an earlier test's time-out may stand there
         Recorder recorded;
         Server().WithFaults([&](sim::TcpFaults& f) { f.*c.fault = true; });
         ASSERT_TRUE(c.run());
@@ -390,16 +391,20 @@ TEST_F(TcpPositionerEvents, AnElevationMoveShowsBothAxesAndEnablesTheButtonsAtIt
         RAD.IRR_Stepper_Status[0] = c.infrared;
         Recorder recorded;
         ASSERT_TRUE(Run_Sequence<TElevEtherCombine>(TElevEtherCombine::Move_To_Target, 30.0f));
-        ASSERT_TRUE(PumpUntil([&] {
+        // The buttons, among the client's connect animations of each exchange.
+        const auto buttons = [&] {
             std::lock_guard<std::mutex> lock(recorded->Lock);
-            return !recorded->Controls.empty();
-        }));
+            std::vector<testsupport::Recorded_Instrument_Events::Control> found;
+            for (const auto& control : recorded->Controls)
+                if (control.Which == Instrument_Control::Elevation_Buttons) found.push_back(control);
+            return found;
+        };
+        ASSERT_TRUE(PumpUntil([&] { return !buttons().empty(); }));
         {
-            std::lock_guard<std::mutex> lock(recorded->Lock);
-            ASSERT_EQ(recorded->Controls.size(), 1u);
-            EXPECT_EQ(recorded->Controls[0].Which, Instrument_Control::Elevation_Buttons);
-            EXPECT_EQ(recorded->Controls[0].Index, 0);
-            EXPECT_TRUE(recorded->Controls[0].Enabled);
+            const auto found = buttons();
+            ASSERT_EQ(found.size(), 1u);
+            EXPECT_EQ(found[0].Index, 0);
+            EXPECT_TRUE(found[0].Enabled);
         }
         const std::vector<Shown> states = Views_Of(recorded, Instrument_View::Tcp_Elevation_State);
         ASSERT_FALSE(states.empty());
@@ -412,7 +417,10 @@ TEST_F(TcpPositionerEvents, AnElevationMoveShowsBothAxesAndEnablesTheButtonsAtIt
         EXPECT_EQ(last.Numbers[0], RAD.Elevation_Angle[0]);
         EXPECT_EQ(last.Numbers[0], 30.0f);
         EXPECT_EQ(last.Numbers[1], TcpElevation.Elevation2_Angle[0].load());
-        EXPECT_EQ(recorded->Status_Text_Of(Status_Bar::Master, 0), "");
+        // No time-out on the master panel: at most the blank of the client's first direct reply,
+        // which makes this PC the host client.
+        const std::string master = recorded->Status_Text_Of(Status_Bar::Master, 0);
+        EXPECT_TRUE(master.empty() || master == " ") << master;
         EXPECT_EQ(Diag->StepPosition_M.Caption(), "");
     }
 }

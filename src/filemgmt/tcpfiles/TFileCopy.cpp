@@ -5,14 +5,15 @@
 #include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
+#include "filemgmt/tcpfiles/KeptNamesNote.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
-#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "files/Files.h"
 #include "link/windows/TPassword.h"
 #include "platform/Files.h"
 #include "shell/MessageText.h"
 #include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TransferPaths.h"
 
 namespace tp = transfer_paths;
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
+#include "tcp/TransferPaths.h"
 
 class TFileTrans;
 

@@ -11,7 +11,6 @@
 #include "base/TextTable.h"
 #include "filemgmt/tcpfiles/TFileCopy.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
-#include "filemgmt/tcpfiles/TransferPaths.h"
 #include "link/Radiometer.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -19,6 +18,7 @@
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 #include "tcp/EthernetCom.h"
+#include "tcp/TransferPaths.h"
 
 plat::Lazy_Form<TFileTrans> FileTrans{"FileTrans"};
 
@@ -53,6 +53,7 @@ constexpr int Wider_Remote_List = 160;
 }  // namespace
 
 TFileTrans::TFileTrans() {
+    ETHCOM.File_Job.Open_Window();
     SetCaption("File Transfer");
     // The radiometer PC's list is wide enough for a data file's name with its size and date.
     SetClientSize(992 + Wider_Remote_List, 393);
@@ -251,6 +252,7 @@ TFileTrans::TFileTrans() {
 TFileTrans::~TFileTrans() {
     FileCopy->Terminate();
     FileCopy->WaitFor();
+    ETHCOM.File_Job.Close_Window();
 }
 
 void TFileTrans::Place_Window() {

@@ -1,5 +1,6 @@
-// The "File Transfer" window: the file manager of a radiometer reached over TCP, and the transfer
-// fields that the window, its copy worker and the TCP link share (one job at a time uses them).
+// The "File Transfer" window: the file manager of a radiometer reached over TCP. The transfer
+// fields that the window, its copy worker and the TCP link share (one job at a time uses them)
+// are the link's file job; the window's members of the same names refer to it.
 #pragma once
 
 #include <array>
@@ -15,20 +16,8 @@
 #include "platform/Form.h"
 #include "platform/LazyForm.h"
 #include "platform/Menu.h"
-
-// One entry of a radiometer-PC directory listing.
-struct Rad_File_Entry {
-    std::string Name;
-    std::int32_t Size = 0;
-    std::int32_t Time = 0;  // seconds since 2001-01-01
-};
-
-// A directory listing of the radiometer PC (reply of codes 7 and 8), read whole before it is shown.
-struct Rad_Listing {
-    std::string Path;  // ends with a backslash
-    std::vector<std::string> Dirs;
-    std::vector<Rad_File_Entry> Files;
-};
+#include "tcp/EthernetCom.h"
+#include "tcp/TcpFileJob.h"
 
 class TFileCopy;
 
@@ -36,6 +25,8 @@ class TFileTrans : public plat::Form {
   public:
     TFileTrans();
     ~TFileTrans() override;
+    TFileTrans(const TFileTrans&) = delete;
+    TFileTrans& operator=(const TFileTrans&) = delete;
 
     // Host side.
     plat::GroupBox ThisPCGB{this, "This PC (Host)"};
@@ -112,43 +103,33 @@ class TFileTrans : public plat::Form {
     // Nothing noted yet.
     static void Note_Start_State();
 
-    // ---- Transfer fields. Host paths use "/", radiometer paths the radiometer PC's "\".
-    std::string HostPath;    // host file of a send (source) or a fetch (target)
-    std::string RadPath;     // radiometer file of a send (target), a fetch (source) or a delete
-    std::string RadOldPath;  // rename: old path; create directory: parent
-    std::string RadNewPath;  // rename: new path; create directory: new one; delete directory
+    // ---- Transfer fields (the link's file job; see tcp/TcpFileJob.h).
+    std::string& HostPath = ETHCOM.File_Job.HostPath;
+    std::string& RadPath = ETHCOM.File_Job.RadPath;
+    std::string& RadOldPath = ETHCOM.File_Job.RadOldPath;
+    std::string& RadNewPath = ETHCOM.File_Job.RadNewPath;
     std::uint8_t RadSlot = 0;
-    std::int32_t DriveIndex = 0;
-    // The selected radiometer directory (the path record of the selected tree node, ending with a
-    // backslash); empty while no node is selected.
-    std::string SelectedRadDir;
+    std::int32_t& DriveIndex = ETHCOM.File_Job.DriveIndex;
+    // The path record of the selected tree node.
+    std::string& SelectedRadDir = ETHCOM.File_Job.SelectedRadDir;
     // The host directory shown (no trailing "/") and the names selected in its file list; the
     // lines selected in the radiometer file list.
     std::string HostDir;
     std::vector<std::string> SelectedHostFiles, SelectedRadLines;
     // The end message of the last copy job.
     std::string Last_Job_Message;
-    // The host directory into which a fetch may write: a fetched file lands inside it or not at all.
-    std::string HostTargetDir;
-    // Last file list of codes 11/12: int32 count, then that many zero-terminated full paths.
-    std::vector<std::uint8_t> RadList;
-    std::atomic<std::uint8_t> RadListPresent{0};
-    // Last directory listing of codes 7/8.
-    Rad_Listing Listing;
-    std::atomic<std::uint8_t> ListingPresent{0};
+    std::string& HostTargetDir = ETHCOM.File_Job.HostTargetDir;
+    std::vector<std::uint8_t>& RadList = ETHCOM.File_Job.RadList;
+    std::atomic<std::uint8_t>& RadListPresent = ETHCOM.File_Job.RadListPresent;
+    Rad_Listing& Listing = ETHCOM.File_Job.Listing;
+    std::atomic<std::uint8_t>& ListingPresent = ETHCOM.File_Job.ListingPresent;
     std::atomic<std::uint8_t> CancelCopy{0};
     std::uint8_t AdminGranted = 0;
     std::uint8_t TreeFilled = 0;
-    // Bytes moved by the current copy job, grown by the link after every confirmed part.
-    std::atomic<std::int32_t> Bytes_Copied{0};
-    // Per file: the link's verdict on the last file request (set before the chain's end is
-    // signalled): true only when every part was confirmed and, for a fetch, the file published.
-    std::atomic<bool> Last_Transfer_Ok{false};
-    // Why the last file request failed (empty when it did not).
-    std::string Last_Transfer_Error;
-    // The name a fetched file took in its host folder (set with Last_Transfer_Ok): its own, or a
-    // name of its own where the folder held its name already.
-    std::string Last_Stored_Name;
+    std::atomic<std::int32_t>& Bytes_Copied = ETHCOM.File_Job.Bytes_Copied;
+    std::atomic<bool>& Last_Transfer_Ok = ETHCOM.File_Job.Last_Transfer_Ok;
+    std::string& Last_Transfer_Error = ETHCOM.File_Job.Last_Transfer_Error;
+    std::string& Last_Stored_Name = ETHCOM.File_Job.Last_Stored_Name;
 
     // The path record of each line of RadarPCTV.
     std::vector<std::string> TreePaths;

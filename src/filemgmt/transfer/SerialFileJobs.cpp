@@ -7,13 +7,14 @@
 #include "base/MessageTexts.h"
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
-#include "filemgmt/tcpfiles/TransferPaths.h"
+#include "filemgmt/tcpfiles/KeptNamesNote.h"
 #include "files/Files.h"
 #include "files/OwnNames.h"
 #include "link/Radiometer.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "shell/MessageText.h"
+#include "tcp/TransferPaths.h"
 
 namespace transfer {
 

@@ -10,6 +10,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "tcp/EthernetCom.h"
 
 class TDefComPorts : public plat::Form {
   public:
@@ -134,7 +135,7 @@ class TDefComPorts : public plat::Form {
     plat::Panel ScanningLANs{this};
 
     // Written by the dialog, cleared by the TCP client when its request has ended.
-    std::uint8_t LanTestActive = 0;
+    std::uint8_t& LanTestActive = ETHCOM.Lan_Test_Active;
 
   private:
     plat::RadioButton* AzimuthPortButtons[4]{};

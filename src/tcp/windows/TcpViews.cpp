@@ -8,8 +8,12 @@
 #include "diagnostics/TDiag.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "link/InstrumentEvents.h"
+#include "link/windows/TDefComPorts.h"
+#include "link/windows/TEthernetPW.h"
 #include "shell/TForm1.h"
+#include "shell/TOKMess.h"
 #include "shell/WindowInstrumentEvents.h"
+#include "tcp/EthernetCom.h"
 
 namespace {
 
@@ -84,6 +88,86 @@ void Cut_Connection(int, std::string_view) {
     Form1->CutConnection.Execute();
 }
 
+// ---- The link's role and the access to the radiometer PC
+
+// The role on the main window: Text "This PC" for the host client, else the host's address;
+// Bits 1 for the host client (nothing to try for it).
+void Show_Role(int, const View_Values& values) {
+    if (!Form1) return;
+    Form1->HostIP.SetCaption(std::string(values.Text));
+    Form1->HostIP.Show();
+    Form1->HostIPLb.Show();
+    Form1->TryAccessRadBut.SetVisible(values.Bits == 0);
+}
+
+// A secondary client starts nothing on the radiometer; it may still read its configuration.
+void Show_Secondary_Client(int, const View_Values&) {
+    if (!Form1) return;
+    for (plat::Action* a : {&Form1->StopMeasurement, &Form1->ContinueMeasurement, &Form1->EndMeasurement,
+                            &Form1->SendCFG, &Form1->LaunchMeasurement, &Form1->ManualControl})
+        a->SetEnabled(false);
+    Form1->SerConf.SetEnabled(true);
+}
+
+// The user access value was refused. Bits 1: this PC was a secondary client, and is the host
+// client again (its notice of the host goes, the role shows Text).
+void Show_Access_Refused(int slot, const View_Values& values) {
+    if (values.Bits != 0) {
+        if (OKMess) OKMess->Hide();
+        Show_Role(slot, {values.Text, {}, 1});
+    }
+    if (EthernetPW) EthernetPW->User_Password_Refused();
+}
+
+// The lock-out of the other clients went through: the dialogs that led to it close.
+void Show_Locked_Out(int, const View_Values&) {
+    if (EthernetPW.existing()) EthernetPW->Hide();  // a window never made is not shown
+    if (DefComPorts) DefComPorts->Hide();
+}
+
+// Bit 0 the user check is on, bit 1 an administrator secret is set. The secret itself the link
+// left in ETHCOM, and it waits while this runs.
+void Show_Access_Check(int, const View_Values& values) {
+    if (!EthernetPW) return;
+    EthernetPW->EnaUserPWCheck.SetEnabled(true);
+    EthernetPW->Take_Password_State((values.Bits & 1) != 0, ETHCOM.Admin_Code);
+}
+
+void Show_Password_Accepted(int, const View_Values&) {
+    if (EthernetPW) EthernetPW->User_Password_Accepted();
+}
+
+void Start_Connection(int, std::string_view) {
+    if (Form1) Form1->Start_Connection();
+}
+
+// ---- The main window's network controls
+
+// The connecting animation of the slot starts from its first picture.
+void Show_Connecting(int slot, bool on) {
+    if (!Form1) return;
+    if (on) Form1->ConnectAnimCount[static_cast<std::size_t>(slot)] = 0;
+    (slot == 0 ? Form1->MaConnecting : Form1->SlConnecting).SetEnabled(on);
+}
+
+void Enable_Network_Retry(int, bool enabled) {
+    if (Form1) Form1->RepeatLAN.SetEnabled(enabled);
+}
+
+void Confirm_Measurement_End(int slot, std::string_view) {
+    if (Form1) Form1->Measurement_End_Confirmed(slot, true);
+}
+
+// ---- The remote file window
+
+void Show_Listing(int, const View_Values&) {
+    if (TFileTrans* w = FileTrans.existing()) w->Show_Listing();
+}
+
+void Show_Copied_Bytes(int, const View_Values&) {
+    if (TFileTrans* w = FileTrans.existing()) w->Show_Copied_Bytes();
+}
+
 }  // namespace
 
 void Register_Tcp_Views() {
@@ -95,4 +179,16 @@ void Register_Tcp_Views() {
     Register_View(Instrument_View::Tcp_Link_Role, Show_Link_Role);
     Register_Control(Instrument_Control::Elevation_Buttons, Enable_Elevation_Buttons);
     Register_Request(Window_Request::Cut_Connection, Cut_Connection);
+    Register_View(Instrument_View::Tcp_Role, Show_Role);
+    Register_View(Instrument_View::Secondary_Client, Show_Secondary_Client);
+    Register_View(Instrument_View::Access_Refused, Show_Access_Refused);
+    Register_View(Instrument_View::Locked_Out, Show_Locked_Out);
+    Register_View(Instrument_View::Access_Check, Show_Access_Check);
+    Register_View(Instrument_View::Password_Accepted, Show_Password_Accepted);
+    Register_Request(Window_Request::Start_Connection, Start_Connection);
+    Register_Control(Instrument_Control::Connecting_Animation, Show_Connecting);
+    Register_Control(Instrument_Control::Network_Retry, Enable_Network_Retry);
+    Register_Request(Window_Request::Measurement_End_Confirmed, Confirm_Measurement_End);
+    Register_View(Instrument_View::Tcp_Listing, Show_Listing);
+    Register_View(Instrument_View::Tcp_Copied_Bytes, Show_Copied_Bytes);
 }

@@ -1,7 +1,6 @@
 // Paths of the TCP file transfer. Names and lists come from the radiometer PC (or a relay
 // server) and are outside input: a part of such a path becomes a host path only when it stays
-// below the directory it is meant for. And what the end of a transfer, serial or TCP, says of
-// the files that took names of their own.
+// below the directory it is meant for. And the files that took names of their own.
 #pragma once
 
 #include <string>
@@ -28,8 +27,5 @@ bool Same_Text(const std::string& a, const std::string& b);
 
 // A file copied under a name of its own: the name it was meant to have, the name it took.
 using Kept_Name = std::pair<std::string, std::string>;
-// The line an end message gives the files kept under names of their own: the one file with its
-// new name, or how many there were; empty when there was none.
-std::string Kept_Names_Note(const std::vector<Kept_Name>& kept);
 
 }  // namespace transfer_paths

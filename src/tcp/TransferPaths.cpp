@@ -1,12 +1,7 @@
-#include "filemgmt/tcpfiles/TransferPaths.h"
+#include "tcp/TransferPaths.h"
 
 #include <algorithm>
 #include <cctype>
-
-#include "base/MessageTexts.h"
-#include "base/TextFormat.h"
-#include "base/TextTable.h"
-#include "shell/MessageText.h"
 
 namespace transfer_paths {
 
@@ -66,14 +61,6 @@ bool Same_Text(const std::string& a, const std::string& b) {
                return std::toupper(static_cast<unsigned char>(x)) ==
                       std::toupper(static_cast<unsigned char>(y));
            });
-}
-
-std::string Kept_Names_Note(const std::vector<Kept_Name>& kept) {
-    if (kept.empty()) return "";
-    if (kept.size() == 1)
-        return Sprintf(Program_Text(message_text::Kept_Name_One).c_str(), Shown_Name(kept[0].first).c_str(),
-                       Shown_Name(kept[0].second).c_str());
-    return Sprintf(Program_Text(message_text::Kept_Name_Many).c_str(), static_cast<int>(kept.size()));
 }
 
 }  // namespace transfer_paths
