@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Application.h"
 #include "platform/TcpSocket.h"
@@ -16,6 +17,13 @@ namespace tcptest {
 // A port number in network byte order, as the link settings hold it.
 inline std::uint16_t Wire_Port(int port) {
     return static_cast<std::uint16_t>(((port & 0xFF) << 8) | ((port >> 8) & 0xFF));
+}
+
+// A folder's path without the slashes at its end, the form the file manager keeps a host
+// directory in.
+inline std::string Without_Slash(std::string dir) {
+    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
 }
 
 // Shows what the client queued for the main thread before it went idle (its status texts).

@@ -48,8 +48,7 @@ class SecondaryClientTest : public acqtest::AcquisitionTest {
         ASSERT_TRUE(link->Start());
         ASSERT_TRUE(linktest::PumpUntil([] { return ETHCOM.Relay_Server_Port() != 0; }));
         link->server.Set_Drives({"C:\\", "D:\\", "F:\\"});
-        host = FreshDir("secondary");
-        while (host.size() > 1 && host.back() == '/') host.pop_back();
+        host = tcptest::Without_Slash(FreshDir("secondary"));
         FileTrans->RadSlot = 0;
         FileTrans->SelectedRadDir.clear();
         FileTrans->HostDirs.SetDirectory(host);

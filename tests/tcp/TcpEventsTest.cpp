@@ -78,11 +78,6 @@ std::vector<Shown> Views_Of(const Recorded_Instrument_Events& r, std::vector<Ins
     return out;
 }
 
-std::string Without_Slash(std::string dir) {
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
-    return dir;
-}
-
 // The client against the simulated radiometer PC, with a recorder in place of the windows.
 class TcpClientEvents : public acqtest::AcquisitionTest {
   protected:
@@ -90,6 +85,7 @@ class TcpClientEvents : public acqtest::AcquisitionTest {
         AcquisitionTest::SetUp();
         Attach(0, sim::LineMode::TwoWire);
         RAD.Connected = 0;
+        ETHCOM.Client_Role = 0;  // an earlier test's secondary role may stand
         link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
         ASSERT_TRUE(link->Start());
         // Taken once the program's windows are made: what they installed comes back at the end.
@@ -285,10 +281,10 @@ class TcpFileJobEvents : public TcpClientEvents {
   protected:
     void SetUp() override {
         TcpClientEvents::SetUp();
-        radRoot = Without_Slash(testsupport::FreshDir("radpc"));
+        radRoot = tcptest::Without_Slash(testsupport::FreshDir("radpc"));
         link->server.Set_File_Root(radRoot);
         plat::fs::ForceDirectories(radRoot + "/C/Meas/Day1");
-        host = Without_Slash(testsupport::FreshDir("host"));
+        host = tcptest::Without_Slash(testsupport::FreshDir("host"));
         ETHCOM.File_Job.Open_Window();
         Tcp_File_Job& job = ETHCOM.File_Job;
         job.HostTargetDir = host;

@@ -29,11 +29,6 @@ std::string Pattern(std::size_t n, int seed) {
     return s;
 }
 
-std::string Without_Slash(std::string dir) {
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
-    return dir;
-}
-
 // Whole files compared without printing megabytes when they differ.
 ::testing::AssertionResult Same_Bytes(const std::string& got, const std::string& want) {
     if (got == want) return ::testing::AssertionSuccess();
@@ -48,10 +43,10 @@ class TcpFileTransferTest : public acqtest::AcquisitionTest {
         RAD.Connected = 0;
         link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
         ASSERT_TRUE(link->Start());
-        radRoot = Without_Slash(FreshDir("radpc"));
+        radRoot = tcptest::Without_Slash(FreshDir("radpc"));
         link->server.Set_File_Root(radRoot);
         plat::fs::ForceDirectories(radRoot + "/C/Meas/Day1/Sub");
-        host = Without_Slash(FreshDir("host"));
+        host = tcptest::Without_Slash(FreshDir("host"));
         ASSERT_NE(FileTrans, nullptr);
         FileTrans->RadSlot = 0;
         FileTrans->HostDir = host;
