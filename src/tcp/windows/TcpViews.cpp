@@ -154,10 +154,6 @@ void Enable_Network_Retry(int, bool enabled) {
     if (Form1) Form1->RepeatLAN.SetEnabled(enabled);
 }
 
-void Confirm_Measurement_End(int slot, std::string_view) {
-    if (Form1) Form1->Measurement_End_Confirmed(slot, true);
-}
-
 // ---- The remote file window
 
 void Show_Listing(int, const View_Values&) {
@@ -188,7 +184,6 @@ void Register_Tcp_Views() {
     Register_Request(Window_Request::Start_Connection, Start_Connection);
     Register_Control(Instrument_Control::Connecting_Animation, Show_Connecting);
     Register_Control(Instrument_Control::Network_Retry, Enable_Network_Retry);
-    Register_Request(Window_Request::Measurement_End_Confirmed, Confirm_Measurement_End);
     Register_View(Instrument_View::Tcp_Listing, Show_Listing);
     Register_View(Instrument_View::Tcp_Copied_Bytes, Show_Copied_Bytes);
 }
