@@ -21,7 +21,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/level2/online/Level2Scan.cpp
     src/level2/online/Level2Tracking.cpp
     src/link/TCollectResults.cpp
-    src/link/TEstablishCOMs.cpp
     src/link/TRadConnect.cpp
     src/products/common/BatchAge.cpp
 )

@@ -5,7 +5,6 @@
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
 #include "link/THostAzimuth.h"
-#include "link/windows/TDefComPorts.h"
 #include "tcp/EthernetCom.h"
 
 namespace {
@@ -45,7 +44,7 @@ void TEstablishCOMs::Scan_COM_Ports() {
 void TEstablishCOMs::Scan_TCP() {
     RAD.AzimuthPortNumber = -1;
     RAD.AzimuthDriveEnabled = 0;
-    if (DefComPorts) DefComPorts->LanTestActive = 0;
+    ETHCOM.Lan_Test_Active = 0;
     auto probe = [](int slot) {
         ETHCOM.hTCPReplyDone[slot].Wait(kTcpProbeWaitMs);
         ETHCOM.hTCPReplyDone[slot].Reset();
