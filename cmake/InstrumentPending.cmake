@@ -2,13 +2,8 @@
 # window, a live display). A source leaves the list in the change that makes it clean: from then on
 # the build checks it. One path a line, sorted, so that removals in parallel merge.
 set(ORLENTA_INSTRUMENT_PENDING
-    src/acquisition/MeasurementServices.cpp
-    src/acquisition/SampleMoment.cpp
-    src/acquisition/TGetDataPackage.cpp
     src/acquisition/TGetDataPackage_Record.cpp
     src/acquisition/TGetDataPackage_Status.cpp
-    src/acquisition/TPositioning.cpp
-    src/acquisition/TSlaveComs.cpp
     src/level2/online/Level2Attenuation.cpp
     src/level2/online/Level2Brightness.cpp
     src/level2/online/Level2Columns.cpp

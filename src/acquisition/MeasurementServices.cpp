@@ -5,10 +5,10 @@
 #include "acquisition/ProductSides.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
 
 namespace acquisition {
 
@@ -61,10 +61,9 @@ bool Products_Idle() {
 
 void Store_Temporary_Files() {
     RAD.StoringTemporaries = 1;
-    if (Form1)
-        for (std::size_t type = 0; type < TMP_TypeCount && type < Form1->ProductActive.size(); ++type)
-            if (Form1->ProductActive[type] && !Has_Live_Period(type))
-                FileStore.Rename_TMP_Files(static_cast<int>(type));
+    const auto& active = Current_Instrument_State().ProductActive;
+    for (std::size_t type = 0; type < TMP_TypeCount && type < active.size(); ++type)
+        if (active[type] && !Has_Live_Period(type)) FileStore.Rename_TMP_Files(static_cast<int>(type));
     // Brightness temperatures with their spectrum: the live object appends what it staged and
     // renames under its period lock, so its display thread neither stages nor appends meanwhile.
     Close_Live_Periods();

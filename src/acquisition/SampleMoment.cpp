@@ -1,13 +1,13 @@
 #include "acquisition/SampleMoment.h"
 
+#include "base/SampleTime.h"
 #include "base/TextFormat.h"
-#include "shell/TForm1.h"
 
 namespace acquisition {
 
 Moment Split(std::int32_t seconds) {
     Moment m{};
-    TForm1::Sec2001_to_DateTime(seconds, m.year, m.month, m.day, m.hour, m.minute, m.second);
+    Sec2001_to_DateTime(seconds, m.year, m.month, m.day, m.hour, m.minute, m.second);
     return m;
 }
 

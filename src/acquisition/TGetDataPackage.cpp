@@ -7,12 +7,13 @@
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TUtility.h"
+#include "base/ProgramSettings.h"
 #include "files/CalibrationResults.h"
 #include "files/Files.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -24,7 +25,7 @@ constexpr std::uint8_t kTcpGainCal = 101;
 constexpr std::uint8_t kTcpNoiseCal = 100;
 constexpr std::uint8_t kTcpSkyTipCal = 99;
 
-// Bytes of TForm1::SyncEventState that mirror hPackageAcqReady of the master and the slave.
+// Bytes of the settings' SyncEventState that mirror hPackageAcqReady of the master and the slave.
 constexpr int kPackageMirror[2] = {13, 14};
 
 // Receiver-2 entries of the sky-tipping curve, flag and fit tables start here.
@@ -35,7 +36,7 @@ constexpr int kSkyTipRec2Base = 7;
 std::atomic<bool> Lamp_Lit_By_Pulse[2];
 
 void Set_Mirror(int ms, std::uint8_t value) {
-    if (Form1) Form1->SyncEventState[static_cast<std::size_t>(kPackageMirror[ms])] = value;
+    Current_Settings().SyncEventState[static_cast<std::size_t>(kPackageMirror[ms])] = value;
 }
 
 }  // namespace
@@ -220,6 +221,42 @@ void TGetDataPackage::Hand_Over_Sample() {
         } finish{this, handOn};
         Show_Data_Package();
     });
+}
+
+// ---- Views
+
+void TGetDataPackage::Show_Request_Lamp(int ms, bool busy) {
+    Events().Show(Instrument_View::Request_Lamp, ms * 2 + (busy ? 1 : 0));
+}
+
+void TGetDataPackage::Show_Request_Idle() {
+    Events().Show(Instrument_View::Request_Idle, ms);
+}
+
+void TGetDataPackage::Show_Package_Error() {
+    Events().Show(Instrument_View::Package_Error, ms);
+    RAD.Report_Comm_Error(ms == 0 ? "get_complete_MASTER_data_package" : "get_complete_SLAVE_data_package");
+}
+
+void TGetDataPackage::Show_Positions() {
+    Events().Show(Instrument_View::Positions, ms);
+}
+
+void TGetDataPackage::Show_Activity() {
+    Events().Show(Instrument_View::Activity, ms);
+    if (RAD.Tracking_Files_Request) {
+        RAD.Tracking_Files_Request = 0;
+        RAD.Post_Utility_Command(30, 0);
+    }
+}
+
+void TGetDataPackage::Show_Measurement_Status() {
+    Events().Show(Instrument_View::Measurement_Status, ms);
+}
+
+void TGetDataPackage::Show_Data_Package() {
+    Show_Request_Idle();
+    Events().Show(Instrument_View::Data_Package, ms);
 }
 
 // ---- Calibration results after a package

@@ -55,17 +55,20 @@ class TGetDataPackage : public plat::Thread {
     // The edge tests after a full sample.
     void Read_Ended_Calibrations();
 
-    // Main-thread displays (run through synchronised calls).
-    void Show_Request_Busy();
+    // The package's views, raised on the main thread (inside synchronised calls). The views of
+    // the positions, the activity, the measurement status and the sample read this thread, which
+    // waits for them, through RAD.GetDataPackage of the slot.
     void Show_Request_Idle();
-    // The request lamp of slot ms; queued without waiting, it holds no reference to the thread.
+    // The request lamp of slot ms (the view's index ms * 2 + busy); queued without waiting, it
+    // holds no reference to the thread.
     static void Show_Request_Lamp(int ms, bool busy);
     void Show_Package_Error();
     void Show_Positions();
+    // The activity panel; a request for the tracking files that came with the package is then
+    // handed to the utility thread.
     void Show_Activity();
     void Show_Measurement_Status();
     void Show_Data_Package();
-    void Show_Calibration_Settings();
 
     std::uint8_t Receiver_Data_Fresh = 0;
     std::uint8_t Met_Data_Fresh = 0;

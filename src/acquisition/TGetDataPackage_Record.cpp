@@ -7,6 +7,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "base/TextFormat.h"
 #include "files/DataFileFrame.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/BLBWindow.h"
 #include "live/radiometric/BRTWindow.h"
@@ -14,8 +15,6 @@
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
-#include "shell/TForm1.h"
-#include "viewers/maps2d/Map2D.h"
 
 namespace {
 
@@ -262,8 +261,8 @@ bool TGetDataPackage::Parse_New_Measurement(PayloadReader& r) {
     r.Into(Meas_Start_Time, r.I32());
     r.Into(RAD.Meas_Stop_Time, r.I32());
     if (!r.Storing()) return r.Ok();
-    RAD.Meas_File_Stamp =
-        (Form1 && Form1->AutoViewerActive) ? Period_Base_Name(RAD.Sample_Time[0]) : RAD.Meas_Name_Text;
+    RAD.Meas_File_Stamp = Current_Instrument_State().AutoViewerActive ? Period_Base_Name(RAD.Sample_Time[0])
+                                                                      : RAD.Meas_Name_Text;
     New_File_Info = 1;
     return true;
 }
@@ -369,8 +368,7 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r, std::int32_t mask) {
         for (float& g : RAD.Map_Grid) r.Into(g, r.I16() * 0.1f);
         const std::uint8_t flags = r.U8();
         if (r.Storing()) {
-            for (int k = 0; k < 3; ++k)
-                Map2DWin.Map_Has_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
+            for (int k = 0; k < 3; ++k) RAD.Map_Has_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
             RAD.Map_Scan_End = (flags >> 3) & 1;
         }
         if (flags & 0x07) r.Into(RAD.Map_Cell_Index, r.I16());
@@ -382,7 +380,7 @@ bool TGetDataPackage::Parse_Blocks(PayloadReader& r, std::int32_t mask) {
         const std::uint8_t flags = r.U8();
         if (r.Storing())
             for (int k = 0; k < 3; ++k)
-                Map2DWin.Azimuth_Diagram_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
+                RAD.Azimuth_Diagram_Sample[static_cast<std::size_t>(k)] = (flags >> k) & 1;
         if (flags & 0x07) r.Into(RAD.Hovm_Cell_Index, r.I16());
         parsed = true;
     }

@@ -8,8 +8,10 @@
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/PayloadReader.h"
 #include "acquisition/TGetDataPackage.h"
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/CBHWindow.h"
@@ -25,9 +27,7 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
-#include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
-#include "viewers/maps2d/Map2D.h"
 
 namespace {
 
@@ -71,10 +71,11 @@ bool Produced(const std::array<std::uint8_t, 14>& mode, int p) {
 void acquisition::Decide_Product_Files() {
     const auto& mode = RAD.ProductMode;
     auto produced = [](int p) { return Produced(RAD.ProductMode, p); };
-    auto& active = Form1->ProductActive;
+    Instrument_State& state = Current_Instrument_State();
+    auto& active = state.ProductActive;
     active.fill(0);
     FileStore.remove_all_temporaries();
-    Map2DWin.Scan_Markers = {-1, -1};
+    RAD.Scan_Markers = {-1, -1};
     auto flag = [&active](int type) { active[static_cast<std::size_t>(type)] = 1; };
 
     if (produced(pLWP)) {
@@ -141,7 +142,7 @@ void acquisition::Decide_Product_Files() {
     if (produced(pLV0)) {
         HKDWin.LV0_Period_Marker = {-1, -1};
         flag(TMP_LV0);
-        Form1->DetVoltsRecorded = 1;
+        state.DetVoltsRecorded = 1;
     }
     if (RAD.LPR_Active && produced(pIRT) && active[TMP_CBH]) {
         LPRWin.LPRPresent = 1;
@@ -155,7 +156,7 @@ void acquisition::Decide_Product_Files() {
     // The radiosonde-style export of each file period needs the whole profile set (humidity and
     // temperature profiles and the surface sensors) and is written only with ASCII output on.
     FileStore.RAOB_Enabled =
-        produced(pHPC) && produced(pTPC) && produced(pMET) && Form1->GenASCII != 0 ? 1 : 0;
+        produced(pHPC) && produced(pTPC) && produced(pMET) && Current_Settings().GenASCII != 0 ? 1 : 0;
 }
 
 bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
@@ -169,7 +170,7 @@ bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
     for (auto& m : mode) m = r.U8();
     for (std::size_t i = 0; i < mode.size(); ++i) r.Into(RAD.ProductMode[i], mode[i]);
     const std::uint8_t naming = r.U8();
-    if (r.Storing() && Form1) Form1->AutoViewerActive = naming;
+    if (r.Storing()) Current_Instrument_State().AutoViewerActive = naming;
     if (naming == 0) {
         const std::string name = r.Text();
         if (r.Storing()) RAD.Meas_Name_Text = name;
@@ -181,7 +182,7 @@ bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
     if (r.Storing()) {
         RAD.Meas_Options = settings & 0x0F;
         RAD.Time_Reference = (settings >> 4) & 1;
-        if (Form1) Form1->DetVoltsRecorded = (settings >> 5) & 1;
+        Current_Instrument_State().DetVoltsRecorded = (settings >> 5) & 1;
         RAD.File_Backup = (settings >> 6) & 1;
     }
     const std::uint8_t scanMode = r.U8();
@@ -274,6 +275,6 @@ bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
         if (Produced(mode, a.product)) r.Into(a.target, a.wide ? r.U16() : r.U8());
     if (!r.Storing()) return r.Ok();
 
-    if (Form1) acquisition::Decide_Product_Files();
+    acquisition::Decide_Product_Files();
     return true;
 }

@@ -4,13 +4,12 @@
 #include <array>
 
 #include "acquisition/PayloadReader.h"
+#include "base/Notices.h"
 #include "base/TextFormat.h"
-#include "diagnostics/TAzimuthAdjustment.h"
-#include "diagnostics/TDiag.h"
+#include "base/TextTable.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -20,9 +19,8 @@ constexpr std::uint8_t kInternal = 0x01, kInfrared = 0x02, kAzimuth = 0x04, kExt
 // Wire order of the positions and the order of the time-out and stop tests.
 constexpr std::uint8_t kWireOrder[4] = {kInternal, kExternal, kInfrared, kAzimuth};
 constexpr std::uint8_t kTestOrder[4] = {kInternal, kInfrared, kAzimuth, kExternal};
-// Main-window text of the time-out message of axes 1 to 4, and the moving/not moving texts.
+// Text of the time-out message of axes 1 to 4.
 constexpr int kTimeoutText[5] = {0, 329, 330, 331, 332};
-constexpr int kMovingText = 188, kNotMovingText = 187;
 // A TCP reply of the positions that does not come within this time leaves the positions alone.
 constexpr std::uint32_t kTcpAnglesWaitMs = 5000;
 constexpr int kPolls = 10;
@@ -208,77 +206,25 @@ void TPositioning::get_selected_angles(std::uint8_t axes) {
 // ---- Displays (main thread)
 
 void TPositioning::Show_Watch_Start() {
-    if (!Form1) return;
-    Form1->PosDispIndicator.SetColor(plat::colors::Yellow);
-    Form1->PosDispIndicator.Repaint();
+    Events().Show(Instrument_View::Position_Watch_Started, ms);
 }
 
 namespace {
-// Writes an axis position to every read-out of the axis.
+// An axis position for every read-out of the axis: index slot * 4 + the axis number less one
+// (0 the internal elevation, 1 the infrared, 2 the azimuth, 3 the external elevation); Text the
+// position, Bits 1 while the axis moves, 2 when the slot's elevation is the external one.
 void Show_Axis(int ms, std::uint8_t bit, bool moving) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
     const std::string text = Position_Text(ms, bit);
-    const std::string& state = f.TextTable[moving ? kMovingText : kNotMovingText];
-    auto pick = [ms](plat::Label& master, plat::Label& slave) -> plat::Label& {
-        return ms == 0 ? master : slave;
-    };
     const bool external = RAD.External_Elevation[static_cast<std::size_t>(ms)] != 0;
-    switch (bit) {
-        case kInternal:
-            if (!external) {
-                pick(f.MElev, f.SElev).SetCaption(text);
-                if (ms == 0) f.IElev.SetCaption(text);
-                if (AzimuthAdjustment) AzimuthAdjustment->Elev.SetCaption(text);
-            }
-            if (Diag) {
-                pick(Diag->StepPosition_M, Diag->StepPosition_S).SetCaption(text);
-                pick(Diag->StepStat_M, Diag->StepStat_S).SetCaption(state);
-            }
-            break;
-        case kExternal:
-            pick(f.MElev, f.SElev).SetCaption(text);
-            if (ms == 0) f.IElev.SetCaption(text);
-            if (AzimuthAdjustment) AzimuthAdjustment->Elev.SetCaption(text);
-            if (Diag) {
-                Diag->ExtElevPos.SetCaption(text);
-                Diag->ExtElevStatus.SetCaption(state);
-            }
-            break;
-        case kInfrared:
-            pick(f.MElevIR, f.SElevIR).SetCaption(text);
-            if (Diag) {
-                pick(Diag->IRPos_M, Diag->IRPos_S).SetCaption(text);
-                pick(Diag->IRStatus_M, Diag->IRStatus_S).SetCaption(state);
-            }
-            break;
-        default:
-            pick(f.MAzi, f.SAzi).SetCaption(text);
-            if (ms == 0) f.IAzi.SetCaption(text);
-            if (AzimuthAdjustment) AzimuthAdjustment->Azi.SetCaption(text);
-            if (Diag) {
-                pick(Diag->AzPos_M, Diag->AzPos_S).SetCaption(text);
-                pick(Diag->AzStatus_M, Diag->AzStatus_S).SetCaption(state);
-            }
-            break;
-    }
+    Events().Show(Instrument_View::Axis_Position, ms * 4 + Axis_Number(bit) - 1,
+                  {text, {}, (moving ? 1 : 0) | (external ? 2 : 0)});
 }
 
 void Enable_Elevation_Buttons(int ms) {
-    if (!Diag) return;
-    const std::array<plat::Button*, 3> buttons =
-        ms == 0 ? std::array<plat::Button*, 3>{&Diag->ButStepMove, &Diag->ButStepGoto, &Diag->ButRef}
-                : std::array<plat::Button*, 3>{&Diag->ButStepMove_S, &Diag->ButStepGoto_S, &Diag->ButRef_S};
-    for (plat::Button* b : buttons) b->SetEnabled(true);
+    Events().Control_State(Instrument_Control::Elevation_Buttons, ms, true);
 }
 void Enable_Azimuth_Buttons(int ms) {
-    if (!Diag) return;
-    const std::array<plat::Button*, 5> buttons =
-        ms == 0 ? std::array<plat::Button*, 5>{&Diag->AziMovBut, &Diag->AziGoToBut, &Diag->AziGetStat,
-                                               &Diag->AziReset, &Diag->RandMovBut_M}
-                : std::array<plat::Button*, 5>{&Diag->AziMovBut_S, &Diag->AziGoToBut_S, &Diag->AziGetStat_S,
-                                               &Diag->AziReset_S, &Diag->RandMovBut_S};
-    for (plat::Button* b : buttons) b->SetEnabled(true);
+    Events().Control_State(Instrument_Control::Azimuth_Buttons, ms, true);
 }
 }  // namespace
 
@@ -299,8 +245,8 @@ void TPositioning::Show_Angles() {
 }
 
 void TPositioning::Show_Axis_Timeout() {
-    if (Form1 && OKMess && Timeout_Axis >= 1 && Timeout_Axis <= 4)
-        OKMess->PMess(Form1->TextTable[static_cast<std::size_t>(kTimeoutText[Timeout_Axis])]);
+    if (Timeout_Axis >= 1 && Timeout_Axis <= 4)
+        Tell(Notice_Kind::Notice, Program_Text(kTimeoutText[Timeout_Axis]));
     const std::uint8_t moving = RAD.Moving_Axes[ms];
     if ((Timeout_Axis == 1 && !(moving & kInfrared)) || (Timeout_Axis == 2 && !(moving & kInternal)))
         Enable_Elevation_Buttons(ms);
@@ -313,14 +259,7 @@ void TPositioning::Enable_Diag_Buttons() {
 }
 
 void TPositioning::Show_Watch_End() {
-    if (Form1) {
-        Form1->PosDispIndicator.SetColor(plat::colors::Black);
-        Form1->PosDispIndicator.Repaint();
-    }
-    if (Diag && Diag->Reference_Run) {
-        Diag->Reference_Run = 0;
-        (ms == 0 ? Diag->StepPosition_M : Diag->StepPosition_S).SetCaption("-90.00°");
-    }
+    Events().Show(Instrument_View::Position_Watch_Ended, ms);
 }
 
 void TPositioning::Show_Angles_Error() {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "link/InstrumentState.h"
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -85,7 +85,7 @@ void TSlaveComs::Move_Slave_Axis() {
 
 std::vector<std::uint8_t> TSlaveComs::Slave_MDF_Settings() {
     std::vector<std::uint8_t> p{'V', '6'};
-    p.push_back(Form1 && Form1->DetVoltsRecorded ? 1 : 0);
+    p.push_back(Current_Instrument_State().DetVoltsRecorded ? 1 : 0);
     p.push_back(RAD.File_Backup ? 1 : 0);
     const int n = std::clamp(RAD.SkyTip_Angle_Count, 0, 255);
     p.push_back(static_cast<std::uint8_t>(n));

@@ -569,7 +569,7 @@ class Radiometer {
     // Whether file commands go out now (connected, no suspension running).
     bool File_Line_Usable() const { return Connected != 0 && Com_Error_Countdown == 0; }
 
-    // Shows the communication-error window for a failed routine ("Name" shows as "Name()"),
+    // Asks for the communication-error window for a failed routine ("Name" shows as "Name()"),
     // from any thread; the link is suspended from this moment.
     void Report_Comm_Error(const std::string& routine);
 
@@ -599,6 +599,11 @@ class Radiometer {
     char AbsCal_Message_Text[201]{};
 
     // (the data-package, positioning and slave threads)
+    // The file markers of the sky-map and azimuth scans (the 2D maps), reset for a new run.
+    std::array<std::int32_t, 2> Scan_Markers{-1, -1};
+    // Set by the latest sky-map and azimuth-scan blocks: map n (0 IWV, 1 LWP, 2 infrared) has a new
+    // sample, azimuth diagram n has a new sample.
+    std::array<std::int32_t, 3> Map_Has_Sample{}, Azimuth_Diagram_Sample{};
 
     // (the utility thread)
     // Set while the instrument measures the spectrum channel set itself (the spectrum chart then

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "diagnostics/TDiag.h"
@@ -17,6 +19,7 @@
 #include "live/radiometric/METWindows.h"
 #include "platform/Files.h"
 #include "sim/SimFrame.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 #include "viewers/maps2d/Map2D.h"
 
@@ -24,6 +27,29 @@ namespace {
 
 using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
+using testsupport::Recorded_Instrument_Events;
+using testsupport::Recording_Instrument_Events;
+using View = Instrument_View;
+
+// The routine the last communication-error request named ("" when none came).
+std::string Error_Routine(Recorded_Instrument_Events& events) {
+    std::lock_guard<std::mutex> lock(events.Lock);
+    for (auto r = events.Requests.rbegin(); r != events.Requests.rend(); ++r)
+        if (r->Request == Window_Request::Communication_Error) return r->Text;
+    return {};
+}
+
+// A refused package's error is asked for, and the link's reconnect countdown, which the error
+// window would run, is taken back for the next case.
+void Expect_Error_Request(Recorded_Instrument_Events& events) {
+    EXPECT_TRUE(PumpUntil([&] { return !Error_Routine(events).empty(); }));
+    EXPECT_EQ(Error_Routine(events), "get_complete_MASTER_data_package()");
+    {
+        std::lock_guard<std::mutex> lock(events.Lock);
+        events.Requests.clear();
+    }
+    RAD.Com_Error_Countdown = 0;
+}
 
 // The angle word of a sample at the zenith, the simulated instrument's azimuth 180 degrees, as
 // the infrared block carries it bit for bit.
@@ -220,6 +246,68 @@ TEST_F(DataPackageTest, SectionsThatEndAPackage) {
     EXPECT_EQ(Diag->StepStat_M.Caption(), "MOVING");
 }
 
+// Each kind of package raises its views in the order the main window showed them: the request
+// lamp lit at the start of the cycle, then the package's own view and the lamp going out (a
+// sample's lamp first, as its display did), and a failed exchange asks for the communication
+// error window. Nothing is written into a window meanwhile.
+TEST_F(DataPackageTest, EachPackageKindRaisesItsViewsInOrderAndWritesNoWindow) {
+    using Step = std::pair<View, int>;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::vector<Step> views;
+        const char* error;  // the routine the error request names, "" for none
+    };
+    auto& m = Inst().Meas;
+    sim::Packer next;
+    next.i32(0).u8(0).u8(4).i32(760001234);
+    sim::Packer header;  // a sample cut inside its header
+    header.i32(0).u8(0).u8(0).u8(0).i32(760000999).u8(1);
+    const Case cases[] = {
+        {"sample",
+         [&] { m.Contents = 0x0020; },
+         {{View::Request_Lamp, 1}, {View::Request_Idle, 0}, {View::Data_Package, 0}},
+         ""},
+        {"next activity",
+         [&] { m.Scripted = {next.data}; },
+         {{View::Request_Lamp, 1}, {View::Activity, 0}, {View::Request_Idle, 0}},
+         ""},
+        {"request word",
+         [&] { m.RequestWords = {0x0001}; },
+         {{View::Request_Lamp, 1}, {View::Request_Lamp, 0}},
+         ""},
+        {"cut sample",
+         [&] { m.Scripted = {header.data}; },
+         {{View::Request_Lamp, 1}, {View::Package_Error, 0}},
+         "get_complete_MASTER_data_package()"},
+    };
+    Form1->MeasTime.SetCaption("-");
+    Form1->Activity.SetCaption("-");
+    Form1->MeasTransActive_M.SetColor(plat::colors::Green);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording_Instrument_Events events;
+        c.arrange();
+        ASSERT_TRUE(Cycle());
+        auto shown = [&] {
+            std::lock_guard<std::mutex> lock(events->Lock);
+            std::vector<Step> steps;
+            for (const auto& v : events->Views) steps.emplace_back(v.View, v.Index);
+            return steps;
+        };
+        EXPECT_TRUE(PumpUntil([&] { return shown().size() >= c.views.size(); }));
+        EXPECT_EQ(shown(), c.views);
+        if (*c.error) {
+            EXPECT_TRUE(PumpUntil([&] { return Error_Routine(*events) == c.error; }));
+        }
+        RAD.Com_Error_Countdown = 0;
+    }
+    EXPECT_EQ(Form1->MeasTime.Caption(), "-");
+    EXPECT_EQ(Form1->Activity.Caption(), "-");
+    EXPECT_EQ(Form1->MeasTransActive_M.GetColor(), plat::colors::Green);
+    EXPECT_FALSE(CommunicationError && CommunicationError->Visible());
+}
+
 TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
     plat::fs::DeleteFile(testsupport::ProgramDir() + "CAL.LOG");
     auto& m = Inst().Meas;
@@ -256,15 +344,13 @@ TEST_F(DataPackageTest, SkyTippingResultsWithMoreTipPointsThanTheTablesAreRefuse
     RAD.SkyTip_Points[0] = 7;
     m.CalState = 0x04;  // sky tipping running
     ASSERT_TRUE(Cycle());
+    Recording_Instrument_Events events;
     m.CalState = 0x08;  // ended
     ASSERT_TRUE(Cycle());
     EXPECT_EQ(Inst().Received("C5").size(), 1u);
-    EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
+    Expect_Error_Request(*events);
     EXPECT_EQ(RAD.SkyTip_Points[0], 7);
     EXPECT_FALSE(plat::fs::FileExists(testsupport::ProgramDir() + "CAL.LOG"));  // nothing logged
-    CommunicationError->Timer1.SetEnabled(false);
-    RAD.Com_Error_Countdown = 0;
-    CommunicationError->Close();
 }
 
 // A status block up to its retrieval count (a measurement without products, no name text).
@@ -317,19 +403,15 @@ TEST_F(DataPackageTest, CountsBeyondTheirTablesAndShortRepliesAreFailedExchanges
     RAD.MeasRetrievalNames[0].clear();
     RAD.Azimuth_Position[0] = 0;
     RAD.GPS_Fix_Time[0] = 0;
+    Recording_Instrument_Events events;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Inst().Meas.Scripted = {c.payload};
         Forget_Handed();
         ASSERT_TRUE(Cycle());
-        EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
-        EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
+        Expect_Error_Request(*events);
         c.unchanged();
         EXPECT_EQ(Handed(), 0);  // level 2 was not woken
-        // The reconnect countdown has run out before the next package.
-        CommunicationError->Timer1.SetEnabled(false);
-        RAD.Com_Error_Countdown = 0;
-        CommunicationError->Close();
     }
 }
 
@@ -360,6 +442,7 @@ TEST_F(DataPackageTest, APackageWhoseLayoutDoesNotEndWithTheReplyIsRefusedWhole)
         {"sample of more channels than the slot's", [&] { sample(6); }},
         {"sample of fewer channels than the slot's", [&] { sample(8); }},
     };
+    Recording_Instrument_Events events;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
@@ -369,16 +452,12 @@ TEST_F(DataPackageTest, APackageWhoseLayoutDoesNotEndWithTheReplyIsRefusedWhole)
         const std::int32_t refused = Thread().Packages_Refused.load();
         Forget_Handed();
         ASSERT_TRUE(Cycle());
-        EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
-        EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
+        Expect_Error_Request(*events);
         EXPECT_EQ(Thread().Packages_Refused.load(), refused + 1);
         EXPECT_EQ(RAD.ProductMode[12], 7);
         EXPECT_EQ(RAD.Sample_Time[0], 123);
         EXPECT_EQ(RAD.BRT_Sample[0][0], -1.0f);
         EXPECT_EQ(Handed(), 0);
-        CommunicationError->Timer1.SetEnabled(false);
-        RAD.Com_Error_Countdown = 0;
-        CommunicationError->Close();
         Inst().Meas.StatusBlockPending = false;
         Inst().Meas.PairMode = false;
         RAD.Slave_Connected = 0;
@@ -391,7 +470,7 @@ TEST_F(DataPackageTest, APackageWhoseLayoutDoesNotEndWithTheReplyIsRefusedWhole)
     EXPECT_EQ(RAD.A4_Request, 0);
     ASSERT_TRUE(Cycle());
     EXPECT_NE(RAD.Sample_Time[0], 123);
-    EXPECT_EQ(ErrorWindowRoutine(), "");
+    EXPECT_EQ(Error_Routine(*events), "");
     RAD.Rec1_Channels[0] = rec1;
     RAD.Rec2_Channels[0] = rec2;
 }

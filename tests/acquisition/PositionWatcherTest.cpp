@@ -1,18 +1,28 @@
 // The position watcher against the simulated radiometer: a hand-operated elevation move followed
-// to its end, and an axis that exceeds its time-out.
+// to its end, and an axis that exceeds its time-out; what the watcher shows, as the instrument's
+// views and notices with no window written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/TPositioning.h"
+#include "base/Notices.h"
+#include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
 #include "shell/TOKMess.h"
+#include "support/RecordedInstrumentEvents.h"
+#include "support/RecordedNotices.h"
 
 namespace {
 
 using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
+using testsupport::Recorded_Instrument_Events;
+using testsupport::Recording_Instrument_Events;
+using View = Instrument_View;
 
 std::atomic<std::int32_t> fakeSeconds{0};
 std::int32_t Fast_Seconds() {
@@ -67,6 +77,76 @@ TEST_F(PositionWatcherTest, AnAxisBeyondItsTimeOutIsReportedOnceAndEndsTheWatch)
         std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
         Inst().Meas.MovingAxes = 0;
     }
+}
+
+// The watcher's views of a hand move to 45.67 degrees: the watch starts, the moving internal
+// elevation (axis index 0) is shown while it moves, its final position once it stopped, then the
+// elevation buttons come back and the watch ends; the windows are not written meanwhile.
+TEST_F(PositionWatcherTest, AHandMoveIsShownThroughTheViewsInTheOrderOfTheWatch) {
+    Diag->StepPosition_M.SetCaption("-");
+    Form1->MElev.SetCaption("-");
+    Recording_Instrument_Events events;
+    RAD.Manual_Elevation_Target = 45.678f;
+    ASSERT_TRUE(Run(17));
+    ASSERT_TRUE(PumpUntil([] { return RAD.hPositioningDone[0].IsSet(); }));
+    std::vector<Recorded_Instrument_Events::Shown> views;
+    std::vector<Recorded_Instrument_Events::Control> controls;
+    {
+        std::lock_guard<std::mutex> lock(events->Lock);
+        views = events->Views;
+        controls = events->Controls;
+    }
+    ASSERT_GE(views.size(), 3u);
+    EXPECT_EQ(views.front().View, View::Position_Watch_Started);
+    EXPECT_EQ(views.front().Index, 0);
+    EXPECT_EQ(views.back().View, View::Position_Watch_Ended);
+    EXPECT_EQ(views.back().Index, 0);
+    // Every axis view names the internal elevation of the master; at least one shows it moving,
+    // and the stopped axis is shown at its final position, not moving, before the watch ends.
+    std::vector<Recorded_Instrument_Events::Shown> axes;
+    for (const auto& v : views)
+        if (v.View == View::Axis_Position) axes.push_back(v);
+    ASSERT_GE(axes.size(), 2u);
+    for (const auto& a : axes) EXPECT_EQ(a.Index, 0);
+    EXPECT_TRUE(std::any_of(axes.begin(), axes.end(), [](const auto& a) { return (a.Bits & 1) != 0; }));
+    const auto stopped =
+        std::find_if(axes.begin(), axes.end(), [](const auto& a) { return (a.Bits & 1) == 0; });
+    ASSERT_NE(stopped, axes.end());
+    EXPECT_EQ(stopped->Text, "45.67°");
+    EXPECT_EQ(axes.back().Text, "45.67°");
+    ASSERT_FALSE(controls.empty());
+    EXPECT_EQ(controls.front().Which, Instrument_Control::Elevation_Buttons);
+    EXPECT_EQ(controls.front().Index, 0);
+    EXPECT_TRUE(controls.front().Enabled);
+    EXPECT_EQ(Diag->StepPosition_M.Caption(), "-");
+    EXPECT_EQ(Form1->MElev.Caption(), "-");
+}
+
+// The time-out of the internal elevation is told once, in its own text, and gives the elevation
+// buttons back, without the message window.
+TEST_F(PositionWatcherTest, AnAxisTimeOutIsToldOnceThroughTheNotices) {
+    testsupport::Recorded_Notices notices;
+    Notices* const before = Installed_Notices();
+    Install_Notices(&notices);
+    Recording_Instrument_Events events;
+    Inst().Meas.MoveSteps = 100000;  // the axis never arrives
+    watcher().Seconds = &Fast_Seconds;
+    RAD.Manual_Elevation_Target = 10.0f;
+    ASSERT_TRUE(Run(17));
+    const bool done = PumpUntil([] { return RAD.hPositioningDone[0].IsSet(); });
+    Install_Notices(before);
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        Inst().Meas.MovingAxes = 0;
+    }
+    ASSERT_TRUE(done);
+    ASSERT_EQ(notices.Told.size(), 1u);
+    EXPECT_EQ(notices.Told[0].Kind, Notice_Kind::Notice);
+    EXPECT_EQ(notices.Told[0].Text, Program_Text(329));
+    std::lock_guard<std::mutex> lock(events->Lock);
+    EXPECT_TRUE(std::any_of(events->Controls.begin(), events->Controls.end(), [](const auto& c) {
+        return c.Which == Instrument_Control::Elevation_Buttons && c.Index == 0 && c.Enabled;
+    }));
 }
 
 }  // namespace

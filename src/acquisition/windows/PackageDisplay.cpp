@@ -2,8 +2,11 @@
 // adjustment window: moving axes, the activity panel, the settings of a new measurement and
 // every value of a sample. Runs on the main thread through the package thread's synchronised
 // calls (or the TCP client's).
+#include "acquisition/windows/PackageDisplay.h"
+
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "acquisition/SampleMoment.h"
 #include "acquisition/TGetDataPackage.h"
@@ -13,7 +16,6 @@
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
 #include "link/windows/KeptText.h"
-#include "link/windows/TCommunicationError.h"
 #include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
@@ -32,6 +34,7 @@
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
+#include "shell/WindowInstrumentEvents.h"
 #include "viewers/charts/TBLines.h"
 #include "viewers/maps2d/Map2D.h"
 
@@ -155,9 +158,7 @@ C& Pick(int ms, C& master, C& slave) {
     return ms == 0 ? master : slave;
 }
 
-}  // namespace
-
-void TGetDataPackage::Show_Request_Lamp(int ms, bool busy) {
+void Show_Request_Lamp(int ms, bool busy) {
     if (!Form1) return;
     // The colour change schedules its own paint; the main thread is idle while the reply is
     // awaited, so the lamp shows red for the time of the request.
@@ -165,20 +166,8 @@ void TGetDataPackage::Show_Request_Lamp(int ms, bool busy) {
         .SetColor(busy ? plat::colors::Red : plat::colors::Black);
 }
 
-void TGetDataPackage::Show_Request_Busy() {
-    Show_Request_Lamp(ms, true);
-}
-
-void TGetDataPackage::Show_Request_Idle() {
-    Show_Request_Lamp(ms, false);
-}
-
-void TGetDataPackage::Show_Package_Error() {
-    Show_Request_Idle();
-    RAD.Report_Comm_Error(ms == 0 ? "get_complete_MASTER_data_package" : "get_complete_SLAVE_data_package");
-}
-
-void TGetDataPackage::Show_Positions() {
+void Show_Positions(TGetDataPackage& package) {
+    const int ms = package.ms;
     if (!Form1 || RAD.Moving_Axes[ms] == 0) return;
     TForm1& f = *Form1;
     const std::uint8_t axes = RAD.Moving_Axes[ms];
@@ -232,10 +221,10 @@ void TGetDataPackage::Show_Positions() {
     }
 }
 
-void TGetDataPackage::Show_Activity() {
+void Show_Activity(TGetDataPackage& package) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    if (Message_Kind == 10 && !RAD.Tracking_Files_Request) {
+    if (package.Message_Kind == 10 && !RAD.Tracking_Files_Request) {
         f.SatInfo.ClearItems();
         f.SatInfo.AddItem(T(RAD.GPS_Sat_Valid ? tSatValid : tSatNotValid));
         for (int i = 0; i < RAD.GPS_Sat_Count && i < Radiometer::MaxSatellites; ++i)
@@ -243,29 +232,25 @@ void TGetDataPackage::Show_Activity() {
                                       RAD.GPS_Sat_Azimuth[i]));
         f.SatInfo.SetItemIndex(0);
         Set_Activity(plat::colors::Red, plat::colors::Yellow, T(tTracking));
-        Tracking_Shown = 1;
+        package.Tracking_Shown = 1;
     }
-    if (RAD.Tracking_Files_Request) {
-        RAD.Tracking_Files_Request = 0;
-        RAD.Post_Utility_Command(30, 0);
-    }
-    if (Message_Kind == 4) {
-        if (Track_Period != 0) {
+    if (package.Message_Kind == 4) {
+        if (package.Track_Period != 0) {
             const Moment m = Split(RAD.Next_Activity_Time);
             Set(f.SATNextTrack, Sprintf("%02d-%02d-%04d   %02d:%02d:%02d ", m.day, m.month, m.year, m.hour,
                                         m.minute, m.second));
-            Set(f.TrackPer, Sprintf(F(fMinutes), Track_Period / 60));
+            Set(f.TrackPer, Sprintf(F(fMinutes), package.Track_Period / 60));
         }
         Set_Activity(plat::colors::HighlightText, plat::colors::Green, T(tWaiting));
-        Tracking_Shown = 0;
-        Tracking_Panel_Used = 1;
+        package.Tracking_Shown = 0;
+        package.Tracking_Panel_Used = 1;
     }
 }
 
-void TGetDataPackage::Show_Measurement_Status() {
+void Show_Measurement_Status(TGetDataPackage& package) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    const std::string reps = Sprintf("%d / %d", Repetition_No, RAD.Batch_Repetitions);
+    const std::string reps = Sprintf("%d / %d", package.Repetition_No, RAD.Batch_Repetitions);
     Set(f.Repetitions, reps);
     Set(f.Reps, reps);
     const int index = RAD.Current_MDF_Index;
@@ -336,7 +321,7 @@ void TGetDataPackage::Show_Measurement_Status() {
     f.MessagePanel.Hide();
 }
 
-void TGetDataPackage::Show_Calibration_Settings() {
+void Show_Calibration_Settings(TGetDataPackage& package) {
     if (!Form1) return;
     TForm1& f = *Form1;
     Set(f.GCIntTime, Sprintf(F(fSeconds), RAD.Gain_Cal_Integration));
@@ -353,22 +338,22 @@ void TGetDataPackage::Show_Calibration_Settings() {
         const Moment m = Split(s);
         return Sprintf("%02d:%02d:%02d, %02d-%02d-%d", m.hour, m.minute, m.second, m.day, m.month, m.year);
     };
-    Set(f.GCLastCalibration, calTime(Last_Gain_Cal));
-    Set(f.GCNextCalibration, calTime(Next_Gain_Cal));
-    Set(f.NCLastCalibration, calTime(Last_Noise_Cal));
-    Set(f.NCNextCalibration, calTime(Next_Noise_Cal));
-    Set(f.SCLastCalibration, calTime(Last_SkyTip_Cal));
-    Set(f.SCNextCalibration, calTime(Next_SkyTip_Cal));
+    Set(f.GCLastCalibration, calTime(package.Last_Gain_Cal));
+    Set(f.GCNextCalibration, calTime(package.Next_Gain_Cal));
+    Set(f.NCLastCalibration, calTime(package.Last_Noise_Cal));
+    Set(f.NCNextCalibration, calTime(package.Next_Noise_Cal));
+    Set(f.SCLastCalibration, calTime(package.Last_SkyTip_Cal));
+    Set(f.SCNextCalibration, calTime(package.Next_SkyTip_Cal));
 }
 
-void TGetDataPackage::Show_Data_Package() {
-    Show_Request_Idle();
+void Show_Data_Package(TGetDataPackage& package) {
+    const int ms = package.ms;
     if (!Form1) return;
     TForm1& f = *Form1;
 
     // The tracking panel follows the activity message.
     if (ms == 0) {
-        if (Message_Kind == 0 && Tracking_Panel_Used) {
+        if (package.Message_Kind == 0 && package.Tracking_Panel_Used) {
             Set_Activity(plat::colors::HighlightText, f.Activity.GetFont().Color, "");
             for (plat::Control* c :
                  {static_cast<plat::Control*>(&f.CurrSatNo), static_cast<plat::Control*>(&f.TrackFile),
@@ -376,15 +361,15 @@ void TGetDataPackage::Show_Data_Package() {
                   static_cast<plat::Control*>(&f.SATNextTrack), static_cast<plat::Control*>(&f.ElAz)})
                 Set(*c, "");
             f.SatInfo.ClearItems();
-            Tracking_Panel_Used = 0;
-        } else if (Message_Kind == 1 && !Tracking_Shown) {
+            package.Tracking_Panel_Used = 0;
+        } else if (package.Message_Kind == 1 && !package.Tracking_Shown) {
             Set_Activity(plat::colors::Red, plat::colors::Yellow, T(tTracking));
-            Tracking_Shown = 1;
-            Tracking_Panel_Used = 1;
-        } else if (Message_Kind == 2 && Tracking_Shown) {
+            package.Tracking_Shown = 1;
+            package.Tracking_Panel_Used = 1;
+        } else if (package.Message_Kind == 2 && package.Tracking_Shown) {
             Set_Activity(plat::colors::HighlightText, plat::colors::Green, T(tWaiting));
-            Tracking_Shown = 0;
-            Tracking_Panel_Used = 1;
+            package.Tracking_Shown = 0;
+            package.Tracking_Panel_Used = 1;
         }
     }
 
@@ -405,8 +390,8 @@ void TGetDataPackage::Show_Data_Package() {
 
     // GPS. A housekeeping block with the station position sets the position further down: the
     // read-out is not set to the GPS text in between, which would measure and paint it twice.
-    const bool masterHK = ms == 0 && (Contents_Mask & 0x0008) && (HKDWin.Column_Mask & 0x01);
-    const bool slaveHK = ms == 1 && (Contents_Mask & 0x10000) && (SlaveHKDWin.Column_Mask & 0x01);
+    const bool masterHK = ms == 0 && (package.Contents_Mask & 0x0008) && (HKDWin.Column_Mask & 0x01);
+    const bool slaveHK = ms == 1 && (package.Contents_Mask & 0x10000) && (SlaveHKDWin.Column_Mask & 0x01);
     auto showPosition = [&] {
         if (RAD.GPS_Fix_Time[ms] == 0) {
             if (!masterHK && !slaveHK) Set(Pick(ms, f.GPSPos_M, f.GPSPos_S), "---------");
@@ -423,13 +408,13 @@ void TGetDataPackage::Show_Data_Package() {
     Set(Pick(ms, f.GPSStatus, f.GPSStatus_S), GPS_State_Text(RAD.GPS_Status[ms]));
 
     // Receiver and met values.
-    if (Receiver_Data_Fresh) {
+    if (package.Receiver_Data_Fresh) {
         RAD.Show_Receiver_Temperatures(ms);
-        Receiver_Data_Fresh = 0;
+        package.Receiver_Data_Fresh = 0;
     }
-    if (Met_Data_Fresh) {
+    if (package.Met_Data_Fresh) {
         RAD.Show_Met_Values(ms);
-        Met_Data_Fresh = 0;
+        package.Met_Data_Fresh = 0;
     }
 
     // Rain and the azimuth drive.
@@ -493,7 +478,7 @@ void TGetDataPackage::Show_Data_Package() {
         }
     }
     if (sky == 0 || sky == 1) Set(skyLabel, T(sky == 0 ? tInactive : tCalibrating));
-    if (ms == 0 && Cal_Times_Flags != 0) Show_Calibration_Settings();
+    if (ms == 0 && package.Cal_Times_Flags != 0) Show_Calibration_Settings(package);
 
     // Boundary-layer scan.
     const bool scanning = RAD.BL_Scan_Running[ms] != 0;
@@ -516,13 +501,13 @@ void TGetDataPackage::Show_Data_Package() {
             return Sprintf("%02d:%02d:%02d , %02d-%02d-%d", m.hour, m.minute, m.second, m.day, m.month,
                            m.year);
         };
-        Set(f.MeasStartTi, startStop(Meas_Start_Time));
+        Set(f.MeasStartTi, startStop(package.Meas_Start_Time));
         Set(f.MeasStopTi, RAD.Meas_Stop_Time == -1 ? T(tUnknown) : startStop(RAD.Meas_Stop_Time));
-        if (New_File_Info) {
+        if (package.New_File_Info) {
             const std::string& name = RAD.Meas_File_Stamp;
             Set(f.MeasFn, name);
             Set(f.CurFile, name.size() > 17 ? name.substr(0, 15) + "." : name);
-            New_File_Info = 0;
+            package.New_File_Info = 0;
         }
         // Each live display takes its bit when it begins the new file; the bits of products
         // without a live display yet are cleared once the file is shown, so that the next package
@@ -546,7 +531,7 @@ void TGetDataPackage::Show_Data_Package() {
     }
 
     // Infrared temperatures.
-    if (Contents_Mask & 0x0040) {
+    if (package.Contents_Mask & 0x0040) {
         std::string text;
         Diagrams::format_Temperature(RAD.Temperature_Unit, RAD.IRT_Temperature[0] + 273.15f, text);
         Set(Pick(ms, f.IRTemp, f.IRTemp_S), text);
@@ -558,7 +543,7 @@ void TGetDataPackage::Show_Data_Package() {
 
     // Sky-map and azimuth scans.
     if (ms == 0) {
-        const std::int32_t contents = Contents_Mask;
+        const std::int32_t contents = package.Contents_Mask;
         auto any = [](const std::array<std::int32_t, 3>& a) { return a[0] || a[1] || a[2]; };
         if ((contents & 0x2000) && any(Map2DWin.Map_Has_Sample)) {
             Set(f.Time2D, Clock_Text(RAD.Map_Scan_Time));
@@ -569,4 +554,33 @@ void TGetDataPackage::Show_Data_Package() {
             Set(f.DateHv, Date_Text(RAD.Hovm_Scan_Time));
         }
     }
+}
+
+// ---- The handlers: index the slot, the request lamp's slot * 2 + 1 when it is lit. The
+// package's own views read the slot's package thread, which waits meanwhile.
+
+void Show_Lamp(int index, const View_Values&) {
+    Show_Request_Lamp(index / 2, (index & 1) != 0);
+}
+
+void Show_Lamp_Idle(int ms, const View_Values&) {
+    Show_Request_Lamp(ms, false);
+}
+
+template <void (*Show)(TGetDataPackage&)>
+void Show_Package(int ms, const View_Values&) {
+    if (ms < 0 || ms > 1) return;
+    if (TGetDataPackage* thread = RAD.GetDataPackage[static_cast<std::size_t>(ms)]) Show(*thread);
+}
+
+}  // namespace
+
+void Register_Package_Views() {
+    Register_View(Instrument_View::Request_Lamp, Show_Lamp);
+    Register_View(Instrument_View::Request_Idle, Show_Lamp_Idle);
+    Register_View(Instrument_View::Package_Error, Show_Lamp_Idle);
+    Register_View(Instrument_View::Positions, Show_Package<Show_Positions>);
+    Register_View(Instrument_View::Activity, Show_Package<Show_Activity>);
+    Register_View(Instrument_View::Measurement_Status, Show_Package<Show_Measurement_Status>);
+    Register_View(Instrument_View::Data_Package, Show_Package<Show_Data_Package>);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "viewers/maps2d/HovmoellerDiagram.h"
 #include "viewers/maps2d/HovmoellerHistory.h"
@@ -18,10 +19,10 @@ class TDispHov;
 
 class Map2D {
   public:
-    std::array<std::int32_t, 2> Scan_Markers{-1, -1};
-    // Set by the latest sky-map and azimuth-scan blocks: map n (0 IWV, 1 LWP, 2 infrared) has a new
-    // sample, azimuth diagram n has a new sample.
-    std::array<std::int32_t, 3> Map_Has_Sample{}, Azimuth_Diagram_Sample{};
+    // Kept by the radiometer object, which the data-package thread fills.
+    std::array<std::int32_t, 2>& Scan_Markers = RAD.Scan_Markers;
+    std::array<std::int32_t, 3>& Map_Has_Sample = RAD.Map_Has_Sample;
+    std::array<std::int32_t, 3>& Azimuth_Diagram_Sample = RAD.Azimuth_Diagram_Sample;
     // Set by the level-2 thread before it hands a finished sky-map scan (azimuth scan) over.
     std::int32_t Scan_Ready = 0, Hovm_Ready = 0;
     // The newest finished sky-map scan: its grid (elevation minimum, maximum, step, azimuth
