@@ -2,12 +2,14 @@
 // short sections that end a package, and the calibration results read after a calibration ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "base/Notices.h"
 #include "diagnostics/TDiag.h"
 #include "files/DataFileFrame.h"
 #include "live/products/IWVWindow.h"
@@ -20,6 +22,7 @@
 #include "platform/Files.h"
 #include "sim/SimFrame.h"
 #include "support/RecordedInstrumentEvents.h"
+#include "support/RecordedNotices.h"
 #include "support/TempDir.h"
 #include "viewers/maps2d/Map2D.h"
 
@@ -306,6 +309,32 @@ TEST_F(DataPackageTest, EachPackageKindRaisesItsViewsInOrderAndWritesNoWindow) {
     EXPECT_EQ(Form1->Activity.Caption(), "-");
     EXPECT_EQ(Form1->MeasTransActive_M.GetColor(), plat::colors::Green);
     EXPECT_FALSE(CommunicationError && CommunicationError->Visible());
+}
+
+// A satellite notice that asks for the tracking files hands the request to the utility thread
+// behind the activity view, whether or not a window shows the activity.
+TEST_F(DataPackageTest, ARequestForTheTrackingFilesReachesTheUtilityThreadWithNoWindow) {
+    testsupport::Recorded_Notices notices;
+    Notices* const before = Installed_Notices();
+    Install_Notices(&notices);
+    Recording_Instrument_Events events;
+    sim::Packer notice;
+    notice.i32(0).u8(0).u8(10).u8(1);  // kind 10, the tracking files asked for
+    Inst().Meas.Scripted = {notice.data};
+    const std::uint32_t posted = RAD.UtilityWriteCount[0];
+    const bool cycled = Cycle();
+    const bool settled = PumpUntil([] {
+        std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+        return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+    });
+    Install_Notices(before);
+    ASSERT_TRUE(cycled);
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(RAD.Tracking_Files_Request, 0);
+    EXPECT_EQ(RAD.UtilityWriteCount[0], posted + 1);
+    std::lock_guard<std::mutex> lock(events->Lock);
+    EXPECT_TRUE(std::any_of(events->Views.begin(), events->Views.end(),
+                            [](const auto& v) { return v.View == View::Activity && v.Index == 0; }));
 }
 
 TEST_F(DataPackageTest, CalibrationResultsAreReadOnceAfterTheCalibrationEnds) {
