@@ -27,7 +27,6 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {
 
@@ -256,7 +255,7 @@ bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
     for (int i = 0; i < profileAngles; ++i) r.Into(RAD.Profile_Angles[i], r.F32());
     if (!r.Ok()) return false;
     r.Into(RAD.Spectrum_Active,
-           ((mode[pSPC] == 3 && mode[pBRT] == 3) || TBLinesWin.Spectrum_Available != 0) ? 1 : 0);
+           ((mode[pSPC] == 3 && mode[pBRT] == 3) || RAD.Spectrum_Available != 0) ? 1 : 0);
 
     // Averaging counts, each present only for a product that is produced.
     struct Averaging {
