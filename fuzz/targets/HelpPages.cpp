@@ -6,12 +6,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzTarget.h"
+#include "../FuzzTarget.h"
 #include "platform/Files.h"
 #include "shell/RtfText.h"
 #include "shell/TForm1.h"
 #include "shell/THelpWin.h"
 #include "shell/TOKMess.h"
+
+// The shipped pages' folder: the build names the source tree's share/Help/; compiled without
+// it, the folder relative to the source tree's root.
+#ifndef ORLENTA_HELP_PAGES
+#define ORLENTA_HELP_PAGES "share/Help/"
+#endif
 
 namespace {
 
