@@ -604,6 +604,8 @@ class Radiometer {
     // Set by the latest sky-map and azimuth-scan blocks: map n (0 IWV, 1 LWP, 2 infrared) has a new
     // sample, azimuth diagram n has a new sample.
     std::array<std::int32_t, 3> Map_Has_Sample{}, Azimuth_Diagram_Sample{};
+    // Set by the level-2 thread before it hands a finished sky-map scan (azimuth scan) over.
+    std::int32_t Scan_Ready = 0, Hovm_Ready = 0;
 
     // (the utility thread)
     // Set while the instrument measures the spectrum channel set itself (the spectrum chart then

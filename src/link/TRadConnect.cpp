@@ -11,10 +11,7 @@
 #include "live/products/ATNWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/Text1252.h"
-#include "shell/TForm1.h"
 #include "tcp/EthernetCom.h"
-#include "viewers/charts/TBLines.h"
-#include "viewers/maps2d/Map2D.h"
 
 namespace {
 // The TCP client sets its reply event when it has finished a request; without a client the
@@ -67,7 +64,7 @@ void TRadConnect::Connect() {
         if (slot == 1) RAD.Slave_Connected = 1;
         Synchronize([slot] { Events().Show(Instrument_View::Line_Kind, slot); });
         Synchronize([slot] { Events().Show(Instrument_View::Configure_Windows, slot); });
-        Map2DWin.Scan_Markers = {-1, -1};
+        RAD.Scan_Markers = {-1, -1};
         RAD.Slot_Connected[slot] = 1;
         Synchronize([slot] { Events().Show(Instrument_View::Connection_Established, slot); });
     } else {
@@ -331,14 +328,14 @@ bool TRadConnect::Parse_Configuration(const std::uint8_t* reply, int length, boo
     r.IR_Wavelengths[s][0] = r.IR_Wavelengths[s][1] = 0.0f;
     r.IR_Channel_Count[s] = c.n3;
     for (int i = 0; i < c.n3; ++i) r.IR_Wavelengths[s][i] = c.ir[i];
-    TBLinesWin.Spectrum_Available = 0;
+    RAD.Spectrum_Available = 0;
     r.Spectrum_Channels = 0;
     BRTWin.SPC_Sample_Count = 0;
     r.Spectrum_Channels = c.n4;
     if (c.n4) {
         r.Spectrum_Split = c.split;
         for (int i = 0; i < c.n4; ++i) r.Spectrum_Frequencies[i] = c.spectrum[i];
-        TBLinesWin.Spectrum_Available = 1;
+        RAD.Spectrum_Available = 1;
         r.Spectrum_Present = 1;
         r.SPC_Channel_Count = c.n4;
         for (int i = 0; i < c.n4; ++i) r.SPC_Frequencies[i] = c.spectrum[i];

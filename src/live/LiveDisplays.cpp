@@ -2,10 +2,18 @@
 
 #include "live/radiometric/SLHKDChart.h"
 #include "shell/WindowInstrumentEvents.h"
+#include "viewers/maps2d/Map2D.h"
 
 void Register_Live_Displays() {
     // ---- radiometric
     Register_Product_Display(Product::Slave_HKD, Show_Slave_HKD_Step);
 
     // ---- retrieved products and profiles
+
+    // ---- the 2D maps: a finished sky-map or azimuth scan, on the main thread
+    Register_Product_Display(
+        Product::Sky_Map, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) { Map2DWin.new_scan(); });
+    Register_Product_Display(Product::Hovmoeller, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) {
+        Map2DWin.add_hovmoeller_scan();
+    });
 }

@@ -8,7 +8,6 @@
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {}  // namespace
 
@@ -120,7 +119,7 @@ void TLevel2Process::Spline_Spectrum(const float* frequencies, const float* y, i
 void TLevel2Process::Compute_Spectrum(const float* values, float* out) {
     const int m = BRTWindow::Spectrum_Count();
     // An instrument with its own spectrum channel set: the spline through its channels.
-    if (TBLinesWin.Spectrum_Available) {
+    if (RAD.Spectrum_Available) {
         Spline_Spectrum(RAD.BRT_Frequencies, values, RAD.BRT_Channel_Count, RAD.SPC_Frequencies, m, out);
         return;
     }
@@ -150,7 +149,7 @@ void TLevel2Process::Process_BRT() {
         // The spline takes every channel; the retrieval its own inputs, picked by frequency.
         std::array<float, rs::MaxFreq> inputs{};
         const float* values = TB_Vector.data();
-        if (!TBLinesWin.Spectrum_Available) {
+        if (!RAD.Spectrum_Available) {
             Select_TB_Inputs(PS_SPC, inputs.data());
             values = inputs.data();
         }

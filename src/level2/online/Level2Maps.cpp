@@ -6,12 +6,12 @@
 #include <array>
 
 #include "level2/online/TLevel2Process.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "platform/MainThread.h"
-#include "viewers/maps2d/Map2D.h"
 
 namespace {
 
@@ -72,13 +72,15 @@ bool Collect_Scan(std::array<std::int32_t, 3>& shown, int points, float* buffer)
 }  // namespace
 
 void TLevel2Process::Process_2D_Map() {
-    if (!Collect_Scan(Map2DWin.Map_Has_Sample, RAD.Map_Cell_Index, RAD.Map_Buffer)) return;
-    Map2DWin.Scan_Ready = 1;
-    plat::MainThread::Send([] { Map2DWin.new_scan(); });
+    if (!Collect_Scan(RAD.Map_Has_Sample, RAD.Map_Cell_Index, RAD.Map_Buffer)) return;
+    RAD.Scan_Ready = 1;
+    plat::MainThread::Send(
+        [] { Events().Product_Sample(Product::Sky_Map, Sample_Step::Sample, nullptr, 0); });
 }
 
 void TLevel2Process::Process_Hovmoeller() {
-    if (!Collect_Scan(Map2DWin.Azimuth_Diagram_Sample, RAD.Hovm_Cell_Index, RAD.Hovm_Buffer)) return;
-    Map2DWin.Hovm_Ready = 1;
-    plat::MainThread::Send([] { Map2DWin.add_hovmoeller_scan(); });
+    if (!Collect_Scan(RAD.Azimuth_Diagram_Sample, RAD.Hovm_Cell_Index, RAD.Hovm_Buffer)) return;
+    RAD.Hovm_Ready = 1;
+    plat::MainThread::Send(
+        [] { Events().Product_Sample(Product::Hovmoeller, Sample_Step::Sample, nullptr, 0); });
 }

@@ -9,7 +9,6 @@
 #include "live/radiometric/BLBWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ void TLevel2Process::Merge_BLB_Scan() {
                 from >= 0 && from < nm + ns ? work[static_cast<std::size_t>(from * w + a)] : 0.0f;
     }
     const int spectrum = BRTWindow::Spectrum_Count();
-    if (TBLinesWin.Spectrum_Available && spectrum > 0 && spectrum <= blb::Max_Channels &&
+    if (RAD.Spectrum_Available && spectrum > 0 && spectrum <= blb::Max_Channels &&
         spectrum * w <= blb::Max_Values) {
         for (int j = 0; j < w; ++j) Interpolate_Column(b.Scan.data(), n, w, j, spectrum, work.data());
         std::copy_n(work.begin(), spectrum * w, b.Scan.begin());

@@ -23,8 +23,8 @@ class Map2D {
     std::array<std::int32_t, 2>& Scan_Markers = RAD.Scan_Markers;
     std::array<std::int32_t, 3>& Map_Has_Sample = RAD.Map_Has_Sample;
     std::array<std::int32_t, 3>& Azimuth_Diagram_Sample = RAD.Azimuth_Diagram_Sample;
-    // Set by the level-2 thread before it hands a finished sky-map scan (azimuth scan) over.
-    std::int32_t Scan_Ready = 0, Hovm_Ready = 0;
+    std::int32_t& Scan_Ready = RAD.Scan_Ready;
+    std::int32_t& Hovm_Ready = RAD.Hovm_Ready;
     // The newest finished sky-map scan: its grid (elevation minimum, maximum, step, azimuth
     // minimum, maximum, step), its point count and the values of each shown map, with each map's
     // value range (reset for the drawing to find).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "level2/online/TLevel2Process.h"
@@ -11,8 +12,10 @@
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/IRTWindow.h"
+#include "platform/MainThread.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "viewers/maps2d/Map2D.h"
 
 namespace {
@@ -81,6 +84,38 @@ TEST_F(Level2MapsTest, AFinishedSkyMapTakesTheNewestSamplesOfEachShownProduct) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Map2DWin.Scan_Grid[static_cast<std::size_t>(i)], grid[i]);
     // The buffer holds the IWV block, then the infrared block.
     EXPECT_EQ(RAD.Map_Buffer[5], -36.0f);
+}
+
+// The cycle's side alone: a finished sky-map scan and a finished azimuth scan are marked ready in
+// RAD and handed on as their products' step on the main thread; with no display behind the events
+// the map object takes nothing over.
+TEST_F(Level2MapsTest, FinishedScansAreHandedOnAsTheMapsSteps) {
+    testsupport::Recording_Instrument_Events events;
+    std::vector<std::pair<Product, bool>> steps;  // the product, and whether on the main thread
+    events->On_Sample = [&steps](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                                 std::uint8_t) {
+        EXPECT_EQ(step, Sample_Step::Sample);
+        EXPECT_EQ(thread, nullptr);
+        steps.emplace_back(product, plat::MainThread::IsCurrent());
+    };
+    Fill_Scalar(LWPWin.LastIndex, LWPWin.LWPRing.get(), scalar::Ring_Size, 0, 30, 50.0f);
+    const float map[6] = {10, 50, 10, 0, 0, 30};
+    std::copy(map, map + 6, RAD.Map_Grid);
+    RAD.Map_Cell_Index = 5;
+    RAD.Map_Has_Sample = {0, 1, 0};
+    level2.Process_2D_Map();
+    const float azimuths[4] = {30.0f, 0.0f, 240.0f, 10.0f};
+    std::copy(azimuths, azimuths + 4, RAD.Hovm_Grid);
+    RAD.Hovm_Cell_Index = 25;
+    RAD.Azimuth_Diagram_Sample = {0, 1, 0};
+    level2.Process_Hovmoeller();
+
+    EXPECT_EQ(RAD.Scan_Ready, 1);
+    EXPECT_EQ(RAD.Hovm_Ready, 1);
+    EXPECT_EQ(steps,
+              (std::vector<std::pair<Product, bool>>{{Product::Sky_Map, true}, {Product::Hovmoeller, true}}));
+    EXPECT_TRUE(Map2DWin.Scan_Values[1].empty());
+    EXPECT_TRUE(Map2DWin.Hovm_Values[1].empty());
 }
 
 TEST_F(Level2MapsTest, AProductWithFewerSamplesThanTheScanIsNoLongerShown) {
