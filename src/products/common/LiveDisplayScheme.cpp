@@ -9,6 +9,7 @@
 #include "files/OwnNames.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
+#include "products/common/LiveSampleFields.h"
 #include "platform/Files.h"
 
 namespace {
