@@ -239,6 +239,18 @@ TEST_F(FileAccess, AnOpenWaitsForAnotherThreadThatLetsGoOfTheFile) {
     EXPECT_FALSE(plat::fs::FileExists(filetest::LogPath()));
 }
 
+// A writer looking for a free name must not take one that a file holds only because the file
+// cannot be read at the moment: the file would be replaced.
+TEST_F(FileAccess, ANameIsTakenByAFileThatCannotBeRead) {
+    const std::string dir = FreshDir("taken");
+    WriteFileBytes(dir + "kept.dat", "x");
+    WriteFileBytes(dir + "held.dat", "x");
+    Holder holder(dir + "held.dat", -1);
+    EXPECT_FALSE(FileStore.safe_taken(Ctx, dir + "none.dat"));
+    EXPECT_TRUE(FileStore.safe_taken(Ctx, dir + "kept.dat"));
+    EXPECT_TRUE(FileStore.safe_taken(Ctx, dir + "held.dat"));
+}
+
 TEST_F(FileAccess, AFileHeldLongerThanTheRetriesIsReportedOnce) {
     const std::string path = FreshDir("retry2") + "busy.dat";
     Holder holder(path, -1);

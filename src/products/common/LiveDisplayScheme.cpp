@@ -9,8 +9,8 @@
 #include "files/OwnNames.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "products/common/LiveSampleFields.h"
 #include "platform/Files.h"
+#include "products/common/LiveSampleFields.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
                              const std::string& extension) {
     const std::string& dir = Current_Settings().DataDir;
     return Period_File_Name(base, sample_time, [&](const std::string& name) {
-        return FileStore.safe_exists(Naming_Routine, dir + name + extension);
+        return FileStore.safe_taken(Naming_Routine, dir + name + extension);
     });
 }
 
