@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "export/THiddenVT9K.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
@@ -56,7 +55,7 @@ bool Write_And_Move(const std::string& context, const std::string& work, const s
 }
 
 void Queue_Conversions(const std::string& file, bool bufr) {
-    if (!ContFileGeneration || !HiddenVT9K) return;
+    if (!HiddenVT9K) return;
     if (CSSettings.GenASCII) HiddenVT9K->Offer_File_Job(file, JOB_ASCII);
     if (bufr && CSSettings.GenBUFR) HiddenVT9K->Offer_File_Job(file, JOB_BUFR);
     if (CSSettings.GenNetCDF) HiddenVT9K->Offer_File_Job(file, JOB_NETCDF);
@@ -80,7 +79,7 @@ Header_Range Range_Of(const float* values, std::size_t count) {
 }
 
 bool Generation_Enabled(std::int32_t product_enabled) {
-    return ContFileGeneration && CSSettings.CSEnabled && product_enabled;
+    return CSSettings.CSEnabled && product_enabled;
 }
 
 }  // namespace cs_file

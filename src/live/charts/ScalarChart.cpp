@@ -9,7 +9,6 @@
 #include <span>
 #include <vector>
 
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
@@ -209,8 +208,8 @@ float Scalar_Chart::running_mean(float value) {
 
 void Scalar_Chart::CS_write(const std::string& fileName) {
     if (CSCount <= 0 || !Form1) return;
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool overwrite = CSSettings.FileOverwrite;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, scalar::CS_Capacity));
     const cs_file::Header_Range range = cs_file::Range_Of(CSValue.get(), count);
     cs_file::Bytes b;

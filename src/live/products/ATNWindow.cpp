@@ -6,7 +6,6 @@
 #include <span>
 
 #include "base/ProductSettings.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
@@ -232,8 +231,8 @@ void ATNWindow::CS_write(const std::string& fileName) {
     const int m = spectral ? Spectrum_Count() : Channels();
     if (m < 1) return;
     const float* frequencies = spectral ? RAD.SPC_Frequencies : RAD.BRT_Frequencies;
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool overwrite = CSSettings.FileOverwrite;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const auto count = static_cast<std::size_t>(std::min(CSCount, atn::CS_Capacity));
 
     cs_file::Bytes b;

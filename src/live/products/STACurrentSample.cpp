@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
@@ -17,7 +16,7 @@
 void STAWindow::CS_write(const std::string& name) {
     if (CSCount <= 0 || !Form1) return;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, sta::CS_Capacity));
-    const bool overwrite = !ContFileGeneration || CSSettings.FileOverwrite;
+    const bool overwrite = CSSettings.FileOverwrite;
     // The header's range covers LI .. SI; CAPE and missing values do not enter it.
     float min = 10000.0f, max = -10000.0f;
     for (std::size_t k = 0; k < count; ++k)

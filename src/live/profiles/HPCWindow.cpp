@@ -6,7 +6,6 @@
 #include <span>
 
 #include "base/ProductSettings.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -232,7 +231,7 @@ void HPCWindow::Buffer_Second_CS(const float*, int index) {
 }
 
 void HPCWindow::Extend_CS_File(cs_file::Bytes& bytes, std::int32_t n) const {
-    const bool append = ContFileGeneration && CSSettings.AppendRHActive;
+    const bool append = CSSettings.AppendRHActive;
     if (!RH_Present() || !append || bytes.b.size() < 4) return;
     const bool oneSample = CSSettings.OneSamplePerFile != 0;
     const int count = std::min(CSCount, profile::CS_Capacity);

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "base/ProductSettings.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/IRTWindow.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "retrieval/LiquidWaterShape.h"
 #include "shell/TForm1.h"
 
@@ -98,9 +98,8 @@ void LPRWindow::Reset_CS_Buffer() {
 void LPRWindow::CS_write(const std::string& datedName) {
     plat::Lock lock(CS_Lock);
     if (CSCount <= 0 || !Form1) return;
-    const TContFileGeneration* settings = ContFileGeneration;
-    const bool overwrite = settings && settings->FileOverwrite;
-    const std::int32_t offset = settings && settings->AltitudeASL ? settings->StationAltitude : 0;
+    const bool overwrite = CSSettings.FileOverwrite != 0;
+    const std::int32_t offset = CSSettings.AltitudeASL ? CSSettings.StationAltitude : 0;
     const int n = std::clamp(Levels, 1, Max_Levels);
     const int count = std::min(CSCount, CS_Samples);
     auto value = [this](int k, int level) {

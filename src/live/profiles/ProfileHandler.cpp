@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "products/common/CurrentSampleSettings.h"
@@ -143,7 +142,7 @@ void Profile_Handler::reset_file_counters() {
 
 std::int32_t Profile_Handler::Written_Levels(std::int32_t levels, const std::int32_t* heights,
                                              std::int32_t offset) {
-    const std::int32_t top = ContFileGeneration ? CSSettings.MaxAltitude : 10000;
+    const std::int32_t top = CSSettings.MaxAltitude;
     std::int32_t written = 0;
     for (std::int32_t i = 0; i < levels; ++i)
         if (heights[i] + offset <= top) written = i + 1;
@@ -153,7 +152,7 @@ std::int32_t Profile_Handler::Written_Levels(std::int32_t levels, const std::int
 
 cs_file::Bytes Profile_Handler::Build_CS_File(std::int32_t levels, const std::int32_t* heights,
                                               std::int32_t offset, const float* values) const {
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const int count = std::min(CSCount, profile::CS_Capacity);
     const std::int32_t n = Written_Levels(levels, heights, offset);
     auto value = [values](int level, int k) {
@@ -178,9 +177,8 @@ cs_file::Bytes Profile_Handler::Build_CS_File(std::int32_t levels, const std::in
 
 void Profile_Handler::CS_write(const std::string& datedName) {
     if (CSCount <= 0 || !Form1) return;
-    const TContFileGeneration* settings = ContFileGeneration;
-    const bool overwrite = settings && settings->FileOverwrite;
-    const std::int32_t offset = settings && settings->AltitudeASL ? settings->StationAltitude : 0;
+    const bool overwrite = CSSettings.FileOverwrite != 0;
+    const std::int32_t offset = CSSettings.AltitudeASL ? CSSettings.StationAltitude : 0;
     const int levels = std::clamp(Levels, 0, profile::Max_Levels);
     if (levels < 1) return;
     const std::string fixed = std::string("CS") + Kind.Extension;

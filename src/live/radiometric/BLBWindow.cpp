@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <span>
 
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -120,8 +119,8 @@ void BLBWindow::CS_write(const std::string& fileName) {
     const int v = Scan_Values();
     if (CS_Count <= 0 || !Form1 || v == 0) return;
     const int n = Channels, m = Angle_Count, w = m + 1;
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool overwrite = CSSettings.FileOverwrite;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CS_Count, blb::CS_Capacity));
     const std::size_t first = oneSample ? count - 1 : 0;
     auto value = [this](int i, std::size_t j) {

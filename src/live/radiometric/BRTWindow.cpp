@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -176,8 +175,8 @@ void BRTWindow::CS_write(const std::string& fileName) {
     const int n = spectral ? m : RAD.BRT_Channel_Count;
     if (n < 1 || n >= brt::CS_Rows) return;
     const float* frequencies = spectral ? RAD.SPC_Frequencies : RAD.BRT_Frequencies;
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool overwrite = CSSettings.FileOverwrite;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(CS_Count);
 
     cs_file::Bytes b;

@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -113,7 +112,7 @@ void HKDWindow::reset_file_counters() {
 void HKDWindow::CS_write(const std::string& fileName) {
     const std::string context = "HKDWindow --> HKDWindow::CS_write";
     if (CS_Count <= 0 || !Form1) return;
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
+    const bool overwrite = CSSettings.FileOverwrite;
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.HKD") : fileName);
     const std::string temporary = Form1->TempDir + "CS.HKD.TMP";
 

@@ -6,7 +6,6 @@
 #include <span>
 
 #include "base/ProductSettings.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
@@ -178,8 +177,8 @@ void IRTWindow::CS_write(const std::string& fileName) {
     const std::string context = "IRTWindow --> IRTWindow::CS_write";
     if (CS_Count <= 0 || !Form1) return;
     const int n = std::clamp(Channels, 1, irt::Max_Channels);
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool overwrite = CSSettings.FileOverwrite;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CS_Count, irt::CS_Capacity));
     const std::size_t first = oneSample ? count - 1 : 0;
 
@@ -200,9 +199,7 @@ void IRTWindow::CS_write(const std::string& fileName) {
     cs_file::Queue_Conversions(target, true);
 
     if (CS_Has_CBH) {
-        const float offset = ContFileGeneration && CSSettings.AltitudeASL
-                                 ? static_cast<float>(CSSettings.StationAltitude)
-                                 : 0.0f;
+        const float offset = CSSettings.AltitudeASL ? static_cast<float>(CSSettings.StationAltitude) : 0.0f;
         cs_file::Bytes c;
         const cs_file::Header_Range heights = cs_file::Range_Of(CS_CBH.get(), count);
         c.i32(67777499).i32(oneSample ? 1 : static_cast<std::int32_t>(count));

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/ProductSettings.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -257,8 +256,8 @@ void METWindows::Current_Sample_Step() {
 void METWindows::CS_write(const std::string& fileName) {
     const std::string context = "METWindows --> METWindows::CS_write";
     if (CSCount <= 0 || !Form1) return;
-    const bool overwrite = ContFileGeneration && CSSettings.FileOverwrite;
-    const bool oneSample = ContFileGeneration && CSSettings.OneSamplePerFile;
+    const bool overwrite = CSSettings.FileOverwrite;
+    const bool oneSample = CSSettings.OneSamplePerFile;
     const std::string target = Form1->CSDir + (overwrite ? std::string("CS.MET") : fileName);
 
     const int n = met::Quantities_Of(SensorConfig);

@@ -6,7 +6,6 @@
 #include <span>
 
 #include "base/TextFormat.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
@@ -161,7 +160,7 @@ void TDispBRT::Store_Sample(std::uint8_t requests) {
 
 void TDispBRT::Accumulate_Current_Sample(int n) {
     BRTWindow& w = BRTWin;
-    if (!ContFileGeneration || !CSSettings.CSEnabled || !w.CSEnabled) return;
+    if (!CSSettings.CSEnabled || !w.CSEnabled) return;
     const int m = w.Spectrum_Count();
     const bool spectral = w.SpectralMode && m > 0;
     const int rows = spectral ? m : n;
