@@ -18,4 +18,5 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/link/TCollectResults.cpp
     src/link/TRadConnect.cpp
     src/products/common/BatchAge.cpp
+    src/products/retrieved/ATNWindow.cpp
 )

@@ -13,7 +13,6 @@
 #include "PackageInput.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/BLBWindow.h"
@@ -24,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/Sync.h"
 #include "products/radiometric/SLHKDWindow.h"
+#include "products/retrieved/ATNWindow.h"
 
 namespace {
 

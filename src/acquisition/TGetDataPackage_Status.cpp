@@ -13,8 +13,6 @@
 #include "files/TemporaryFiles.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/CBHWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -27,6 +25,8 @@
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/CBHWindow.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "base/LayoutWords.h"
 #include "commands/ChartReadouts.h"
 #include "files/windows/TConcatFil.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/CBHWindow.h"
+#include "live/products/ATNChart.h"
+#include "live/products/CBHChart.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -28,6 +28,7 @@
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/retrieved/ATNWindow.h"
 #include "shell/ActiveButton.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -116,14 +117,14 @@ void TForm1::Wire_Shell_Commands() {
     b.ACursor2 = &ACursor2;
     b.ChannelTime = {&ACurTime, &CurTime};
     b.ProfileTempUnit = [] { return TPCWin.TempUnit; };
-    b.ShowOpticalDepth = [] { return ATNWin.ShowOpticalDepth != 0; };
+    b.ShowOpticalDepth = [] { return ATNChart.ShowOpticalDepth != 0; };
     // The channel charts' axes: kind 0 the attenuation page, 1 the "BTs" page.
     b.ChannelAxes = [](int kind, int channel) {
         const auto c = static_cast<std::size_t>(std::clamp(channel, 0, 27));
         if (kind == 0)
-            return DiagramAxes{static_cast<double>(ATNWin.WindowStart), static_cast<double>(ATNWin.WindowEnd),
-                               static_cast<double>(ATNWin.ValueMin[c]),
-                               static_cast<double>(ATNWin.ValueMax[c])};
+            return DiagramAxes{
+                static_cast<double>(ATNChart.WindowStart), static_cast<double>(ATNChart.WindowEnd),
+                static_cast<double>(ATNChart.ValueMin[c]), static_cast<double>(ATNChart.ValueMax[c])};
         return DiagramAxes{static_cast<double>(BRTWin.WinStart), static_cast<double>(BRTWin.WinEnd),
                            static_cast<double>(BRTWin.PanelMin[c]), static_cast<double>(BRTWin.PanelMax[c])};
     };
@@ -202,7 +203,7 @@ void TForm1::Wire_Shell_Commands() {
     diagrams.push_back({&LWPMonPB, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
     Wire_Scalar_Chart_Controls(*this);
     Wire_STA_Controls(*this);
-    diagrams.push_back({&CBHPB, [](int x, int y) { CBHWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&CBHPB, [](int x, int y) { CBHChart.show_cursor_value(x, y); }});
     Wire_CBH_Chart_Controls(*this);
     Wire_TPC_Monitor_Controls(*this);
     Wire_TPB_Monitor_Controls(*this);
@@ -213,7 +214,7 @@ void TForm1::Wire_Shell_Commands() {
         diagrams.push_back(
             {ATNChannelPB[k].get(), [c](int x, int y) { DiagramsObj.show_Channel_Cursor(x, y, c, 0); }});
     }
-    diagrams.push_back({&ATNPB, [](int x, int y) { ATNWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&ATNPB, [](int x, int y) { ATNChart.show_cursor_value(x, y); }});
     for (const ReadoutDiagram& d : diagrams)
         d.box->OnMouseMove = [d](plat::ShiftState, int x, int y) { d.show(x, y); };
 }

@@ -1,7 +1,7 @@
 #include "language/LiveChartWords.h"
 
-#include "live/products/ATNWindow.h"
-#include "live/products/CBHWindow.h"
+#include "live/products/ATNChart.h"
+#include "live/products/CBHChart.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/radiometric/BRTWindow.h"
@@ -18,10 +18,10 @@ void Redraw_Live_Chart_Words() {
     TBLinesWin.ForceAxisRedraw = 0;
     BRTWin.draw_spectra();
     BRTWin.draw_time_axis(BRTWin.WinStart, BRTWin.WinEnd);
-    ATNWin.draw_time_axis(ATNWin.WindowStart, ATNWin.WindowEnd);
+    ATNChart.draw_time_axis(ATNChart.WindowStart, ATNChart.WindowEnd);
     IWVWin.draw_time_axis(IWVWin.WindowStart, IWVWin.WindowEnd);
     LWPWin.draw_time_axis(LWPWin.WindowStart, LWPWin.WindowEnd);
-    CBHWin.draw_time_axis(CBHWin.WindowStart, CBHWin.WindowEnd);
+    CBHChart.draw_time_axis(CBHChart.WindowStart, CBHChart.WindowEnd);
 }
 
 }  // namespace language

@@ -6,7 +6,7 @@
 
 #include "commands/HistoryPage.h"
 #include "language/TextTableAccess.h"
-#include "live/products/ATNWindow.h"
+#include "live/products/ATNChart.h"
 #include "live/products/IWVWindow.h"
 #include "measdef/TMeasDef.h"
 #include "shell/TForm1.h"
@@ -60,7 +60,7 @@ void Show_State_Titles() {
     Show(f.IWVTSGB, Span_Text(5, f.IWVDisplayHours));
     Show(f.LWPTSGB, Span_Text(10, f.LWPDisplayHours));
     Show(f.SENSTSGB, Span_Text(15, f.METDisplayHours));
-    if (const std::string* atn = Table_Text(ATNWin.ShowOpticalDepth ? 29 : 28)) Show(f.ATNTiSeGB, *atn);
+    if (const std::string* atn = Table_Text(ATNChart.ShowOpticalDepth ? 29 : 28)) Show(f.ATNTiSeGB, *atn);
     IWVWin.Show_Mode_Captions();
     // The humidity box's title and switch, and the contour switches, take the words of their state.
     history_page::Show_Humidity_Mode(f);

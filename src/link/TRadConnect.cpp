@@ -8,9 +8,9 @@
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
-#include "live/products/ATNWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/Text1252.h"
+#include "products/retrieved/ATNWindow.h"
 #include "tcp/EthernetCom.h"
 
 namespace {

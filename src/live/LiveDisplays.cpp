@@ -1,5 +1,7 @@
 #include "live/LiveDisplays.h"
 
+#include "live/products/ATNChart.h"
+#include "live/products/CBHChart.h"
 #include "live/radiometric/SLHKDChart.h"
 #include "shell/WindowInstrumentEvents.h"
 #include "viewers/maps2d/Map2D.h"
@@ -9,6 +11,8 @@ void Register_Live_Displays() {
     Register_Product_Display(Product::Slave_HKD, Show_Slave_HKD_Step);
 
     // ---- retrieved products and profiles
+    Register_Product_Display(Product::ATN, Show_ATN_Step);
+    Register_Product_Display(Product::CBH, Show_CBH_Step);
 
     // ---- the 2D maps: a finished sky-map or azimuth scan, on the main thread
     Register_Product_Display(

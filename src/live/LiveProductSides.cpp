@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "acquisition/ProductSides.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -19,6 +18,7 @@
 #include "live/radiometric/METWindows.h"
 #include "platform/Sync.h"
 #include "products/radiometric/SLHKDWindow.h"
+#include "products/retrieved/ATNWindow.h"
 
 namespace live {
 

@@ -15,8 +15,8 @@
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/CBHWindow.h"
+#include "live/products/ATNChart.h"
+#include "live/products/CBHChart.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -33,6 +33,8 @@
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
+#include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
@@ -414,8 +416,8 @@ void Rules::Attenuation_Boxes() {
 }
 
 void Rules::Attenuation_Scale() {
-    ATNWin.ScaleX = static_cast<float>(f.ATNTiSeGB.Width()) / 910.0f;
-    ATNWin.ScaleY = static_cast<float>(f.ATNTiSeGB.Height() - 13) / 767.0f;
+    ATNChart.ScaleX = static_cast<float>(f.ATNTiSeGB.Width()) / 910.0f;
+    ATNChart.ScaleY = static_cast<float>(f.ATNTiSeGB.Height() - 13) / 767.0f;
 }
 
 void Rules::Attenuation_Limits() {
@@ -639,7 +641,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     Request_Relayout(IWVWin.DispFlags, IWVWin.hStartDispIWV);
     if (!redrawFollows) LWPWin.draw_chart(0);
     Request_Relayout(LWPWin.DispFlags, LWPWin.hStartDispLWP);
-    if (!redrawFollows) CBHWin.draw_chart(0);
+    if (!redrawFollows) CBHChart.draw_chart(0);
     Request_Relayout(CBHWin.DispFlags, CBHWin.hStartDispCBH);
     if (!redrawFollows) METWin.draw_chart(0);
     Request_Relayout(METWin.DispFlags, METWin.hStartDispMET);
@@ -685,7 +687,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     // "Attenuation"
     r.Attenuation_Boxes();
     r.Attenuation_Scale();
-    if (!redrawFollows) ATNWin.layout_panels(0);
+    if (!redrawFollows) ATNChart.layout_panels(0);
     r.Attenuation_Limits();
     if (ATNWin.SampleCount > 0) Request_Relayout(ATNWin.DispFlags, ATNWin.hStartDispATN);
     // Kept at the start too: the redraw's axis labels do not cover all of this one's.
@@ -753,29 +755,29 @@ void TForm1::DownButClick() {
 }
 
 void TForm1::ATNCBChange() {
-    ATNWin.options_changed();
+    ATNChart.options_changed();
 }
 
 void TForm1::UpButATNClick() {
-    ATNWin.scroll_up();
+    ATNChart.scroll_up();
 }
 
 void TForm1::DownButATNClick() {
-    ATNWin.scroll_down();
+    ATNChart.scroll_down();
 }
 
 void TForm1::butSwitchDbTauClick() {
     constexpr int kDbCaption = 28, kTauCaption = 29;
-    ATNWin.ShowOpticalDepth = ATNWin.ShowOpticalDepth ? 0 : 1;
-    ATNTiSeGB.SetCaption(TextTable[ATNWin.ShowOpticalDepth ? kTauCaption : kDbCaption]);
-    ATNWin.options_changed();
+    ATNChart.ShowOpticalDepth = ATNChart.ShowOpticalDepth ? 0 : 1;
+    ATNTiSeGB.SetCaption(TextTable[ATNChart.ShowOpticalDepth ? kTauCaption : kDbCaption]);
+    ATNChart.options_changed();
 }
 
 // Every live display starts clean, its axis ranges and time window back at their start values.
 void TForm1::Redraw_All_Displays() {
     constexpr int kReset = 1;
     BRTWin.layout_panels(kReset);
-    ATNWin.layout_panels(kReset);
+    ATNChart.layout_panels(kReset);
     // The rescale at the end draws the three frequency axes again over the same places, once
     // there are channels.
     const bool rescaleDrawsAxes = RAD.BRT_Channel_Count > 0;
@@ -794,7 +796,7 @@ void TForm1::Redraw_All_Displays() {
     LPRWin.clear_Profile(kReset);
     IWVWin.draw_chart(kReset);
     LWPWin.draw_chart(kReset);
-    CBHWin.draw_chart(kReset);
+    CBHChart.draw_chart(kReset);
     METWin.draw_chart(kReset);
     HKDWin.draw_chart(kReset);
     STAWin.draw_chart(kReset);

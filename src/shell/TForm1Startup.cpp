@@ -23,8 +23,7 @@
 #include "link/THostAzimuth.h"
 #include "link/windows/TConnStatus.h"
 #include "link/windows/TDefComPorts.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/CBHWindow.h"
+#include "live/products/ATNChart.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -41,6 +40,8 @@
 #include "platform/Thread.h"
 #include "platform/ToolkitLanguage.h"
 #include "products/radiometric/SLHKDWindow.h"
+#include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TForm1.h"
@@ -382,11 +383,11 @@ void TForm1::FormDestroy() {
     Release_Surfaces();
     // The attenuation page keeps this window's channel panels for the frames a hidden page
     // missed: they go with the window, and a main window made anew has panels of its own.
-    ATNWin.FramesMissed = 0;
-    ATNWin.ChannelPB.fill(nullptr);
-    ATNWin.ChannelImage.fill(nullptr);
-    ATNWin.CursorPanel.fill(nullptr);
-    ATNWin.ValuePanel.fill(nullptr);
+    ATNChart.FramesMissed = 0;
+    ATNChart.ChannelPB.fill(nullptr);
+    ATNChart.ChannelImage.fill(nullptr);
+    ATNChart.CursorPanel.fill(nullptr);
+    ATNChart.ValuePanel.fill(nullptr);
 }
 
 // The threads may still be writing files or drawing into the surfaces: each is asked to end and

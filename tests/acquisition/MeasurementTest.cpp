@@ -10,7 +10,6 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
@@ -21,6 +20,7 @@
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/MainThread.h"
+#include "products/retrieved/ATNWindow.h"
 
 namespace {
 

@@ -11,8 +11,7 @@
 
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/CBHWindow.h"
+#include "live/products/ATNChart.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -23,6 +22,8 @@
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/Thread.h"
+#include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "support/LinkTestSupport.h"
 #include "viewers/maps2d/Map2D.h"
@@ -326,10 +327,10 @@ TEST_F(PanelRelayout, AMainWindowMadeAnewDrawsNothingOnThePanelsOfTheOneThatWent
             if (b.get() == box) return true;
         return false;
     };
-    for (const plat::PaintBox* box : ATNWin.ChannelPB) EXPECT_TRUE(own(box));
+    for (const plat::PaintBox* box : ATNChart.ChannelPB) EXPECT_TRUE(own(box));
     for (int model : {3, 1, 8}) {
         Form1->Choose_Instrument_Model(model);
-        for (const plat::PaintBox* box : ATNWin.ChannelPB) EXPECT_TRUE(own(box)) << model;
+        for (const plat::PaintBox* box : ATNChart.ChannelPB) EXPECT_TRUE(own(box)) << model;
     }
     Form1->Choose_Instrument_Model(3);
 }

@@ -7,7 +7,6 @@
 
 #include "base/ProgramSettings.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
@@ -19,6 +18,7 @@
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Digest.h"
+#include "products/retrieved/ATNWindow.h"
 #include "support/TempDir.h"
 
 namespace road {

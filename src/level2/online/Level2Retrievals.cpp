@@ -11,13 +11,13 @@
 #include "files/Files.h"
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "platform/MainThread.h"
+#include "products/retrieved/ATNWindow.h"
 
 namespace {
 

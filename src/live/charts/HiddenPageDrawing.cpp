@@ -3,7 +3,7 @@
 #include <array>
 
 #include "live/charts/ChartFrame.h"
-#include "live/products/ATNWindow.h"
+#include "live/products/ATNChart.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
@@ -165,7 +165,7 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Missed_Maps();
         Map2DWin.draw_waiting_hovmoellers();
     } else if (page == &Form1->TabSheet7) {
-        ATNWin.draw_missed_frames();
+        ATNChart.draw_missed_frames();
         Draw_Waiting_Attenuation_Spectrum();
     } else if (page == &Form1->TabSheet4) {
         for (plat::Image* picture : Time_Series_Pictures(*Form1)) Draw_Deferred(*picture);
@@ -187,7 +187,7 @@ void Picture_Wanted(const plat::Image* picture) {
         if (picture == hovmoellers[n - 1]) Map2DWin.draw_waiting_hovmoeller(n);
     for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
         if (picture == chart) STAWin.draw_missed_chart();
-    if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNWin.draw_missed_frames();
+    if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNChart.draw_missed_frames();
     if (picture == &f.ATNHidden) Draw_Waiting_Attenuation_Spectrum();
     // What waits for the picture itself: a " Profiles" monitor's painter, the noted drawing steps
     // of a time-series chart.

@@ -2,6 +2,8 @@
 // axis strips, the altitude axis (km) and the time axis, the span selector, the pointer read-out
 // and the read-outs of the newest value. Every drawing step that finds the hidden image busy is
 // skipped; the next axis or chart drawing restores it.
+#include "live/products/CBHChart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,13 +17,12 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/SampleTimeText.h"
-#include "live/products/CBHWindow.h"
-#include "live/products/TDisplayCBH.h"
 #include "live/profiles/ProfileMonitorPanels.h"
 #include "live/radiometric/IRTWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 
@@ -94,7 +95,7 @@ void cbh::Clear_Strip(bool shown) {
     });
 }
 
-void CBHWindow::draw_chart(bool reset) {
+void CBH_Chart::draw_chart(bool reset) {
     if (!Form1) return;
     const bool shown = hidden_pages::Time_Series_Shown();
     cbh::Step(&Form1->CBHHidden, shown, Step_Cover::Whole, [] {
@@ -181,7 +182,7 @@ void Paint_Time_Axis(plat::Canvas& c, int start, int end, int step, int first, c
 
 }  // namespace
 
-void CBHWindow::draw_value_axis(int min, int max) {
+void CBH_Chart::draw_value_axis(int min, int max) {
     if (!Form1) return;
     if (max - min < 1) {
         min = ValueMin = 0;
@@ -202,7 +203,7 @@ void CBHWindow::draw_value_axis(int min, int max) {
     Form1->CBHPB.Invalidate();
 }
 
-void CBHWindow::draw_time_axis(int start, int end) {
+void CBH_Chart::draw_time_axis(int start, int end) {
     if (!Form1) return;
     if (end - start < 100) {
         start = WindowStart = 0;
@@ -220,7 +221,7 @@ void CBHWindow::draw_time_axis(int start, int end) {
     Form1->CBHPB.Invalidate();
 }
 
-void CBHWindow::show_cursor_value(int x, int y) {
+void CBH_Chart::show_cursor_value(int x, int y) {
     if (!Form1) return;
     const plat::PaintBox& box = Form1->CBHPB;
     const int w = box.Width(), h = box.Height();
@@ -239,7 +240,7 @@ void CBHWindow::show_cursor_value(int x, int y) {
     readout::Mark_Shown(cbh::Cursor_Slot);
 }
 
-void CBHWindow::options_changed() {
+void CBH_Chart::options_changed() {
     if (!Form1) return;
     const IRTWindow& w = IRTWin;
     const std::int32_t i = std::atomic_ref<std::int32_t>(IRTWin.HistCount).load();
@@ -262,10 +263,10 @@ void CBHWindow::options_changed() {
         WindowStart = oldest;
         WindowEnd = oldest + span;
     }
-    live::Post_Request(DispFlags, cbh::Request_Redraw, hStartDispCBH);
+    live::Post_Request(CBHWin.DispFlags, cbh::Request_Redraw, CBHWin.hStartDispCBH);
 }
 
-void TDisplayCBH::show_current_values() {
+void CBH_Chart::show_current_values() {
     if (!Form1) return;
     TForm1& f = *Form1;
     const IRTWindow& w = IRTWin;
@@ -282,7 +283,7 @@ void TDisplayCBH::show_current_values() {
 }
 
 void Wire_CBH_Chart_Controls(TForm1& f) {
-    f.CBHCB.OnChange = [] { CBHWin.options_changed(); };
+    f.CBHCB.OnChange = [] { CBHChart.options_changed(); };
     f.CBHCB.SetHint("time axis span");
     for (plat::Panel* p : {&f.CBHTime, &f.CBHDate, &f.CBHSamp, &f.CBH_CBH, &f.CBHQual, &f.CBHReas}) {
         plat::Font font = p->GetFont();

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
+#include "live/products/ATNChart.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
 #include "live/radiometric/BRTWindow.h"
@@ -273,7 +273,7 @@ void BRTWindow::warm_chart_texts(int font) const {
 void BRTWindow::warm_readout_fonts() const {
     if (!Form1) return;
     Warm_Readout_Fonts(BRT_Page_Controls(*Form1), ScaleX);
-    Warm_Readout_Fonts(ATN_Page_Controls(*Form1), ATNWin.ScaleX);
+    Warm_Readout_Fonts(ATN_Page_Controls(*Form1), ATNChart.ScaleX);
 }
 
 void BRTWindow::warm_reset_time_axis() const {

@@ -10,8 +10,9 @@
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
+#include "live/products/ATNChart.h"
 #include "live/radiometric/BRTWindow.h"
+#include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
 
@@ -155,7 +156,7 @@ void brt_spectra::fit_attenuation_top() {
 
 void BRTWindow::rescale_spectrum(int w) {
     if (w == kAttenuationWindow) {
-        ATNWin.rescale_spectrum();
+        ATNChart.rescale_spectrum();
         return;
     }
     if (w < 0 || w >= kBTWindows || !Form1) return;

@@ -13,10 +13,10 @@
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/products/ATNWindow.h"
 #include "live/radiometric/TDispBRT.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 
 BRTWindow BRTWin;

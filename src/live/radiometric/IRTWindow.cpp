@@ -13,11 +13,11 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/products/CBHWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/radiometric/TDispIRT.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/TForm1.h"
 
 IRTWindow IRTWin;

@@ -5,8 +5,8 @@
 #include <bit>
 
 #include "link/Radiometer.h"
-#include "live/products/CBHWindow.h"
 #include "live/profiles/TPCWindow.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/TForm1.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "platform/Thread.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
+#include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "link/Radiometer.h"
-#include "live/products/ATNWindow.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
@@ -17,6 +16,7 @@
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
+#include "products/retrieved/ATNWindow.h"
 
 namespace live {
 

@@ -11,8 +11,8 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/products/ATNWindow.h"
 #include "live/radiometric/BRTWindow.h"
+#include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 
 TBLines TBLinesWin;

@@ -7,7 +7,7 @@
 #include "base/TextTable.h"
 #include "files/BinaryRecords.h"
 #include "files/Files.h"
-#include "live/products/CBHWindow.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/frame/ViewerFrame.h"

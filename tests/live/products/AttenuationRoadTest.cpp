@@ -9,7 +9,9 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquisition/MeasurementServices.h"
@@ -17,14 +19,16 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/products/ATNWindow.h"
-#include "live/products/TDispATN.h"
+#include "live/products/ATNChart.h"
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/TDispATN.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,6 +115,51 @@ ATN_File Read(const std::string& path) {
 }
 
 }  // namespace
+
+// The product side alone: with no display behind the events the thread keeps every sample in its
+// history and its file and draws nothing on the page; the display is handed each stored sample
+// after the wake's geometry, with the marks the sample came with.
+TEST_F(AttenuationRoadTest, TheThreadKeepsTheSamplesAndHandsItsStepsToTheDisplay) {
+    const std::string shownCount = Form1->ATNSamp.Caption();
+    const std::int32_t shownEnd = ATNChart.WindowEnd;
+    std::mutex lock;
+    std::vector<std::pair<Sample_Step, std::uint8_t>> steps;
+    {
+        testsupport::Recording_Instrument_Events events;
+        events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                                std::uint8_t requests) {
+            EXPECT_EQ(product, Product::ATN);
+            EXPECT_EQ(thread, ATNWin.DispThread);
+            std::lock_guard<std::mutex> hold(lock);
+            steps.emplace_back(step, requests);
+        };
+        Hand_Over(T0, 0, true);
+        Hand_Over(T0 + 1, 1);
+    }
+    EXPECT_EQ(ATNWin.LastIndex, 1);
+    EXPECT_FLOAT_EQ(ATNWin.ATNRing[3 * static_cast<std::size_t>(atn::History_Size) + 1], Attenuation(3, 1));
+    EXPECT_EQ(Form1->ATNSamp.Caption(), shownCount) << "nothing was drawn";
+    EXPECT_EQ(ATNChart.WindowEnd, shownEnd);
+    acquisition::Store_Temporary_Files();
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".ATN");
+    ASSERT_EQ(files.size(), 1u);
+    const ATN_File file = Read(files[0]);
+    ASSERT_EQ(file.Count, 2);
+    EXPECT_FLOAT_EQ(file.Value(1, 3), Attenuation(3, 1));
+
+    std::lock_guard<std::mutex> hold(lock);
+    std::vector<std::uint8_t> samples;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].first != Sample_Step::Sample) continue;
+        samples.push_back(steps[i].second);
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(steps[i - 1].first, Sample_Step::Geometry) << "the wake's geometry comes first";
+    }
+    ASSERT_EQ(samples.size(), 2u);
+    EXPECT_EQ(samples[0], live::Carry_New_File | live::Carry_Restart)
+        << "the first sample began the measurement";
+    EXPECT_EQ(samples[1], 0);
+}
 
 // The 30th staged sample fills the batch, which goes to ATN.TMP at once; a new file period closes
 // the file under its dated name with every sample once (size H + N R, header extremes of all
@@ -238,16 +287,16 @@ TEST(AttenuationRunningMean, LengthZeroAndNonNumbers) {
 TEST(AttenuationLayout, LastChannelTakesTheBottomPanelOfItsColumn) {
     testsupport::EnsureProgramWindows();
     RAD.BRT_Channel_Count = 10;
-    ATNWin.layout_panels(1);
-    EXPECT_EQ(ATNWin.ColumnsUsed, 2);
-    EXPECT_EQ(ATNWin.PanelPosition[9], 13);
-    EXPECT_EQ(ATNWin.ChannelPB[9], Form1->ATNChannelPB[13].get());
+    ATNChart.layout_panels(1);
+    EXPECT_EQ(ATNChart.ColumnsUsed, 2);
+    EXPECT_EQ(ATNChart.PanelPosition[9], 13);
+    EXPECT_EQ(ATNChart.ChannelPB[9], Form1->ATNChannelPB[13].get());
     EXPECT_TRUE(Form1->ATNChannelPB[13]->Visible());
     EXPECT_FALSE(Form1->ATNChannelPB[9]->Visible());
     EXPECT_EQ(Form1->ATNChannelPB[13]->Top(),
               Form1->ATNChannelPB[8]->Top() + Form1->ATNChannelPB[8]->Height() + 1);
     RAD.BRT_Channel_Count = 0;
-    ATNWin.layout_panels(1);
+    ATNChart.layout_panels(1);
 }
 
 // The page drawn live: every panel gets its curve segment by segment, a jump out of a panel's
@@ -276,8 +325,8 @@ TEST_F(AttenuationRoadTest, ThePageIsDrawnLive) {
     EXPECT_TRUE(page.SaveToPNG(plat::fs::CurrentDirectory() + "/AttenuationPage.png"));
 
     // The jumping channel's range holds the jump; the others keep theirs.
-    EXPECT_GE(ATNWin.ValueMax[2], 3.0f);
-    EXPECT_LT(ATNWin.ValueMax[5], 3.0f);
+    EXPECT_GE(ATNChart.ValueMax[2], 3.0f);
+    EXPECT_LT(ATNChart.ValueMax[5], 3.0f);
     int blue = 0, grey = 0;
     for (int x = 0; x < strip.Width(); ++x) {
         blue += strip.Pixel(x, strip.Height() / 2) == plat::colors::Blue;
@@ -314,11 +363,11 @@ TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         f.MainRegister.SetActivePage(away);
         f.ATNCB.SetItemIndex(2);  // 500 s
         f.Layout_Panels(1276, 956);
-        ATNWin.layout_panels(1);      // as the start's redraw of every chart
+        ATNChart.layout_panels(1);    // as the start's redraw of every chart
         f.Layout_Panels(1400, 1000);  // resized while hidden
         f.butSwitchDbTauClick();      // optical depth: the axes drawn keep their labels until redrawn
         f.butSwitchDbTauClick();
-        EXPECT_EQ(ATNWin.FramesMissed != 0, hidden);
+        EXPECT_EQ(ATNChart.FramesMissed != 0, hidden);
         run.quicklook = f.Quicklook_Picture(kPanelQuicklook)->Image();
         f.MainRegister.SetActivePage(&f.TabSheet7);
         run.laidOut = grab();
@@ -338,9 +387,9 @@ TEST_F(AttenuationRoadTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         f.MainRegister.SetActivePage(&f.TabSheet7);
         testsupport::Pump(1);
         run.resized = grab();
-        run.valueMax2 = ATNWin.ValueMax[2];
-        run.windowSpan = ATNWin.WindowEnd - ATNWin.WindowStart;
-        EXPECT_FALSE(ATNWin.FramesMissed);
+        run.valueMax2 = ATNChart.ValueMax[2];
+        run.windowSpan = ATNChart.WindowEnd - ATNChart.WindowStart;
+        EXPECT_FALSE(ATNChart.FramesMissed);
         return run;
     };
     const Run shown = measure(false);

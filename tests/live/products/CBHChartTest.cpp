@@ -9,19 +9,24 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "live/LiveTestSupport.h"
 #include "live/charts/ChartFrame.h"
-#include "live/products/CBHWindow.h"
-#include "live/products/TDisplayCBH.h"
+#include "live/products/CBHChart.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "platform/Controls.h"
+#include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/CBHWindow.h"
+#include "products/retrieved/TDisplayCBH.h"
 #include "shell/TForm1.h"
+#include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 
 namespace {
 
@@ -60,9 +65,9 @@ class CBHChartTest : public ::testing::Test {
         IRTWin.HistCount = CBHWin.LastIndex = -1;
         IRTWin.FileSamples = -1;
         CBHWin.DispFlags = 0;
-        CBHWin.draw_chart(false);
+        CBHChart.draw_chart(false);
         thread_ = std::make_unique<TDisplayCBH>();
-        thread_->get_chart_geometry();
+        CBHChart.get_chart_geometry(*thread_);
     }
     void TearDown() override {
         IRTWin.HistCount = CBHWin.LastIndex = -1;
@@ -84,11 +89,12 @@ class CBHChartTest : public ::testing::Test {
     int H() const { return Form1->CBHPB.Height(); }
     int X_Of(std::int32_t t) const {
         const float xs =
-            static_cast<float>(W() - 50) / static_cast<float>(CBHWin.WindowEnd - CBHWin.WindowStart);
-        return 50 + static_cast<int>(static_cast<float>(t - CBHWin.WindowStart) * xs);
+            static_cast<float>(W() - 50) / static_cast<float>(CBHChart.WindowEnd - CBHChart.WindowStart);
+        return 50 + static_cast<int>(static_cast<float>(t - CBHChart.WindowStart) * xs);
     }
     int Y_Of(float v) const {
-        const float ys = static_cast<float>(H() - 30) / static_cast<float>(CBHWin.ValueMax - CBHWin.ValueMin);
+        const float ys =
+            static_cast<float>(H() - 30) / static_cast<float>(CBHChart.ValueMax - CBHChart.ValueMin);
         return H() - 30 - static_cast<int>(v * ys);
     }
     plat::Color Chart(int x, int y) const { return Form1->CBHHidden.Picture()->Image().Pixel(x, y); }
@@ -110,13 +116,13 @@ void Put(plat::Bitmap& page, int x, int y, const plat::Image& image) {
 TEST_F(CBHChartTest, AFullRedrawShowsEveryValueInTheWindowAndMatchesItsReference) {
     TForm1& f = *Form1;
     Fill();
-    CBHWin.WindowStart = kStart;
-    CBHWin.WindowEnd = kStart + 4000;
-    thread_->redraw_window();
+    CBHChart.WindowStart = kStart;
+    CBHChart.WindowEnd = kStart + 4000;
+    CBHChart.redraw_window(*thread_);
 
     // The range reaches from the ground to 500 m above the highest value (the clear sky's 10 km).
-    EXPECT_EQ(CBHWin.ValueMin, 0);
-    EXPECT_EQ(CBHWin.ValueMax, 10500);
+    EXPECT_EQ(CBHChart.ValueMin, 0);
+    EXPECT_EQ(CBHChart.ValueMax, 10500);
     for (int k : {10, 60, kClearFirst + 5, kSamples - 1}) {
         SCOPED_TRACE(k);
         EXPECT_EQ(Chart(X_Of(kStart + k * kStep), Y_Of(Base_At(k))), plat::colors::White);
@@ -147,15 +153,15 @@ TEST_F(CBHChartTest, AFullRedrawShowsEveryValueInTheWindowAndMatchesItsReference
 // piece of line; a sample at the window's end moves the window by a tenth of the span.
 TEST_F(CBHChartTest, NewValuesDrawOneSegmentUntilTheAxisOrTheWindowMustChange) {
     TForm1& f = *Form1;
-    CBHWin.WindowStart = 0;
-    CBHWin.WindowEnd = 1000;
-    CBHWin.ValueMin = 0;
-    CBHWin.ValueMax = 1000;
+    CBHChart.WindowStart = 0;
+    CBHChart.WindowEnd = 1000;
+    CBHChart.ValueMin = 0;
+    CBHChart.ValueMax = 1000;
     Store(0, kStart, 10000.0f);
-    thread_->new_sample();
-    EXPECT_EQ(CBHWin.WindowStart, kStart);
-    EXPECT_EQ(CBHWin.WindowEnd, kStart + 1000);
-    EXPECT_EQ(CBHWin.ValueMax, 10500);
+    CBHChart.new_sample(*thread_);
+    EXPECT_EQ(CBHChart.WindowStart, kStart);
+    EXPECT_EQ(CBHChart.WindowEnd, kStart + 1000);
+    EXPECT_EQ(CBHChart.ValueMax, 10500);
     EXPECT_EQ(Chart(W() / 2, (H() - 30) / 2), plat::colors::Blue);
     EXPECT_EQ(Strip(20), plat::colors::Black);
     EXPECT_EQ(f.CBH_CBH.Caption(), "10000 m");
@@ -164,33 +170,64 @@ TEST_F(CBHChartTest, NewValuesDrawOneSegmentUntilTheAxisOrTheWindowMustChange) {
     EXPECT_EQ(f.CBHSamp.Caption(), "0");
 
     Store(1, kStart + 300, 3000.0f, 1);
-    thread_->new_sample();
-    EXPECT_EQ(CBHWin.ValueMax, 10500);
+    CBHChart.new_sample(*thread_);
+    EXPECT_EQ(CBHChart.ValueMax, 10500);
     EXPECT_EQ(Chart(X_Of(kStart + 300), Y_Of(3000.0f)), plat::colors::White);
     EXPECT_EQ(Strip(X_Of(kStart + 150) - 50), plat::colors::Gray);  // the first sample was dry
 
     // A value equal to the top: the full redraw fits the range to the values in the window.
     Store(2, kStart + 600, 10500.0f);
-    thread_->new_sample();
-    EXPECT_EQ(CBHWin.ValueMax, 11000);
+    CBHChart.new_sample(*thread_);
+    EXPECT_EQ(CBHChart.ValueMax, 11000);
     EXPECT_EQ(Strip(X_Of(kStart + 450) - 50), plat::colors::Blue);  // the second one rained
 
     Store(3, kStart + 1000, 2000.0f);
-    thread_->new_sample();
-    EXPECT_EQ(CBHWin.WindowEnd, kStart + 1000 + 100);
-    EXPECT_EQ(CBHWin.WindowStart, kStart + 100);
+    CBHChart.new_sample(*thread_);
+    EXPECT_EQ(CBHChart.WindowEnd, kStart + 1000 + 100);
+    EXPECT_EQ(CBHChart.WindowStart, kStart + 100);
     EXPECT_EQ(Chart(X_Of(kStart + 1000), Y_Of(2000.0f)), plat::colors::White);
 }
 
 // The altitude axis steps by the first of 100, 200, 500, 1000 ... m not below a sixth of the
 // range, labelled in km; the time axis by the first of 1, 2, 5 ... 86400 s not below a quarter of
 // the window.
+// The thread alone: with no display behind the events a woken thread draws nothing on the chart;
+// the display is handed the wake's geometry, then the new value, and the thread's end.
+TEST_F(CBHChartTest, TheThreadHandsEachWakesStepsToTheDisplayInOrder) {
+    ASSERT_EQ(CBHWin.DispThread, nullptr);
+    Store(0, kStart, 1200.0f);
+    Store(1, kStart + kStep, 1300.0f);
+    const std::string shownBase = Form1->CBH_CBH.Caption();
+    const std::int32_t shownTop = CBHChart.ValueMax;
+    std::mutex lock;
+    std::vector<Sample_Step> steps;
+    {
+        testsupport::Recording_Instrument_Events events;
+        events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                                std::uint8_t) {
+            EXPECT_EQ(product, Product::CBH);
+            EXPECT_NE(thread, nullptr);
+            std::lock_guard<std::mutex> hold(lock);
+            steps.push_back(step);
+        };
+        CBHWin.Start_Display();
+        live::Post_Request(CBHWin.DispFlags, cbh::Request_New_Sample, CBHWin.hStartDispCBH);
+        ASSERT_TRUE(linktest::PumpUntil([] { return CBHWin.DispThread->Steps_Run > 0; }));
+        CBHWin.Stop_Display(10000);
+    }
+    EXPECT_EQ(Form1->CBH_CBH.Caption(), shownBase) << "nothing was drawn";
+    EXPECT_EQ(CBHChart.ValueMax, shownTop);
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(steps, (std::vector<Sample_Step>{Sample_Step::Geometry, Sample_Step::Sample,
+                                               Sample_Step::Thread_End}));
+}
+
 TEST_F(CBHChartTest, TheAxesStepByTheirTables) {
     const int H = this->H(), W = this->W();
     const struct { int max, step; } altitudes[] = {{10500, 2000}, {1000, 200}};
     for (const auto& a : altitudes) {
         SCOPED_TRACE(a.max);
-        CBHWin.draw_value_axis(0, a.max);
+        CBHChart.draw_value_axis(0, a.max);
         const float ys = static_cast<float>(H - 30) / static_cast<float>(a.max);
         for (int v = 0; v < a.max; v += a.step / 2) {
             const int y = static_cast<int>(static_cast<float>(H) - static_cast<float>(v) * ys - 31.0f);
@@ -201,7 +238,7 @@ TEST_F(CBHChartTest, TheAxesStepByTheirTables) {
     for (const auto& t : times) {
         SCOPED_TRACE(t.span);
         const std::int32_t start = 36000;  // a whole multiple of both steps
-        CBHWin.draw_time_axis(start, start + t.span);
+        CBHChart.draw_time_axis(start, start + t.span);
         const float xs = static_cast<float>(W - 50) / static_cast<float>(t.span);
         for (std::int32_t v = 0; v < t.span; v += t.step / 2) {
             const int x = static_cast<int>(static_cast<float>(v) * xs + 50);
@@ -215,23 +252,23 @@ TEST_F(CBHChartTest, TheAxesStepByTheirTables) {
 TEST_F(CBHChartTest, ASpanChangeMovesTheWindowOnceSamplesExist) {
     TForm1& f = *Form1;
     f.CBHCB.SetItemIndex(3);  // 1000 s
-    CBHWin.WindowStart = 5;
-    CBHWin.WindowEnd = 7;
-    CBHWin.options_changed();
-    EXPECT_EQ(CBHWin.WindowStart, 5);
+    CBHChart.WindowStart = 5;
+    CBHChart.WindowEnd = 7;
+    CBHChart.options_changed();
+    EXPECT_EQ(CBHChart.WindowStart, 5);
     EXPECT_EQ(CBHWin.DispFlags, 0);
 
     Fill();
-    CBHWin.options_changed();
+    CBHChart.options_changed();
     const std::int32_t newest = kStart + (kSamples - 1) * kStep;
-    EXPECT_EQ(CBHWin.WindowEnd, newest + 100);
-    EXPECT_EQ(CBHWin.WindowStart, newest + 100 - 1000);
+    EXPECT_EQ(CBHChart.WindowEnd, newest + 100);
+    EXPECT_EQ(CBHChart.WindowStart, newest + 100 - 1000);
     EXPECT_EQ(CBHWin.DispFlags, cbh::Request_Redraw);
 
     f.CBHCB.SetItemIndex(9);  // 100000 s: longer than the samples held
-    CBHWin.options_changed();
-    EXPECT_EQ(CBHWin.WindowStart, kStart);
-    EXPECT_EQ(CBHWin.WindowEnd, kStart + 100000);
+    CBHChart.options_changed();
+    EXPECT_EQ(CBHChart.WindowStart, kStart);
+    EXPECT_EQ(CBHChart.WindowEnd, kStart + 100000);
     f.CBHCB.SetItemIndex(4);
 }
 
@@ -239,15 +276,15 @@ TEST_F(CBHChartTest, ASpanChangeMovesTheWindowOnceSamplesExist) {
 // axis strips.
 TEST_F(CBHChartTest, ThePointerReadOutShowsAltitudeAndTimeInsideThePlotOnly) {
     TForm1& f = *Form1;
-    CBHWin.WindowStart = kStart;
-    CBHWin.WindowEnd = kStart + 1000;
-    CBHWin.ValueMin = 0;
-    CBHWin.ValueMax = 3000;
+    CBHChart.WindowStart = kStart;
+    CBHChart.WindowEnd = kStart + 1000;
+    CBHChart.ValueMin = 0;
+    CBHChart.ValueMax = 3000;
     f.TSCursor.SetCaption("");
-    CBHWin.show_cursor_value(20, 20);
-    CBHWin.show_cursor_value(100, H() - 10);
+    CBHChart.show_cursor_value(20, 20);
+    CBHChart.show_cursor_value(100, H() - 10);
     EXPECT_EQ(f.TSCursor.Caption(), "");
-    CBHWin.show_cursor_value(50 + (W() - 50) / 2, (H() - 30) / 2);
+    CBHChart.show_cursor_value(50 + (W() - 50) / 2, (H() - 30) / 2);
     const int altitude = std::stoi(f.TSCursor.Caption());
     EXPECT_NEAR(altitude, 1500, 3000 / (H() - 30) + 1);
     EXPECT_EQ(f.TSCursor2.Caption().substr(0, 6), "08:08:");
@@ -279,28 +316,28 @@ TEST_F(CBHChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         for (int k = 0; k <= kSamples; ++k) Store(k, 0, 0.0f);
         IRTWin.HistCount = CBHWin.LastIndex = -1;
         f.CBHCB.SetItemIndex(4);
-        CBHWin.draw_chart(true);
+        CBHChart.draw_chart(true);
         thread_ = std::make_unique<TDisplayCBH>();
-        thread_->get_chart_geometry();
+        CBHChart.get_chart_geometry(*thread_);
         Pictures run;
         for (int k = 0; k < 300; ++k) {
             Store(k, kStart + k * kStep, k == 80 ? 12000.0f : Base_At(k),
                   k >= kRainFirst && k <= kRainLast ? 1 : 0);
-            thread_->new_sample();
+            CBHChart.new_sample(*thread_);
             if (k == 60) run.midway = f.Quicklook_Picture(23)->Image();  // the cloud-base chart
             if (k == 120) run.waited = Noted_Steps(f.CBHHidden) > 0 && Noted_Steps(f.CBHRFHidden) > 0;
             if (k == 150) {
                 f.CBHCB.SetItemIndex(3);
-                CBHWin.options_changed();
-                thread_->redraw_window();
+                CBHChart.options_changed();
+                CBHChart.redraw_window(*thread_);
             }
             if (k == 200) {
                 // A resize: the layout draws the frame anew; the thread redraws, takes the new
                 // geometry and redraws again.
                 f.Layout_Panels(1216, 916);
-                thread_->redraw_window();
-                thread_->get_chart_geometry();
-                thread_->redraw_window();
+                CBHChart.redraw_window(*thread_);
+                CBHChart.get_chart_geometry(*thread_);
+                CBHChart.redraw_window(*thread_);
                 run.resized = pictures();
                 f.MainRegister.SetActivePage(page);
             }

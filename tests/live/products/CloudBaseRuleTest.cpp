@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "live/products/CBHWindow.h"
+#include "products/retrieved/CBHWindow.h"
 #include "retrieval/CloudBaseRule.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "link/Radiometer.h"
-#include "live/products/CBHWindow.h"
 #include "live/radiometric/BLBWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/TDispBLB.h"
 #include "live/radiometric/TDispIRT.h"
 #include "platform/Pointer.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"

@@ -1,12 +1,13 @@
-#include "live/products/CBHWindow.h"
+#include "products/retrieved/CBHWindow.h"
 
 #include <cmath>
 
-#include "live/products/TDisplayCBH.h"
+#include "base/TextTable.h"
+#include "link/InstrumentEvents.h"
 #include "platform/Thread.h"
+#include "products/retrieved/TDisplayCBH.h"
 #include "retrieval/CloudBaseRule.h"
 #include "retrieval/ThreadRetrievals.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void CBHWindow::Stop_Display(std::uint32_t timeout_ms) {
 float CBHWindow::Calc_Cloud_Base_Height(float irt, const float* T, const std::int32_t* H, std::int32_t n) {
     const float height = Cloud_Base_From_Profile(irt, T, H, n, Cloud_Base_Variant::Chart);
     if (std::isfinite(height)) return height;
-    if (Form1) Post_Message(Form1->TextTable[Cloud_Base_Fault_Text]);
+    // The fault is told once the windows are there to tell it (the main window installs them).
+    if (Installed_Instrument_Events()) Post_Message(Program_Text(Cloud_Base_Fault_Text));
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "live/products/ATNWindow.h"
+#include "products/retrieved/ATNWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +12,11 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/products/TDispATN.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/TDispATN.h"
 #include "shell/TForm1.h"
-#include "viewers/charts/TBLines.h"
 
 ATNWindow ATNWin;
 
@@ -66,7 +65,6 @@ ATNWindow::ATNWindow()
       MeanHistory(Zeroed<float>(Rows(atn::CS_Rows) * atn::Shift_Capacity)),
       MeanLast(Zeroed<float>(atn::CS_Rows)) {
     Bind_Configuration_Settings();
-    ValueMax.fill(2.0f);
     FileMinATN.fill(ATN_Start_Min);
     FileMaxATN.fill(ATN_Start_Max);
     FileMinATS.fill(ATN_Start_Min);
@@ -90,7 +88,7 @@ bool ATNWindow::Spectrum_Needed() {
 }
 
 bool ATNWindow::Interpolate_Spectrum() {
-    return TBLinesWin.Spectrum_Available != 0 && Spectrum_Count() > 0;
+    return RAD.Spectrum_Available != 0 && Spectrum_Count() > 0;
 }
 
 bool ATNWindow::Sample_Is_Valid(std::int32_t time, const float* values, int channels) {
@@ -272,77 +270,4 @@ void ATNWindow::Stop_Display(std::uint32_t timeout_ms) {
     if (!DispThread) return;
     plat::ThreadRegistry::TerminateAndJoin({DispThread}, timeout_ms);
     DispThread = nullptr;
-}
-
-// ---- History and page
-
-int ATNWindow::Plot_Height() const {
-    if (!ChannelPB[0]) return 0;
-    return ChannelPB[0]->Height() - (Channels() == 1 ? 30 : 0);
-}
-
-float ATNWindow::History_Value(int k, std::int32_t i) const {
-    if (SpectrumPage <= 0)
-        return ATNRing[Rows(k) * atn::History_Size + static_cast<std::size_t>(i % atn::History_Size)];
-    const int j = (SpectrumPage - 1) * Channels() + k;
-    if (j < 0 || j >= Spectrum_Count()) return 0;
-    return ATSRing[Rows(j) * atn::Spectrum_History_Size +
-                   static_cast<std::size_t>(i % atn::Spectrum_History_Size)];
-}
-
-float ATNWindow::Current_Value(int k) const {
-    if (SpectrumPage <= 0) return ShownATN[Rows(k)];
-    const int j = (SpectrumPage - 1) * Channels() + k;
-    return j >= 0 && j < Spectrum_Count() ? ShownATS[Rows(j)] : 0;
-}
-
-float ATNWindow::Panel_Frequency(int k) const {
-    if (SpectrumPage <= 0) return RAD.BRT_Frequencies[k];
-    const int j = (SpectrumPage - 1) * Channels() + k;
-    return j >= 0 && j < Spectrum_Count() ? RAD.SPC_Frequencies[j] : 0;
-}
-
-std::int32_t ATNWindow::Oldest_In_Window(std::int32_t newest) const {
-    // A spectrum page reaches back only as far as the spectrum ring.
-    const std::int32_t ring = SpectrumPage > 0 ? atn::Spectrum_History_Size : atn::History_Size;
-    const std::int32_t oldest = std::max<std::int32_t>(0, newest - (ring - 1));
-    std::int32_t j = newest;
-    while (j > oldest && TimeRing[static_cast<std::size_t>(j % atn::History_Size)] > WindowStart) --j;
-    return j;
-}
-
-// ---- View options (main thread)
-
-void ATNWindow::options_changed() {
-    if (!Form1 || LastIndex <= 0) return;
-    const std::int32_t span = std::atoi(Form1->ATNCB.Text().c_str());
-    const std::int32_t newest = TimeRing[static_cast<std::size_t>(LastIndex % atn::History_Size)];
-    const std::int32_t oldest = LastIndex < atn::History_Size
-                                    ? TimeRing[0]
-                                    : TimeRing[static_cast<std::size_t>((LastIndex + 1) % atn::History_Size)];
-    WindowEnd = static_cast<std::int32_t>(static_cast<double>(newest) + 0.1 * span);
-    WindowStart = WindowEnd - span;
-    if (oldest > WindowStart) {
-        WindowStart = oldest;
-        WindowEnd = oldest + span;
-    }
-    live::Post_Request(DispFlags, atn::Request_Redraw, hStartDispATN);
-}
-
-void ATNWindow::scroll_up() {
-    if (!Form1 || SpectrumPage <= 0) return;
-    const int n = Channels();
-    --SpectrumPage;
-    if (SpectrumPage == 0) Form1->UpButATN.SetEnabled(false);
-    if (n > 0 && Spectrum_Count() / n > SpectrumPage) Form1->DownButATN.SetEnabled(true);
-    live::Post_Request(DispFlags, atn::Request_Redraw, hStartDispATN);
-}
-
-void ATNWindow::scroll_down() {
-    const int n = Channels();
-    if (!Form1 || n <= 0 || SpectrumPage >= Spectrum_Count() / n) return;
-    ++SpectrumPage;
-    if (Spectrum_Count() / n == SpectrumPage) Form1->DownButATN.SetEnabled(false);
-    if (SpectrumPage > 0) Form1->UpButATN.SetEnabled(true);
-    live::Post_Request(DispFlags, atn::Request_Redraw, hStartDispATN);
 }

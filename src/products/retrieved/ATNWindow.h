@@ -3,6 +3,8 @@
 // page of spectrum channels at a time), staged in batches of 30 for the growing ATN and ATS
 // files, accumulated for the current-sample file CS.ATN, and handed to the display thread
 // TDispATN through the request byte, the wake event and the idle gate of the live display scheme.
+// What the page shows of it (its window, ranges, panels and layout) is the application's
+// ATNChart.
 #pragma once
 
 #include <array>
@@ -17,12 +19,6 @@
 #include "products/common/ZeroedArray.h"
 
 class TDispATN;
-namespace plat {
-class Image;
-class Label;
-class PaintBox;
-class Panel;
-}  // namespace plat
 
 // Table sizes of the object; every count that indexes them is checked against them.
 namespace atn {
@@ -66,11 +62,7 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     std::int32_t CSInterval = 10;
     std::int32_t CSEnabled = 0;
 
-    // Channel panels of the time series: factors of the "Attenuation" page set by the layout.
-    float ScaleX = 1, ScaleY = 1;
-    std::int32_t SampleCount = 0;       // samples in the history (LastIndex + 1, at most the ring)
-    std::uint8_t ShowOpticalDepth = 0;  // the texts show optical depth instead of dB (TauMode)
-    float DbToTau = atn::Tau_Factor;
+    std::int32_t SampleCount = 0;  // samples in the history (LastIndex + 1, at most the ring)
 
     // ---- Live display scheme
     std::uint8_t DispFlags = 0;
@@ -131,33 +123,8 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
     live::Zeroed_Array<float> MeanHistory;  // [CS_Rows * Shift_Capacity], channel k at k * 600
     live::Zeroed_Array<float> MeanLast;     // [CS_Rows] the last output of each channel
 
-    // ---- View (changed by the main thread's handlers and by the display thread)
-    std::int32_t WindowStart = 0, WindowEnd = 1000;
-    std::int32_t SpectrumPage = 0;
-    std::array<float, 30> ValueMin{}, ValueMax{};
-    std::int32_t ColumnsUsed = 0;
-    // The channel panels bound by layout_panels: panel k of the page (A1 = 0 .. D7 = 27), except
-    // that the last channel takes the bottom panel of its column (PanelPosition gives the panel,
-    // and so its off-screen surface 55 + PanelPosition).
-    std::array<plat::PaintBox*, atn::Max_Channels> ChannelPB{};
-    std::array<plat::Image*, atn::Max_Channels> ChannelImage{};
-    std::array<plat::Label*, atn::Max_Channels> CursorPanel{};
-    std::array<plat::Panel*, atn::Max_Channels> ValuePanel{};
-    std::array<std::int32_t, atn::Max_Channels> PanelPosition{};
-
-    // The frames and axes of a layout done while the page is hidden wait for the page: the view
-    // they show is kept here and drawn when the page is shown, a quicklook reads a panel, or a
-    // sample draws on the panels (draw_missed_frames), so that the pictures are those the
-    // layout would have left.
-    struct Frames_View {
-        std::int32_t Reset = 0, WindowStart = 0, WindowEnd = 0, Channels = 0, Columns = 0;
-        float Factor = 1;  // of the axis labels (dB or optical depth)
-        std::array<float, atn::Max_Channels> Low{}, High{}, Frequency{};
-    };
-    std::uint8_t FramesMissed = 0;
-    Frames_View MissedFrames;
-
-    // ---- Spectrum window (the attenuation spectrum): channel lists and the values handed over
+    // ---- Spectrum window (the attenuation spectrum): channel lists and the values handed over,
+    //      which the page fills and the "BTs" page's spectrum window reads
     std::int32_t SpecATNCount = 0, SpecATSCount = 0;
     std::array<std::int32_t, 30> SpecATNChannel{};
     std::array<std::int32_t, atn::Max_Spectrum> SpecATSChannel{};
@@ -200,50 +167,6 @@ class ATNWindow : public File_Period_Markers, public Product_Averaging {
 
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
-
-    // ---- The "Attenuation" page (main thread, ATNPanels.cpp)
-    // Lays out the panels for the channel count, binds them, frames every panel and draws the
-    // time axis; with reset the window becomes 0 .. the chosen span and every range 0 .. 50.
-    void layout_panels(int reset);
-    void draw_panel_frame(int k, int reset);
-    // Draws the frames and axes of the last layout done while the page was hidden (nothing when
-    // none is missed), with the view that layout saw.
-    void draw_missed_frames();
-    void draw_value_axis(float lo, float hi, int k);
-    void draw_time_axis(std::int32_t start, std::int32_t end);
-    // The same with the labels' factor and the channel's frequency given, and the time axis of
-    // the given columns, leaving the window as it is.
-    void draw_value_axis(float lo, float hi, int k, float factor, float frequency);
-    void draw_time_axes(std::int32_t start, std::int32_t end, int columns);
-    // The span chosen in ATNCB (also after the dB / Tau switch): the window ends a tenth of the
-    // span after the newest sample, or starts at the oldest sample kept; redrawn by the thread.
-    void options_changed();
-    // The previous and next page of panels (page 0 the channels, then the spectrum channels n
-    // at a time).
-    void scroll_up();
-    void scroll_down();
-    // Read-out of the spectrum window under the pointer.
-    void show_cursor_value(int x, int y);
-    // The spectrum window's frequency limits fitted to the channel frequencies (limits holding no
-    // channel move to them), its channel lists rebuilt and its frequency axis drawn.
-    void fit_spectrum_window();
-    // The same for the running measurement, with the limits written into their edits.
-    void setup_spectrum_window();
-    // The current values and frequencies of the listed channels (and spectrum channels) into the
-    // spectrum window's points.
-    void fill_spectrum_points();
-    // After new limits of the spectrum window: fitted limits and lists, the value axis and the
-    // current sample drawn again (nothing without channels in the window or before a sample).
-    void rescale_spectrum();
-    // Plot height of every panel: that of the first, less the time-axis band that the single
-    // panel of one channel holds inside its height.
-    int Plot_Height() const;
-    // The value of channel k on the current page at history sample i, and its newest value.
-    float History_Value(int k, std::int32_t i) const;
-    float Current_Value(int k) const;
-    float Panel_Frequency(int k) const;
-    // The oldest history sample of the window, searching back from the newest.
-    std::int32_t Oldest_In_Window(std::int32_t newest) const;
 };
 
 extern ATNWindow ATNWin;

@@ -1,5 +1,6 @@
-#include "live/products/TDisplayCBH.h"
-
+// The cloud-base chart's share of each wake of CBHWin's display thread: the geometry, the new
+// value, the redraw and the re-layout, drawn on that thread and, in its synchronised calls, on the
+// main thread.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -8,10 +9,13 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/RepeatedPoints.h"
+#include "live/products/CBHChart.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/IRTWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/CBHWindow.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -47,26 +51,51 @@ bool Same_Size(const plat::Image& image, int width, int height) {
     return image.Picture() && image.Picture()->Width() == width && image.Picture()->Height() == height;
 }
 
+// Runs a main-thread step unless the program is ending.
+void On_Main(live::Live_Display_Thread& thread, const std::function<void()>& step) {
+    if (!thread.Stopping()) thread.Synchronize(step);
+}
+
 }  // namespace
 
-TDisplayCBH::TDisplayCBH()
-    : Live_Display_Thread("Display_CBH_Samples_Thread", CBHWin.DispFlags, CBHWin.hStartDispCBH,
-                          CBHWin.hIdleCBH, -1) {}
+CBH_Chart CBHChart;
 
-void TDisplayCBH::On_Main(const std::function<void()>& step) {
-    if (!Stopping()) Synchronize(step);
+void CBH_Chart::Step(Sample_Step step, live::Live_Display_Thread& thread) {
+    switch (step) {
+        case Sample_Step::Geometry: {
+            // The sizes change only with a re-layout (or a redraw asked by the main window), so a
+            // wake for a new value alone costs no main-thread call for them.
+            const std::uint8_t pending = std::atomic_ref<std::uint8_t>(CBHWin.DispFlags).load();
+            if (geometryRead_ && (pending & (cbh::Request_Redraw | cbh::Request_Relayout)) == 0) return;
+            get_chart_geometry(thread);
+            break;
+        }
+        case Sample_Step::Sample:
+            new_sample(thread);
+            break;
+        case Sample_Step::Redraw_Panel:
+            if (Infrared_Index() >= 0) redraw_window(thread);
+            break;
+        case Sample_Step::Relayout:
+            if (Infrared_Index() < 0) return;
+            redraw_window(thread);
+            get_chart_geometry(thread);
+            redraw_window(thread);
+            break;
+        case Sample_Step::Thread_End:
+            geometryRead_ = false;
+            break;
+        default:
+            break;
+    }
 }
 
-// The sizes change only with a re-layout (or a redraw asked by the main window), so a wake for a
-// new value alone costs no main-thread call for them.
-void TDisplayCBH::Read_Geometry() {
-    const std::uint8_t pending = std::atomic_ref<std::uint8_t>(CBHWin.DispFlags).load();
-    if (geometryRead_ && (pending & (cbh::Request_Redraw | cbh::Request_Relayout)) == 0) return;
-    get_chart_geometry();
+void Show_CBH_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t) {
+    if (thread) CBHChart.Step(step, *thread);
 }
 
-void TDisplayCBH::get_chart_geometry() {
-    On_Main([this] {
+void CBH_Chart::get_chart_geometry(live::Live_Display_Thread& thread) {
+    On_Main(thread, [this] {
         if (!Form1) return;
         ChartHeight = Form1->CBHPB.Height();
         ChartWidth = Form1->CBHPB.Width();
@@ -78,36 +107,25 @@ void TDisplayCBH::get_chart_geometry() {
     });
 }
 
-void TDisplayCBH::Redraw_Panel() {
-    if (Infrared_Index() >= 0) redraw_window();
-}
-
-void TDisplayCBH::Relayout() {
-    if (Infrared_Index() < 0) return;
-    redraw_window();
-    get_chart_geometry();
-    redraw_window();
-}
-
-float TDisplayCBH::X_Scale() const {
-    const std::int32_t span = CBHWin.WindowEnd - CBHWin.WindowStart;
+float CBH_Chart::X_Scale() const {
+    const std::int32_t span = WindowEnd - WindowStart;
     return static_cast<float>(ChartWidth - Axis) / static_cast<float>(span != 0 ? span : 1000);
 }
 
-float TDisplayCBH::Y_Scale() const {
-    const std::int32_t range = CBHWin.ValueMax - CBHWin.ValueMin;
+float CBH_Chart::Y_Scale() const {
+    const std::int32_t range = ValueMax - ValueMin;
     return static_cast<float>(ChartHeight - Bottom) / static_cast<float>(range != 0 ? range : 1);
 }
 
-int TDisplayCBH::X_Of(std::int32_t t, float xs) const {
-    return Axis + Trunc(static_cast<float>(t - CBHWin.WindowStart) * xs);
+int CBH_Chart::X_Of(std::int32_t t, float xs) const {
+    return Axis + Trunc(static_cast<float>(t - WindowStart) * xs);
 }
 
-int TDisplayCBH::Y_Of(float v, float ys) const {
-    return ChartHeight - Bottom - Trunc((v - static_cast<float>(CBHWin.ValueMin)) * ys);
+int CBH_Chart::Y_Of(float v, float ys) const {
+    return ChartHeight - Bottom - Trunc((v - static_cast<float>(ValueMin)) * ys);
 }
 
-void TDisplayCBH::new_sample() {
+void CBH_Chart::new_sample(live::Live_Display_Thread& thread) {
     CBHWindow& c = CBHWin;
     const IRTWindow& w = IRTWin;
     const std::int32_t i = Infrared_Index();
@@ -115,31 +133,31 @@ void TDisplayCBH::new_sample() {
     const std::size_t s = Slot(i);
     bool full = false;
     // A value at the top of the axis raises it; the full redraw fits the range to all values.
-    if (static_cast<float>(c.ValueMax) <= c.ValueRing[s]) {
-        c.ValueMax = Trunc(c.ValueRing[s] + 500.0f);
+    if (static_cast<float>(ValueMax) <= c.ValueRing[s]) {
+        ValueMax = Trunc(c.ValueRing[s] + 500.0f);
         full = true;
     }
-    const std::int32_t span = c.WindowEnd - c.WindowStart;
+    const std::int32_t span = WindowEnd - WindowStart;
     if (std::atomic_ref<std::int32_t>(c.LastIndex).load() == 0) {
         // The first value: the window starts at the oldest infrared time held; its dot comes
         // with the next full redraw.
-        c.WindowStart = w.TimeHist[0];
-        c.WindowEnd = c.WindowStart + span;
-        On_Main([this] {
+        WindowStart = w.TimeHist[0];
+        WindowEnd = WindowStart + span;
+        On_Main(thread, [this] {
             clear_chart();
             show_current_values();
         });
         return;
     }
     const std::int32_t newest = w.TimeHist[s];
-    if (newest >= c.WindowEnd) {
-        c.WindowEnd = newest + span / 10;
-        c.WindowStart = c.WindowEnd - span;
+    if (newest >= WindowEnd) {
+        WindowEnd = newest + span / 10;
+        WindowStart = WindowEnd - span;
         full = true;
     }
     segmentPending_ = false;
     if (full) {
-        redraw_window();
+        redraw_window(thread);
     } else if (i > 0 && ChartWidth > Axis && ChartHeight > Bottom) {
         const std::size_t p = Slot(i - 1);
         const float xs = X_Scale(), ys = Y_Scale();
@@ -152,13 +170,13 @@ void TDisplayCBH::new_sample() {
         segmentRain_ = (w.RainHist[p] & 1) != 0;
         segmentPending_ = true;
     }
-    On_Main([this] {
+    On_Main(thread, [this] {
         if (segmentPending_) draw_segment();
         show_current_values();
     });
 }
 
-void TDisplayCBH::redraw_window() {
+void CBH_Chart::redraw_window(live::Live_Display_Thread& thread) {
     CBHWindow& c = CBHWin;
     const IRTWindow& w = IRTWin;
     const std::int32_t i = Infrared_Index();
@@ -167,13 +185,13 @@ void TDisplayCBH::redraw_window() {
     // freezing-level line enters the plot at its left edge.
     const std::int32_t lowest = i < cbh::Ring_Size ? 0 : i - (cbh::Ring_Size - 1);
     std::int32_t j = i;
-    while (w.TimeHist[Slot(j)] > c.WindowStart && j > lowest) --j;
+    while (w.TimeHist[Slot(j)] > WindowStart && j > lowest) --j;
     const std::int32_t n = i - j + 1;
     if (n <= 1) return;
     float largest = -100000.0f;
     for (std::int32_t k = j; k <= i; ++k) largest = std::max(largest, c.ValueRing[Slot(k)]);
-    c.ValueMin = 0;
-    c.ValueMax = Trunc(largest + 500.0f);
+    ValueMin = 0;
+    ValueMax = Trunc(largest + 500.0f);
     const float xs = X_Scale(), ys = Y_Scale();
     auto points = std::make_shared<Points>();
     Points& q = *points;
@@ -199,9 +217,9 @@ void TDisplayCBH::redraw_window() {
     q.Rain.shrink_to_fit();
     // A hidden page's redraw keeps its points: the off-screen pictures are not even made for it.
     bool shown = false;
-    On_Main([&shown] { shown = hidden_pages::Time_Series_Shown(); });
+    On_Main(thread, [&shown] { shown = hidden_pages::Time_Series_Shown(); });
     if (shown) draw_polyline(q, chart_, strip_);
-    On_Main([this, &points, shown] {
+    On_Main(thread, [this, &points, shown] {
         copy_chart_image(std::move(points), shown);
         show_current_values();
     });
@@ -210,7 +228,7 @@ void TDisplayCBH::redraw_window() {
     strip_.SetSize(0, 0);
 }
 
-void TDisplayCBH::draw_polyline(const Points& q, plat::Bitmap& chart, plat::Bitmap& strip) {
+void CBH_Chart::draw_polyline(const Points& q, plat::Bitmap& chart, plat::Bitmap& strip) {
     const int cw = q.ChartWidth, ch = q.ChartHeight, sw = q.StripWidth, sh = q.StripHeight;
     if (chart.Width() != cw || chart.Height() != ch) chart.SetSize(cw, ch);
     if (strip.Width() != sw || strip.Height() != sh) strip.SetSize(sw, sh);
@@ -266,7 +284,7 @@ void Copy_Strip(plat::Image& hidden, const plat::Bitmap& strip) {
 
 }  // namespace
 
-void TDisplayCBH::copy_chart_image(std::shared_ptr<const Points> points, bool rendered) {
+void CBH_Chart::copy_chart_image(std::shared_ptr<const Points> points, bool rendered) {
     if (!Form1) return;
     plat::Image& hidden = Form1->CBHHidden;
     plat::Image& stripHidden = Form1->CBHRFHidden;
@@ -296,15 +314,15 @@ void TDisplayCBH::copy_chart_image(std::shared_ptr<const Points> points, bool re
     draw_axes();
 }
 
-void TDisplayCBH::draw_axes() {
-    CBHWin.draw_value_axis(CBHWin.ValueMin, CBHWin.ValueMax);
-    CBHWin.draw_time_axis(CBHWin.WindowStart, CBHWin.WindowEnd);
+void CBH_Chart::draw_axes() {
+    draw_value_axis(ValueMin, ValueMax);
+    draw_time_axis(WindowStart, WindowEnd);
     Form1->CBHRFPB.Invalidate();
 }
 
 // The paint box shows its hidden image, so drawing into the image and repainting the box draws
 // on both at once.
-void TDisplayCBH::draw_segment() {
+void CBH_Chart::draw_segment() {
     if (!Form1) return;
     const bool shown = hidden_pages::Time_Series_Shown();
     plat::Image& hidden = Form1->CBHHidden;
@@ -341,7 +359,7 @@ void TDisplayCBH::draw_segment() {
               });
 }
 
-void TDisplayCBH::clear_chart() {
+void CBH_Chart::clear_chart() {
     if (!Form1) return;
     const bool shown = hidden_pages::Time_Series_Shown();
     // The frame is the plot frame that the axes drawn next draw again.
