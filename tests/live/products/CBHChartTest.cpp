@@ -194,7 +194,9 @@ TEST_F(CBHChartTest, NewValuesDrawOneSegmentUntilTheAxisOrTheWindowMustChange) {
 // The thread alone: with no display behind the events a woken thread draws nothing on the chart;
 // the display is handed the wake's geometry, then the new value, and the thread's end.
 TEST_F(CBHChartTest, TheThreadHandsEachWakesStepsToTheDisplayInOrder) {
-    ASSERT_EQ(CBHWin.DispThread, nullptr);
+    // A thread an earlier test left running ends first; it runs again afterwards.
+    const bool wasRunning = CBHWin.DispThread != nullptr;
+    CBHWin.Stop_Display(10000);
     Store(0, kStart, 1200.0f);
     Store(1, kStart + kStep, 1300.0f);
     const std::string shownBase = Form1->CBH_CBH.Caption();
@@ -205,7 +207,7 @@ TEST_F(CBHChartTest, TheThreadHandsEachWakesStepsToTheDisplayInOrder) {
         testsupport::Recording_Instrument_Events events;
         events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
                                 std::uint8_t) {
-            EXPECT_EQ(product, Product::CBH);
+            if (product != Product::CBH) return;  // another object's thread left running
             EXPECT_NE(thread, nullptr);
             std::lock_guard<std::mutex> hold(lock);
             steps.push_back(step);
@@ -215,6 +217,7 @@ TEST_F(CBHChartTest, TheThreadHandsEachWakesStepsToTheDisplayInOrder) {
         ASSERT_TRUE(linktest::PumpUntil([] { return CBHWin.DispThread->Steps_Run > 0; }));
         CBHWin.Stop_Display(10000);
     }
+    if (wasRunning) CBHWin.Start_Display();
     EXPECT_EQ(Form1->CBH_CBH.Caption(), shownBase) << "nothing was drawn";
     EXPECT_EQ(CBHChart.ValueMax, shownTop);
     std::lock_guard<std::mutex> hold(lock);
