@@ -20,11 +20,11 @@
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/BLBWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
 

@@ -24,10 +24,12 @@
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/IRTChart.h"
 #include "live/radiometric/METWindows.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "shell/ActiveButton.h"
 #include "shell/Diagrams.h"
@@ -194,8 +196,8 @@ void TForm1::Wire_Shell_Commands() {
         diagrams.push_back({metMain[k], [i](int x, int y) { METWin.show_cursor_value(i, x, y); }});
         diagrams.push_back({metMonitor[k], [i](int x, int y) { METWin.show_monitor_cursor_value(i, x, y); }});
     }
-    diagrams.push_back({&BLBMonPB, [](int x, int y) { BLBWin.show_cursor_value(x, y); }});
-    diagrams.push_back({&IRTMonPB, [](int x, int y) { IRTWin.show_cursor_value(x, y); }});
+    diagrams.push_back({&BLBMonPB, [](int x, int y) { BLBChart.show_cursor_value(x, y); }});
+    diagrams.push_back({&IRTMonPB, [](int x, int y) { IRTChart.show_cursor_value(x, y); }});
     // The IWV and LWP charts and their 24-hour strips.
     diagrams.push_back({&IWVPB, [](int x, int y) { IWVWin.show_cursor_value(x, y); }});
     diagrams.push_back({&IWVMonPB, [](int x, int y) { IWVWin.show_monitor_cursor_value(x, y); }});

@@ -2,6 +2,8 @@
 
 #include "live/products/ATNChart.h"
 #include "live/products/CBHChart.h"
+#include "live/radiometric/BLBChart.h"
+#include "live/radiometric/IRTChart.h"
 #include "live/radiometric/SLHKDChart.h"
 #include "shell/WindowInstrumentEvents.h"
 #include "viewers/maps2d/Map2D.h"
@@ -9,6 +11,14 @@
 void Register_Live_Displays() {
     // ---- radiometric
     Register_Product_Display(Product::Slave_HKD, Show_Slave_HKD_Step);
+    Register_Product_Display(Product::BLB,
+                             [](Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t) {
+                                 if (thread) BLBChart.Show_Step(step, *thread);
+                             });
+    Register_Product_Display(Product::IRT,
+                             [](Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+                                 if (thread) IRTChart.Show_Step(step, *thread, requests);
+                             });
 
     // ---- retrieved products and profiles
     Register_Product_Display(Product::ATN, Show_ATN_Step);

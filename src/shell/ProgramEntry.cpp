@@ -39,9 +39,9 @@
 #include "link/windows/TDefComPorts.h"
 #include "link/windows/TEthernetPW.h"
 #include "link/windows/TPassword.h"
-#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/IRTChart.h"
 #include "live/radiometric/TSLHKDWin.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TProcAutoMDF.h"
@@ -51,6 +51,8 @@
 #include "platform/LazyForm.h"
 #include "platform/Thread.h"
 #include "platform/Timer.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "retrieval/editor/TEditRetrievalFile.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "shell/StartWindowState.h"
@@ -299,7 +301,7 @@ void Warm_Start_Drawing_When_Idle() {
     // The glyphs of the charts' fonts first, then the texts of the charts the sequence's reset
     // draws on the page it shows (those it can know before it has loaded the settings).
     static const std::function<void()> kAfterFonts[] = {
-        [] { IRTWin.warm_reset_chart(); },          [] { BLBWin.warm_reset_chart(); },
+        [] { IRTChart.warm_reset_chart(); },        [] { BLBChart.warm_reset_chart(); },
         [] { BRTWin.warm_reset_time_axis(); },      [] { BRTWin.warm_readout_fonts(); },
         [] { TBLinesWin.Warm_Reset_Value_Axes(); },
     };

@@ -25,14 +25,16 @@
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDCharts.h"
 #include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/IRTChart.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
 #include "shell/Diagrams.h"
@@ -600,9 +602,9 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     if (BRTWin.SampleCount > 0) Request_Relayout(BRTWin.DispFlags, BRTWin.hStartDispBRT);
     r.BTs_Monitors();
     Create_IRT_Bitmaps();
-    if (!redrawFollows) IRTWin.draw_chart(0);
+    if (!redrawFollows) IRTChart.draw_chart(0);
     Request_Relayout(IRTWin.DispFlags, IRTWin.hStartDispIRT);
-    if (!redrawFollows) BLBWin.draw_chart(0);
+    if (!redrawFollows) BLBChart.draw_chart(0);
     Request_Relayout(BLBWin.DispFlags, BLBWin.hStartDispBLB);
     for (plat::Control* c : {static_cast<plat::Control*>(&BLScaGB), static_cast<plat::Control*>(&IRRGB),
                              static_cast<plat::Control*>(&TiSeGB)})
@@ -719,11 +721,11 @@ void TForm1::BRTCBChange() {
 }
 
 void TForm1::IRTMonCBChange() {
-    IRTWin.options_changed();
+    IRTChart.options_changed();
 }
 
 void TForm1::BLFreqListChange() {
-    BLBWin.frequency_changed();
+    BLBChart.frequency_changed();
 }
 
 void TForm1::BLBMonPBDblClick() {
@@ -782,8 +784,8 @@ void TForm1::Redraw_All_Displays() {
     // there are channels.
     const bool rescaleDrawsAxes = RAD.BRT_Channel_Count > 0;
     TBLinesWin.Init_BT_Spectrum_Chart(kReset, !rescaleDrawsAxes);
-    IRTWin.draw_chart(kReset);
-    BLBWin.draw_chart(kReset);
+    IRTChart.draw_chart(kReset);
+    BLBChart.draw_chart(kReset);
     TPCWin.clear_Profile(kReset);
     // A diagram type outside the four known ones keeps its picture.
     if (ThermoDiagramType >= 0 && ThermoDiagramType <= 3) {

@@ -17,9 +17,9 @@
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/MainThread.h"
+#include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
-#include "live/radiometric/BLBWindow.h"
+#include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "live/radiometric/IRTChart.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/FileControls.h"
@@ -31,6 +31,8 @@
 #include "platform/MainThread.h"
 #include "platform/Snapshot.h"
 #include "platform/Thread.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TAttention.h"
@@ -199,14 +201,14 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
 // start then leaves every chart picture as a start without it does.
 TEST_F(StartSequence, DrawingAheadWhileItWaitsLeavesEveryChartOfTheStartAsWithout) {
     const auto state = [] {
-        return std::vector<std::int64_t>{IRTWin.IRTMin,
-                                         IRTWin.IRTMax,
-                                         IRTWin.WinStart,
-                                         IRTWin.WinEnd,
-                                         BLBWin.BTMin,
-                                         BLBWin.BTMax,
-                                         BLBWin.ElevMin,
-                                         BLBWin.ElevMax,
+        return std::vector<std::int64_t>{IRTChart.IRTMin,
+                                         IRTChart.IRTMax,
+                                         IRTChart.WinStart,
+                                         IRTChart.WinEnd,
+                                         BLBChart.BTMin,
+                                         BLBChart.BTMax,
+                                         BLBChart.ElevMin,
+                                         BLBChart.ElevMax,
                                          BRTWin.WinStart,
                                          BRTWin.WinEnd,
                                          BRTWin.SpecTBMin[0],
@@ -217,8 +219,8 @@ TEST_F(StartSequence, DrawingAheadWhileItWaitsLeavesEveryChartOfTheStartAsWithou
     const std::vector<std::int64_t> before = state();
     const std::vector<std::string> shownBefore = Chart_Pictures(false);
     for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
-    IRTWin.warm_reset_chart();
-    BLBWin.warm_reset_chart();
+    IRTChart.warm_reset_chart();
+    BLBChart.warm_reset_chart();
     BRTWin.warm_reset_time_axis();
     BRTWin.warm_readout_fonts();
     TBLinesWin.Warm_Reset_Value_Axes();

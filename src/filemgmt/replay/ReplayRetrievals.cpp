@@ -10,9 +10,9 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
+#include "products/radiometric/IRTWindow.h"
 #include "retrieval/RetrievalOwner.h"
 
 namespace replay {

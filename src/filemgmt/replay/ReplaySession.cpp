@@ -8,8 +8,8 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/radiometric/IRTWindow.h"
 
 namespace replay {
 

@@ -10,8 +10,8 @@
 #include "link/Radiometer.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "platform/MainThread.h"
+#include "products/radiometric/IRTWindow.h"
 
 namespace {
 

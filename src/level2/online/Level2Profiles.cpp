@@ -12,9 +12,9 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/BLBWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/MainThread.h"
+#include "products/radiometric/BLBWindow.h"
 #include "retrieval/Humidity.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include "live/charts/RepeatedPoints.h"
 #include "live/products/CBHChart.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/CBHWindow.h"
 #include "shell/TForm1.h"
 

@@ -9,8 +9,8 @@
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
 #include "live/products/LWPWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/radiometric/IRTWindow.h"
 #include "retrieval/LiquidWaterShape.h"
 #include "shell/TForm1.h"
 

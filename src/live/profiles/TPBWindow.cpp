@@ -8,8 +8,8 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "platform/Sync.h"
+#include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
 

@@ -9,7 +9,7 @@
 #include "link/Radiometer.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/profiles/TPBWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
 

@@ -1,6 +1,8 @@
 // The boundary-layer scan chart of the "BTs" page: the newest scan of the frequency selected in
 // BLFreqList, rendered on the display thread and copied into the hidden image, with the plotted
 // points listed in RichBLB, in one main-thread call.
+#include "live/radiometric/BLBChart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,10 +13,13 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/radiometric/SensorChartDrawing.h"
-#include "live/radiometric/TDispBLB.h"
 #include "platform/Bitmap.h"
+#include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/BLBWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
+
+BLB_Chart BLBChart;
 
 namespace {
 
@@ -22,14 +27,14 @@ namespace {
 constexpr std::int32_t Reset_BT_Min = 280, Reset_BT_Max = 295;
 constexpr std::int32_t Reset_Elevation_Min = 0, Reset_Elevation_Max = 90;
 
-sensor_charts::BLB_View View_Of(const BLBWindow& w, int width, int height) {
+sensor_charts::BLB_View View_Of(const BLB_Chart& d, int width, int height) {
     sensor_charts::BLB_View v;
     v.Width = width;
     v.Height = height;
-    v.BTMin = w.BTMin;
-    v.BTMax = w.BTMax;
-    v.ElevMin = w.ElevMin;
-    v.ElevMax = w.ElevMax;
+    v.BTMin = d.BTMin;
+    v.BTMax = d.BTMax;
+    v.ElevMin = d.ElevMin;
+    v.ElevMax = d.ElevMax;
     v.Tall = Form1 && Form1->Height() > 900;
     v.Title = Chart_Format_Text(Format_BT_Title, "Brightness Temp. [K]");
     v.ElevationTitle = Chart_Text(Text_Elevation_Title, "Elevation [\xC2\xB0]");
@@ -50,8 +55,33 @@ void Show_Picture(const plat::Bitmap& picture) {
 
 }  // namespace
 
-void TDispBLB::Read_Geometry() {
-    Synchronize([this] {
+void BLB_Chart::Show_Step(Sample_Step step, live::Live_Display_Thread& thread) {
+    switch (step) {
+        case Sample_Step::Geometry:
+            Read_Geometry(thread);
+            break;
+        case Sample_Step::Sample:
+            // One main-thread call per scan: the drawing's, which colours the scan panel as well,
+            // or this one for a scan that is not drawn.
+            if (BLBWin.SampleValid && Draw_Scan(thread, true)) return;
+            thread.Synchronize([this] {
+                if (Form1) Show_Sample();
+            });
+            break;
+        case Sample_Step::Redraw_Panel:
+            Draw_Scan(thread, false);
+            break;
+        case Sample_Step::Relayout:
+            Read_Geometry(thread);
+            Draw_Scan(thread, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void BLB_Chart::Read_Geometry(live::Live_Display_Thread& thread) {
+    thread.Synchronize([this] {
         if (!Form1) return;
         ChartWidth = Form1->BLBMonPB.Width();
         ChartHeight = Form1->BLBMonPB.Height();
@@ -71,17 +101,17 @@ void TDispBLB::Read_Geometry() {
         }
 }
 
-bool TDispBLB::Draw_Scan(bool showSample) {
-    BLBWindow& w = BLBWin;
+bool BLB_Chart::Draw_Scan(live::Live_Display_Thread& thread, bool showSample) {
+    const BLBWindow& w = BLBWin;
     if (w.FileSamples < 0 || w.Scan_Values() == 0 || ChartWidth <= 50 || ChartHeight <= 30) return false;
     const int channel = std::clamp(Channel, 0, w.Channels - 1);
     const std::vector<sensor_charts::BLB_Point> points =
         sensor_charts::Scan_Points(w.Scan.data(), w.Angles.data(), w.Angle_Count, channel);
-    sensor_charts::Scan_Range(points, w.BTMin, w.BTMax);
+    sensor_charts::Scan_Range(points, BTMin, BTMax);
     plat::Bitmap chart(ChartWidth, ChartHeight);
-    sensor_charts::Render_BLB_Chart(chart.Canvas(), View_Of(w, ChartWidth, ChartHeight), points);
+    sensor_charts::Render_BLB_Chart(chart.Canvas(), View_Of(*this, ChartWidth, ChartHeight), points);
     const float frequency = w.Frequencies[static_cast<std::size_t>(channel)];
-    Synchronize([&] {
+    thread.Synchronize([&] {
         if (!Form1) return;
         Show_Picture(chart);
         plat::Memo& list = Form1->RichBLB;
@@ -101,7 +131,7 @@ bool TDispBLB::Draw_Scan(bool showSample) {
     return true;
 }
 
-void TDispBLB::Show_Scan_Panels() {
+void BLB_Chart::Show_Scan_Panels() {
     TForm1& f = *Form1;
     const BLBWindow& w = BLBWin;
     f.BLBMonTime.SetCaption(Sample_Time_Text(w.SampleTime));
@@ -110,20 +140,11 @@ void TDispBLB::Show_Scan_Panels() {
     f.BLBMonitorRF.SetColor((w.SampleRain & 1) != 0 ? plat::colors::Navy : plat::colors::Gray);
 }
 
-void TDispBLB::Show_Sample() {
+void BLB_Chart::Show_Sample() {
     Form1->BLBMonSamp.SetColor(BLBWin.SampleValid ? plat::colors::HighlightText : plat::colors::Red);
 }
 
-void TDispBLB::Redraw_Panel() {
-    Draw_Scan(false);
-}
-
-void TDispBLB::Relayout() {
-    Read_Geometry();
-    Draw_Scan(false);
-}
-
-void BLBWindow::draw_chart(int flag) {
+void BLB_Chart::draw_chart(int flag) {
     if (!Form1) return;
     if (flag) {
         BTMin = Reset_BT_Min;
@@ -139,7 +160,7 @@ void BLBWindow::draw_chart(int flag) {
     Form1->BLBMonitorRF.SetColor(plat::colors::Gray);
 }
 
-void BLBWindow::warm_reset_chart() const {
+void BLB_Chart::warm_reset_chart() const {
     if (!Form1) return;
     // The start's reset in the paint box's present size: a picture nobody sees, drawn for its
     // texts.
@@ -154,11 +175,12 @@ void BLBWindow::warm_reset_chart() const {
     sensor_charts::Render_BLB_Chart(chart.Canvas(), view, {});
 }
 
-void BLBWindow::frequency_changed() {
-    if (FileSamples >= 0) live::Post_Request(DispFlags, blb::Request_Redraw, hStartDispBLB);
+void BLB_Chart::frequency_changed() {
+    if (BLBWin.FileSamples >= 0)
+        live::Post_Request(BLBWin.DispFlags, blb::Request_Redraw, BLBWin.hStartDispBLB);
 }
 
-void BLBWindow::show_cursor_value(int x, int y) {
+void BLB_Chart::show_cursor_value(int x, int y) {
     if (!Form1 || !Form1->StartupDone) return;
     const DiagramReadoutBindings& b = DiagramBindings;
     if (!b.TBCursor || !b.TBCursor2) return;

@@ -1,5 +1,7 @@
 // The infrared chart of the "BTs" page: the display thread's drawing steps, IRTWin's chart
 // entries, its value panels and its pointer read-out.
+#include "live/radiometric/IRTChart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,10 +12,13 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/SampleTimeText.h"
 #include "live/radiometric/SensorChartDrawing.h"
-#include "live/radiometric/TDispIRT.h"
 #include "platform/Bitmap.h"
+#include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/TDispIRT.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
+
+IRT_Chart IRTChart;
 
 namespace {
 
@@ -51,15 +56,15 @@ int Shown_Channels(const IRTWindow& w) {
     return std::clamp(w.Channels, 1, irt::Max_Channels);
 }
 
-sensor_charts::IRT_View View_Of(const IRTWindow& w, int width, int height) {
+sensor_charts::IRT_View View_Of(const IRT_Chart& d, int width, int height) {
     sensor_charts::IRT_View v;
     v.Width = width;
     v.Height = height;
-    v.WinStart = w.WinStart;
-    v.WinEnd = w.WinEnd;
-    v.Min = w.IRTMin;
-    v.Max = w.IRTMax;
-    v.Channels = Shown_Channels(w);
+    v.WinStart = d.WinStart;
+    v.WinEnd = d.WinEnd;
+    v.Min = d.IRTMin;
+    v.Max = d.IRTMax;
+    v.Channels = Shown_Channels(IRTWin);
     v.Tall = Form1 && Form1->Height() > 900;
     v.Title = Chart_Format_Text(Format_IRT_Title,
                                 "IR Temp. [\xC2\xB0"
@@ -84,15 +89,53 @@ std::string Clock_Text(std::int32_t time, std::string& date) {
 
 }  // namespace
 
-// The sizes change only with a re-layout, which asks for one and re-reads them there: a sample
-// does not pay a main-thread call for them.
-void TDispIRT::Read_Geometry() {
-    if (!geometryRead_) Fetch_Geometry();
+void IRT_Chart::Show_Step(Sample_Step step, live::Live_Display_Thread& thread, std::uint8_t requests) {
+    switch (step) {
+        case Sample_Step::Geometry:
+            // The sizes change only with a re-layout, which asks for one and re-reads them there:
+            // a sample does not pay a main-thread call for them.
+            if (requests & TDispIRT::First_Geometry) Fetch_Geometry(thread);
+            break;
+        case Sample_Step::Sample:
+            Show_New_Sample(thread, requests);
+            break;
+        case Sample_Step::Redraw_Panel:
+            Redraw_Chart(thread);
+            break;
+        case Sample_Step::Relayout:
+            Fetch_Geometry(thread);
+            Redraw_Chart(thread);
+            break;
+        default:
+            break;
+    }
 }
 
-void TDispIRT::Fetch_Geometry() {
-    geometryRead_ = true;
-    Synchronize([this] {
+void IRT_Chart::Show_New_Sample(live::Live_Display_Thread& thread, std::uint8_t requests) {
+    const bool stored = IRTWin.SampleValid != 0;
+    const Chart_Step step = stored ? Draw_Sample() : Chart_Step::None;
+    thread.Synchronize([this, requests, stored, step] {
+        if (!Form1) return;
+        switch (step) {
+            case Chart_Step::Clear:
+                draw_chart(0);
+                break;
+            case Chart_Step::Segment:
+                Draw_Segment();
+                break;
+            case Chart_Step::Copy:
+                Copy_Chart();
+                break;
+            case Chart_Step::None:
+                break;
+        }
+        if (stored) Show_Values();
+        Show_Sample(requests);
+    });
+}
+
+void IRT_Chart::Fetch_Geometry(live::Live_Display_Thread& thread) {
+    thread.Synchronize([this] {
         if (!Form1) return;
         ChartWidth = Form1->IRTMonPB.Width();
         ChartHeight = Form1->IRTMonPB.Height();
@@ -101,35 +144,35 @@ void TDispIRT::Fetch_Geometry() {
     });
 }
 
-TDispIRT::Chart_Step TDispIRT::Draw_Sample() {
-    IRTWindow& w = IRTWin;
+IRT_Chart::Chart_Step IRT_Chart::Draw_Sample() {
+    const IRTWindow& w = IRTWin;
     const int n = Shown_Channels(w);
     bool redraw = false;
     for (int i = 0; i < n; ++i) {
         const float v = w.Values[static_cast<std::size_t>(i)];
-        if (v >= static_cast<float>(w.IRTMax)) {
-            w.IRTMax = static_cast<std::int32_t>(v + 2);
+        if (v >= static_cast<float>(IRTMax)) {
+            IRTMax = static_cast<std::int32_t>(v + 2);
             redraw = true;
         }
-        if (v <= static_cast<float>(w.IRTMin)) {
-            w.IRTMin = static_cast<std::int32_t>(v - 2);
+        if (v <= static_cast<float>(IRTMin)) {
+            IRTMin = static_cast<std::int32_t>(v - 2);
             redraw = true;
         }
     }
-    const std::int32_t span = w.WinEnd - w.WinStart > 0 ? w.WinEnd - w.WinStart : 1000;
+    const std::int32_t span = WinEnd - WinStart > 0 ? WinEnd - WinStart : 1000;
     if (w.HistCount == 0) {
-        w.WinStart = w.SampleTime;
-        w.WinEnd = w.WinStart + span;
+        WinStart = w.SampleTime;
+        WinEnd = WinStart + span;
         return Chart_Step::Clear;
     }
-    if (w.SampleTime >= w.WinEnd) {
-        w.WinEnd = w.SampleTime + span / 10;
-        w.WinStart = w.WinEnd - span;
+    if (w.SampleTime >= WinEnd) {
+        WinEnd = w.SampleTime + span / 10;
+        WinStart = WinEnd - span;
         redraw = true;
     }
     if (redraw) return Render_Chart() ? Chart_Step::Copy : Chart_Step::None;
     if (w.HistCount <= 0 || ChartWidth <= 50 || ChartHeight <= 30) return Chart_Step::None;
-    const sensor_charts::IRT_View view = View_Of(w, ChartWidth, ChartHeight);
+    const sensor_charts::IRT_View view = View_Of(*this, ChartWidth, ChartHeight);
     const std::int32_t before = w.HistCount - 1;
     segmentX0_ = sensor_charts::IRT_X(view, w.TimeHist[Slot(before)]);
     segmentX1_ = sensor_charts::IRT_X(view, w.TimeHist[Slot(w.HistCount)]);
@@ -143,13 +186,13 @@ TDispIRT::Chart_Step TDispIRT::Draw_Sample() {
     return Chart_Step::Segment;
 }
 
-bool TDispIRT::Render_Chart() {
-    IRTWindow& w = IRTWin;
+bool IRT_Chart::Render_Chart() {
+    const IRTWindow& w = IRTWin;
     if (w.HistCount <= 0 || !Form1) return false;
     // The samples in the window: back from the newest while they lie after its start.
     const std::int32_t oldest = std::max(0, w.HistCount - (irt::History_Size - 1));
     std::int32_t j = w.HistCount;
-    while (j > oldest && w.TimeHist[Slot(j)] > w.WinStart) --j;
+    while (j > oldest && w.TimeHist[Slot(j)] > WinStart) --j;
     if (w.HistCount - j + 1 < 2) return false;
     const int n = Shown_Channels(w);
     float smallest = 1000, largest = -1000;
@@ -158,8 +201,8 @@ bool TDispIRT::Render_Chart() {
             smallest = std::min(smallest, History_Value(w, c, i));
             largest = std::max(largest, History_Value(w, c, i));
         }
-    w.IRTMin = static_cast<std::int32_t>(smallest - 5);
-    w.IRTMax = static_cast<std::int32_t>(largest + 5);
+    IRTMin = static_cast<std::int32_t>(smallest - 5);
+    IRTMax = static_cast<std::int32_t>(largest + 5);
 
     plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(Chart_Surface);
     plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(Strip_Surface);
@@ -172,7 +215,7 @@ bool TDispIRT::Render_Chart() {
         points.push_back(
             {w.TimeHist[k], w.IRTHist[k], w.IRTHist[irt::History_Size + k], (w.RainHist[k] & 1) != 0});
     }
-    const sensor_charts::IRT_View view = View_Of(w, chart->Width(), chart->Height());
+    const sensor_charts::IRT_View view = View_Of(*this, chart->Width(), chart->Height());
     sensor_charts::Render_IRT_Chart(chart->Canvas(), view, points);
     sensor_charts::Render_IRT_Strip(strip->Canvas(), strip->Width(), strip->Height(), view, points);
     chart_ = std::move(chart);
@@ -180,7 +223,7 @@ bool TDispIRT::Render_Chart() {
     return true;
 }
 
-void TDispIRT::Copy_Chart() {
+void IRT_Chart::Copy_Chart() {
     TForm1& f = *Form1;
     // A surface of another size than its image belongs to a layout that has changed since: the
     // re-layout's own redraw follows.
@@ -200,7 +243,7 @@ void TDispIRT::Copy_Chart() {
     strip_.reset();
 }
 
-void TDispIRT::Draw_Segment() {
+void IRT_Chart::Draw_Segment() {
     TForm1& f = *Form1;
     plat::Canvas& canvas = f.IRTMonHidden.Canvas();
     if (canvas.TryLock()) {  // a busy chart skips this segment; its next redraw restores it
@@ -225,7 +268,7 @@ void TDispIRT::Draw_Segment() {
     }
 }
 
-void TDispIRT::Show_Values() {
+void IRT_Chart::Show_Values() {
     TForm1& f = *Form1;
     const IRTWindow& w = IRTWin;
     if (w.HistCount < 0) return;
@@ -239,7 +282,7 @@ void TDispIRT::Show_Values() {
             Sprintf(" %5.1f°C", static_cast<double>(History_Value(w, 1, w.HistCount))));
 }
 
-void TDispIRT::Show_Sample(std::uint8_t requests) {
+void IRT_Chart::Show_Sample(std::uint8_t requests) {
     TForm1& f = *Form1;
     // The span can be chosen once the restarted history has its first sample.
     if (requests & IRTWindow::Take_Restart) {
@@ -254,25 +297,16 @@ void TDispIRT::Show_Sample(std::uint8_t requests) {
     if (IRTWin.HistCount == 0 && f.IRTMonCB.ItemIndex() < 0) f.IRTMonCB.SetItemIndex(First_Sample_Span_Entry);
 }
 
-void TDispIRT::Redraw_Chart() {
+void IRT_Chart::Redraw_Chart(live::Live_Display_Thread& thread) {
     if (!Render_Chart()) return;
-    Synchronize([this] {
+    thread.Synchronize([this] {
         if (Form1) Copy_Chart();
     });
     chart_.reset();
     strip_.reset();
 }
 
-void TDispIRT::Redraw_Panel() {
-    Redraw_Chart();
-}
-
-void TDispIRT::Relayout() {
-    Fetch_Geometry();
-    Redraw_Chart();
-}
-
-void IRTWindow::draw_chart(int flag) {
+void IRT_Chart::draw_chart(int flag) {
     if (!Form1) return;
     if (flag) {
         IRTMin = Reset_Min;
@@ -294,7 +328,7 @@ void IRTWindow::draw_chart(int flag) {
     Form1->IRTMonRFPB.Invalidate();
 }
 
-void IRTWindow::warm_reset_chart() const {
+void IRT_Chart::warm_reset_chart() const {
     if (!Form1) return;
     // The start's reset over the span the sequence selects before it (the list's entry of the
     // reset), in the paint box's present size: a picture nobody sees, drawn for its texts.
@@ -312,40 +346,42 @@ void IRTWindow::warm_reset_chart() const {
 
 // The axes are part of the chart's picture: an axis change redraws the chart, and the curves
 // come back from the history.
-void IRTWindow::draw_value_axis(std::int32_t min, std::int32_t max) {
+void IRT_Chart::draw_value_axis(std::int32_t min, std::int32_t max) {
     IRTMin = min;
     IRTMax = max;
     draw_chart(0);
-    if (HistCount > 0) live::Post_Request(DispFlags, irt::Request_Redraw, hStartDispIRT);
+    if (IRTWin.HistCount > 0) live::Post_Request(IRTWin.DispFlags, irt::Request_Redraw, IRTWin.hStartDispIRT);
 }
 
-void IRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
+void IRT_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
     WinStart = start;
     WinEnd = end;
     draw_chart(0);
-    if (HistCount > 0) live::Post_Request(DispFlags, irt::Request_Redraw, hStartDispIRT);
+    if (IRTWin.HistCount > 0) live::Post_Request(IRTWin.DispFlags, irt::Request_Redraw, IRTWin.hStartDispIRT);
 }
 
-void IRTWindow::options_changed() {
-    if (!Form1 || HistCount < 0) return;
+void IRT_Chart::options_changed() {
+    IRTWindow& w = IRTWin;
+    if (!Form1 || w.HistCount < 0) return;
     const std::int32_t span = std::clamp(std::atoi(Form1->IRTMonCB.Text().c_str()), 100, 100000);
-    if (HistCount == 0) {
-        WinStart = TimeHist[0];
+    if (w.HistCount == 0) {
+        WinStart = w.TimeHist[0];
         WinEnd = WinStart + span;
         draw_chart(0);
         return;
     }
-    const std::int32_t oldest = HistCount < irt::History_Size ? TimeHist[0] : TimeHist[Slot(HistCount + 1)];
-    WinEnd = SampleTime + span / 10;
+    const std::int32_t oldest =
+        w.HistCount < irt::History_Size ? w.TimeHist[0] : w.TimeHist[Slot(w.HistCount + 1)];
+    WinEnd = w.SampleTime + span / 10;
     WinStart = WinEnd - span;
     if (oldest > WinStart) {
         WinStart = oldest;
         WinEnd = WinStart + span;
     }
-    live::Post_Request(DispFlags, irt::Request_Redraw, hStartDispIRT);
+    live::Post_Request(w.DispFlags, irt::Request_Redraw, w.hStartDispIRT);
 }
 
-void IRTWindow::show_cursor_value(int x, int y) {
+void IRT_Chart::show_cursor_value(int x, int y) {
     if (!Form1 || !Form1->StartupDone) return;
     const DiagramReadoutBindings& b = DiagramBindings;
     if (!b.TBCursor || !b.TBCursor2) return;

@@ -11,11 +11,11 @@
 #include "acquisition/TGetDataPackage.h"
 #include "filemgmt/replay/ReplayPackage.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BLBWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/IRTWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
 
 namespace {
 

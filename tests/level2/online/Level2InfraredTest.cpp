@@ -13,7 +13,7 @@
 #include "link/Radiometer.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "support/ProgramWindows.h"
 
 namespace {

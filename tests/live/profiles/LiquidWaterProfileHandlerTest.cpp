@@ -18,7 +18,7 @@
 #include "live/ProfileFileReading.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"

@@ -20,7 +20,7 @@
 #include "live/ProfileFileReading.h"
 #include "live/profiles/TPBWindow.h"
 #include "live/profiles/TPCWindow.h"
-#include "live/radiometric/IRTWindow.h"
+#include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"

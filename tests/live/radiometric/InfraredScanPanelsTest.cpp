@@ -8,19 +8,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "link/Radiometer.h"
-#include "live/radiometric/BLBWindow.h"
-#include "live/radiometric/IRTWindow.h"
-#include "live/radiometric/TDispBLB.h"
-#include "live/radiometric/TDispIRT.h"
+#include "live/radiometric/BLBChart.h"
+#include "live/radiometric/IRTChart.h"
 #include "platform/Pointer.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/TDispBLB.h"
+#include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/CBHWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 
 namespace {
 
@@ -166,13 +170,13 @@ TEST_F(InfraredScanPanels, SamplesAddSegmentsUntilTheWindowMoves) {
     TForm1& f = *Form1;
     IRT_Steps s;
     s.Read_Geometry();
-    IRTWin.WinStart = 0;
-    IRTWin.WinEnd = 1000;
-    IRTWin.IRTMin = -50;
-    IRTWin.IRTMax = 20;
+    IRTChart.WinStart = 0;
+    IRTChart.WinEnd = 1000;
+    IRTChart.IRTMin = -50;
+    IRTChart.IRTMax = 20;
     Deliver_Infrared(s, kNoon, {-20.0f, -30.0f}, IRTWindow::Take_New_File | IRTWindow::Take_Restart);
-    EXPECT_EQ(IRTWin.WinStart, kNoon);
-    EXPECT_EQ(IRTWin.WinEnd, kNoon + 1000);
+    EXPECT_EQ(IRTChart.WinStart, kNoon);
+    EXPECT_EQ(IRTChart.WinEnd, kNoon + 1000);
     Deliver_Infrared(s, kNoon + 200, {-20.0f, -30.0f});
     const plat::Image32& chart = f.IRTMonHidden.Picture()->Image();
     const int W = chart.Width(), H = chart.Height();
@@ -180,15 +184,15 @@ TEST_F(InfraredScanPanels, SamplesAddSegmentsUntilTheWindowMoves) {
     auto y_of = [H](float v) { return static_cast<int>((H - 30) - (v + 50.0f) * (H - 30) / 70.0); };
     EXPECT_EQ(chart.Pixel(x, y_of(-20.0f)), plat::colors::Blue);
     EXPECT_EQ(chart.Pixel(x, y_of(-30.0f)), plat::colors::Red);
-    EXPECT_EQ(IRTWin.IRTMin, -50);  // the range kept
+    EXPECT_EQ(IRTChart.IRTMin, -50);  // the range kept
     const plat::Image32& strip = f.IRTMonRFHidden.Picture()->Image();
     EXPECT_EQ(strip.Pixel(x - 50, strip.Height() / 2), plat::colors::Gray);
 
     Deliver_Infrared(s, kNoon + 1000, {-20.0f, -30.0f});
-    EXPECT_EQ(IRTWin.WinEnd, kNoon + 1100);
-    EXPECT_EQ(IRTWin.WinStart, kNoon + 100);
-    EXPECT_EQ(IRTWin.IRTMin, -35);
-    EXPECT_EQ(IRTWin.IRTMax, -15);
+    EXPECT_EQ(IRTChart.WinEnd, kNoon + 1100);
+    EXPECT_EQ(IRTChart.WinStart, kNoon + 100);
+    EXPECT_EQ(IRTChart.IRTMin, -35);
+    EXPECT_EQ(IRTChart.IRTMax, -15);
 }
 
 // The span list: disabled and set to 2000 s by a reset, enabled by the first sample after a
@@ -197,9 +201,9 @@ TEST_F(InfraredScanPanels, TheSpanListFollowsTheSamples) {
     TForm1& f = *Form1;
     f.IRTMonCB.SetItemIndex(2);  // "   500 s     "
     f.IRTMonCB.SetEnabled(true);
-    IRTWin.draw_chart(1);
-    EXPECT_EQ(IRTWin.WinStart, 0);
-    EXPECT_EQ(IRTWin.WinEnd, 500);
+    IRTChart.draw_chart(1);
+    EXPECT_EQ(IRTChart.WinStart, 0);
+    EXPECT_EQ(IRTChart.WinEnd, 500);
     EXPECT_EQ(f.IRTMonCB.ItemIndex(), 4);
     EXPECT_FALSE(f.IRTMonCB.Enabled());
 
@@ -214,20 +218,20 @@ TEST_F(InfraredScanPanels, TheSpanListFollowsTheSamples) {
     // One sample: the window starts at it and has the chosen span at once.
     f.IRTMonCB.SetItemIndex(0);
     f.IRTMonCB.OnChange();
-    EXPECT_EQ(IRTWin.WinStart, kNoon);
-    EXPECT_EQ(IRTWin.WinEnd, kNoon + 100);
+    EXPECT_EQ(IRTChart.WinStart, kNoon);
+    EXPECT_EQ(IRTChart.WinEnd, kNoon + 100);
 
     // Ten minutes of samples: 100 s shows the last 90 s and 10 s after the newest sample; 100000 s
     // starts at the oldest sample.
     for (int i = 1; i <= 60; ++i) Deliver_Infrared(s, kNoon + 10 * i, {-20.0f});
     f.IRTMonCB.SetItemIndex(0);
     f.IRTMonCB.OnChange();
-    EXPECT_EQ(IRTWin.WinEnd, kNoon + 610);
-    EXPECT_EQ(IRTWin.WinStart, kNoon + 510);
+    EXPECT_EQ(IRTChart.WinEnd, kNoon + 610);
+    EXPECT_EQ(IRTChart.WinStart, kNoon + 510);
     f.IRTMonCB.SetItemIndex(9);
     f.IRTMonCB.OnChange();
-    EXPECT_EQ(IRTWin.WinStart, kNoon);
-    EXPECT_EQ(IRTWin.WinEnd, kNoon + 100000);
+    EXPECT_EQ(IRTChart.WinStart, kNoon);
+    EXPECT_EQ(IRTChart.WinEnd, kNoon + 100000);
 }
 
 TEST_F(InfraredScanPanels, AScanIsShownInTheValuePanelsWithItsRainFlag) {
@@ -254,8 +258,82 @@ TEST_F(InfraredScanPanels, AScanIsShownInTheValuePanelsWithItsRainFlag) {
     EXPECT_EQ(f.BLBMonSamp.GetColor(), plat::colors::Red);
     EXPECT_EQ(f.BLBMonSamp.Caption(), "2");
     EXPECT_EQ(f.BLBMonitorRF.GetColor(), plat::colors::Gray);
-    BLBWin.draw_chart(1);
+    BLBChart.draw_chart(1);
     EXPECT_EQ(f.BLBMonitorRF.GetColor(), plat::colors::Gray);
+}
+
+// The product side alone: with no display behind the events, each thread keeps its samples (the
+// infrared history and staging, the scan's staging), posts the cloud base's wake before it hands
+// the sample on, and hands its steps on in order with the requests the sample came with. Nothing
+// on the page changes.
+TEST_F(InfraredScanPanels, TheThreadsKeepTheSamplesAndHandTheirStepsToTheDisplay) {
+    TForm1& f = *Form1;
+    f.IRTMonSamp.SetCaption("kept");
+    f.BLBMonSamp.SetCaption("kept");
+    f.RichBLB.Clear();
+    CBHWin.DispFlags = 0;
+    struct Seen {
+        Product Kind;
+        Sample_Step Step;
+        std::uint8_t Requests;
+        std::int32_t Stored;  // the newest history index or scan number when the step came
+        bool Cloud_Base_Woken;
+    };
+    std::vector<Seen> seen;
+    testsupport::Recording_Instrument_Events events;
+    IRT_Steps irt;
+    BLB_Steps blb;
+    events->On_Sample = [&](Product kind, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t requests) {
+        EXPECT_EQ(thread, kind == Product::IRT ? static_cast<live::Live_Display_Thread*>(&irt) : &blb);
+        seen.push_back({kind, step, requests, kind == Product::IRT ? IRTWin.HistCount : BLBWin.FileSamples,
+                        (CBHWin.DispFlags & 0x02) != 0});
+    };
+    const std::int32_t stored = IRTWin.Samples_Stored;
+    irt.Read_Geometry();
+    Deliver_Infrared(irt, kNoon, {-23.5f, -31.0f}, IRTWindow::Take_Restart);
+    irt.Read_Geometry();
+    IRTWin.SampleTime = kNoon + 10;
+    IRTWin.Values[0] = -23.0f;
+    IRTWin.CBH_Valid = 1;
+    IRTWin.Latest_CBH = 850.0f;
+    irt.New_Sample();
+    blb.Read_Geometry();
+    Deliver_Scan(blb, kNoon, 281.5f, 1, BLBWindow::Take_New_File);
+
+    EXPECT_EQ(IRTWin.Samples_Stored - stored, 2);
+    ASSERT_EQ(IRTWin.HistCount, 1);
+    EXPECT_EQ(IRTWin.TimeHist[1], kNoon + 10);
+    EXPECT_EQ(IRTWin.IRTHist[0], -23.5f);
+    EXPECT_EQ(IRTWin.IRTHist[irt::History_Size + 0], -31.0f);
+    EXPECT_EQ(IRTWin.IRTTmp[1], -23.0f);
+    EXPECT_EQ(CBHWin.TmpValues[0], 850.0f) << "the cloud base staged with the infrared record";
+    EXPECT_EQ(BLBWin.FileSamples, 0);
+    EXPECT_EQ(BLBWin.TimeTmp[0], kNoon);
+    EXPECT_EQ(BLBWin.RainTmp[0], 1);
+    EXPECT_EQ(BLBWin.TBTmp[0], 281.5f);
+
+    const std::vector<std::tuple<Product, Sample_Step, std::uint8_t, std::int32_t, bool>> expected = {
+        {Product::IRT, Sample_Step::Geometry, TDispIRT::First_Geometry, -1, false},
+        {Product::IRT, Sample_Step::Sample, IRTWindow::Take_Restart, 0, false},
+        {Product::IRT, Sample_Step::Geometry, 0, 0, false},
+        {Product::IRT, Sample_Step::Sample, 0, 1, true},
+        {Product::BLB, Sample_Step::Geometry, 0, -1, true},
+        {Product::BLB, Sample_Step::Sample, BLBWindow::Take_New_File, 0, true},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(
+            std::tie(seen[i].Kind, seen[i].Step, seen[i].Requests, seen[i].Stored, seen[i].Cloud_Base_Woken),
+            expected[i]);
+    }
+    EXPECT_EQ(f.IRTMonSamp.Caption(), "kept");
+    EXPECT_EQ(f.BLBMonSamp.Caption(), "kept");
+    EXPECT_TRUE(f.RichBLB.Lines().empty());
+    CBHWin.DispFlags = 0;
+    IRTWin.CBH_Valid = 0;
+    IRTWin.CBH_Period = 0;
 }
 
 // The read-outs through the main window's own mouse-move handlers, on charts of a known size:
@@ -265,12 +343,12 @@ TEST_F(InfraredScanPanels, TheReadOutsShowTheValuesUnderThePointer) {
     f.StartupDone = 1;
     f.IRTMonPB.SetBounds(f.IRTMonPB.Left(), f.IRTMonPB.Top(), 450, 230);
     f.BLBMonPB.SetBounds(f.BLBMonPB.Left(), f.BLBMonPB.Top(), 410, 130);
-    IRTWin.WinStart = 45296;  // 12:34:56
-    IRTWin.WinEnd = 45296 + 1000;
-    IRTWin.IRTMin = -40;
-    IRTWin.IRTMax = 0;
-    BLBWin.BTMin = 280;
-    BLBWin.BTMax = 300;
+    IRTChart.WinStart = 45296;  // 12:34:56
+    IRTChart.WinEnd = 45296 + 1000;
+    IRTChart.IRTMin = -40;
+    IRTChart.IRTMax = 0;
+    BLBChart.BTMin = 280;
+    BLBChart.BTMax = 300;
     const struct {
         bool infrared;
         int x, y;
@@ -316,9 +394,9 @@ TEST_F(InfraredScanPanels, TheReadOutsShowTheValuesUnderThePointer) {
     EXPECT_TRUE(f.ClearCursor.Enabled());
 
     // Empty ranges: a window of 100 s, 5 °C and 10 K.
-    IRTWin.WinEnd = IRTWin.WinStart;
-    IRTWin.IRTMax = IRTWin.IRTMin;
-    BLBWin.BTMax = BLBWin.BTMin;
+    IRTChart.WinEnd = IRTChart.WinStart;
+    IRTChart.IRTMax = IRTChart.IRTMin;
+    BLBChart.BTMax = BLBChart.BTMin;
     f.IRTMonPB.OnMouseMove({}, 450 - 1, 0);
     EXPECT_EQ(f.TBCursor.Caption(), "-35.0°C");
     EXPECT_EQ(f.TBCursor2.Caption(), "12:36:35");

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "live/LiveTestSupport.h"
-#include "live/radiometric/BLBWindow.h"
-#include "live/radiometric/IRTWindow.h"
-#include "live/radiometric/TDispBLB.h"
-#include "live/radiometric/TDispIRT.h"
+#include "live/radiometric/BLBChart.h"
+#include "live/radiometric/IRTChart.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/TDispBLB.h"
+#include "products/radiometric/TDispIRT.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -81,10 +83,10 @@ TEST_F(SensorChartRender, TheInfraredChartDrawnFromAShortHistoryMatchesItsRefere
     }
     w.HistCount = kSamples - 1;
     w.Channels = 2;
-    w.WinStart = kStart;
-    w.WinEnd = kStart + 1000;
-    w.IRTMin = -40;
-    w.IRTMax = 0;
+    IRTChart.WinStart = kStart;
+    IRTChart.WinEnd = kStart + 1000;
+    IRTChart.IRTMin = -40;
+    IRTChart.IRTMax = 0;
     IRT_Steps s;
     s.Read_Geometry();
     s.Redraw_Panel();
@@ -95,8 +97,8 @@ TEST_F(SensorChartRender, TheInfraredChartDrawnFromAShortHistoryMatchesItsRefere
     const int W = chart.Width(), H = chart.Height();
     ASSERT_EQ(W, f.IRTMonPB.Width());
     // The range fitted to the samples shown, 5 °C beyond their extremes (-28.0 and -7.3).
-    EXPECT_EQ(w.IRTMin, -33);
-    EXPECT_EQ(w.IRTMax, -2);
+    EXPECT_EQ(IRTChart.IRTMin, -33);
+    EXPECT_EQ(IRTChart.IRTMax, -2);
     auto x_of = [&](std::int32_t t) { return (t - kStart) * (W - 50) / 1000 + 50; };
     auto y_of = [&](float v) { return static_cast<int>((H - 30) - (v + 33.0f) * (H - 30) / 31.0); };
     EXPECT_EQ(chart.Pixel(W - 5, 3), plat::colors::Yellow);    // plot area
@@ -140,11 +142,11 @@ TEST_F(SensorChartRender, TheNewestScanOfTheSelectedFrequencyMatchesItsReference
     f.BLFreqList.SetItemIndex(1);
     BLB_Steps s;
     s.Read_Geometry();
-    EXPECT_EQ(s.Channel, 1);
+    EXPECT_EQ(BLBChart.Channel, 1);
     s.Redraw_Panel();
 
-    EXPECT_EQ(w.BTMin, 276);
-    EXPECT_EQ(w.BTMax, 296);
+    EXPECT_EQ(BLBChart.BTMin, 276);
+    EXPECT_EQ(BLBChart.BTMax, 296);
     const std::vector<std::string> lines = f.RichBLB.Lines();
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[0], "Frequenzy:  54.940");
@@ -168,7 +170,7 @@ TEST_F(SensorChartRender, TheNewestScanOfTheSelectedFrequencyMatchesItsReference
     f.BLFreqList.SetItems({"89.000"});
     f.BLFreqList.SetItemIndex(0);
     s.Read_Geometry();
-    EXPECT_EQ(s.Channel, 0);
+    EXPECT_EQ(BLBChart.Channel, 0);
 }
 
 }  // namespace

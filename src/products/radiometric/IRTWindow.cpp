@@ -1,4 +1,4 @@
-#include "live/radiometric/IRTWindow.h"
+#include "products/radiometric/IRTWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +14,9 @@
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/radiometric/TDispIRT.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/CBHWindow.h"
 #include "shell/TForm1.h"
 

@@ -1,9 +1,9 @@
 // The live infrared radiometer object IRTWin: the averaged infrared samples of the master (one or
 // two sky temperatures in °C and the viewing angle), handed from the level-2 thread to the display
 // thread TDispIRT through the live display scheme. The thread keeps them in a history for the
-// infrared chart of the "BTs" page, stages them in batches for the growing IRT file (and the cloud
-// base height, while a temperature profile exists, for CBHWin's CBH file), and accumulates the
-// current-sample files CS.IRT and CS.CBH.
+// infrared chart of the "BTs" page (drawn by its display, live/radiometric/IRTChart.h), stages them
+// in batches for the growing IRT file (and the cloud base height, while a temperature profile
+// exists, for CBHWin's CBH file), and accumulates the current-sample files CS.IRT and CS.CBH.
 #pragma once
 
 #include <array>
@@ -127,10 +127,6 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     live::Zeroed_Array<float> CS_CBH;          // [CS_Capacity]
     Shifting_Average Shift1, Shift2, ShiftCBH;
 
-    // ---- View
-    std::int32_t WinStart = 0, WinEnd = 1000;
-    std::int32_t IRTMin = -50, IRTMax = 20;
-
     // ---- Counters of the road
     std::atomic<std::int32_t> Samples_Stored{0};
     std::atomic<std::int32_t> Samples_Rejected{0};
@@ -156,24 +152,6 @@ class IRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
 
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
-
-    // ---- Chart (main thread)
-    // Clears the chart and the rain strip and draws both axes; with the flag the value range
-    // and the window go back to their start values first (the window as long as the span shown
-    // in IRTMonCB), and the span list is set to 2000 s and disabled until the first sample after
-    // the next display restart.
-    void draw_chart(int flag);
-    // While the start waits for its timer: draws the chart the start's reset will draw into a
-    // picture of its own, so that the reset finds its texts laid out. Changes nothing shown.
-    void warm_reset_chart() const;
-    void draw_value_axis(std::int32_t min, std::int32_t max);
-    void draw_time_axis(std::int32_t start, std::int32_t end);
-    // The span chosen in IRTMonCB: the window ends a tenth of the span after the newest sample,
-    // or starts at the oldest sample kept when that lies later; redrawn by the display thread.
-    void options_changed();
-    // The value and time under the pointer at x, y of IRTMonPB, in TBCursor and TBCursor2 beside
-    // it (nothing before the start-up has finished or outside the plot area).
-    void show_cursor_value(int x, int y);
 };
 
 extern IRTWindow IRTWin;

@@ -1,4 +1,4 @@
-#include "live/radiometric/BLBWindow.h"
+#include "products/radiometric/BLBWindow.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,9 +11,9 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/charts/CurrentSampleFile.h"
-#include "live/radiometric/TDispBLB.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/radiometric/TDispBLB.h"
 #include "shell/TForm1.h"
 
 BLBWindow BLBWin;

@@ -1,9 +1,7 @@
-#include "live/radiometric/TDispBLB.h"
+#include "products/radiometric/TDispBLB.h"
 
 #include <algorithm>
-
-#include "link/Radiometer.h"
-#include "shell/TForm1.h"
+#include <atomic>
 
 namespace {
 // Index of BLBWin's idle gate among the main window's gate mirrors.
@@ -20,12 +18,19 @@ void TDispBLB::New_Sample() {
         plat::Lock lock(BLBWin.Period_Lock);
         Store_Sample(requests);
     }
-    // One main-thread call per scan: the drawing's, which colours the scan panel as well, or this
-    // one for a scan that is not drawn.
-    if (BLBWin.SampleValid && Draw_Scan(true)) return;
-    Synchronize([this] {
-        if (Form1) Show_Sample();
-    });
+    Display_Step(Product::BLB, Sample_Step::Sample, requests);
+}
+
+void TDispBLB::Read_Geometry() {
+    Display_Step(Product::BLB, Sample_Step::Geometry);
+}
+
+void TDispBLB::Redraw_Panel() {
+    Display_Step(Product::BLB, Sample_Step::Redraw_Panel);
+}
+
+void TDispBLB::Relayout() {
+    Display_Step(Product::BLB, Sample_Step::Relayout);
 }
 
 void TDispBLB::Store_Sample(std::uint8_t requests) {

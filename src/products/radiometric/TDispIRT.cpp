@@ -1,4 +1,4 @@
-#include "live/radiometric/TDispIRT.h"
+#include "products/radiometric/TDispIRT.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,7 +7,6 @@
 #include "link/Radiometer.h"
 #include "live/profiles/TPCWindow.h"
 #include "products/retrieved/CBHWindow.h"
-#include "shell/TForm1.h"
 
 namespace {
 // Index of IRTWin's idle gate among the main window's gate mirrors.
@@ -24,30 +23,26 @@ void TDispIRT::New_Sample() {
         plat::Lock lock(IRTWin.Period_Lock);
         Store_Sample(requests);
     }
-    const bool stored = IRTWin.SampleValid != 0;
-    Chart_Step step = Chart_Step::None;
-    if (stored) {
-        if (IRTWin.CBH_Valid) live::Post_Request(CBHWin.DispFlags, 0x02, CBHWin.hStartDispCBH);
-        step = Draw_Sample();
-    }
-    Synchronize([this, requests, stored, step] {
-        if (!Form1) return;
-        switch (step) {
-            case Chart_Step::Clear:
-                IRTWin.draw_chart(0);
-                break;
-            case Chart_Step::Segment:
-                Draw_Segment();
-                break;
-            case Chart_Step::Copy:
-                Copy_Chart();
-                break;
-            case Chart_Step::None:
-                break;
-        }
-        if (stored) Show_Values();
-        Show_Sample(requests);
-    });
+    if (IRTWin.SampleValid && IRTWin.CBH_Valid)
+        live::Post_Request(CBHWin.DispFlags, 0x02, CBHWin.hStartDispCBH);
+    Display_Step(Product::IRT, Sample_Step::Sample, requests);
+}
+
+// The sizes change only with a re-layout: the display reads them at the thread's first wake and
+// again at each re-layout, so that a sample does not pay a main-thread call for them.
+void TDispIRT::Read_Geometry() {
+    const std::uint8_t first = geometryRead_ ? 0 : First_Geometry;
+    geometryRead_ = true;
+    Display_Step(Product::IRT, Sample_Step::Geometry, first);
+}
+
+void TDispIRT::Redraw_Panel() {
+    Display_Step(Product::IRT, Sample_Step::Redraw_Panel);
+}
+
+void TDispIRT::Relayout() {
+    geometryRead_ = true;
+    Display_Step(Product::IRT, Sample_Step::Relayout);
 }
 
 void TDispIRT::Store_Sample(std::uint8_t requests) {

@@ -1,9 +1,9 @@
 // The live boundary-layer scan object BLBWin: the newest scan of the master (and slave) in the
 // combined channel order, with its time and rain flag, handed from the level-2 thread to the
 // display thread TDispBLB through the live display scheme. The thread stages scans in batches of
-// three for the growing BLB file, accumulates the current-sample file CS.BLB and draws the newest
-// scan of the selected frequency on the "BTs" page. There is no history: the chart shows the
-// newest scan only.
+// three for the growing BLB file, accumulates the current-sample file CS.BLB and hands each scan to
+// its display (live/radiometric/BLBChart.h), which draws the newest scan of the selected frequency
+// on the "BTs" page. There is no history: the chart shows the newest scan only.
 #pragma once
 
 #include <array>
@@ -98,10 +98,6 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     std::array<std::uint8_t, blb::CS_Capacity> CS_Rain{};
     live::Zeroed_Array<float> CS_TB;  // [Max_Values * CS_Capacity], value v of scan j at v * 40 + j
 
-    // ---- View
-    std::int32_t ElevMin = 0, ElevMax = 90;
-    std::int32_t BTMin = 280, BTMax = 295;
-
     // ---- Counters of the road
     std::atomic<std::int32_t> Samples_Stored{0};
     std::atomic<std::int32_t> Samples_Rejected{0};
@@ -117,17 +113,6 @@ class BLBWindow : public Latest_Sample_Stamp, public File_Period_Markers {
     void CS_write(const std::string& fileName);
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
-
-    // ---- Chart (main thread)
-    void draw_chart(int flag);
-    // While the start waits for its timer: draws the chart the start's reset will draw into a
-    // picture of its own, so that the reset finds its texts laid out. Changes nothing shown.
-    void warm_reset_chart() const;
-    // Another frequency chosen in BLFreqList: the newest scan is redrawn for it.
-    void frequency_changed();
-    // The brightness temperature and elevation under the pointer at x, y of BLBMonPB, in TBCursor
-    // and TBCursor2 beside it (nothing before the start-up has finished or outside the plot area).
-    void show_cursor_value(int x, int y);
 };
 
 extern BLBWindow BLBWin;
