@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
@@ -14,7 +15,6 @@
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispBLB.h"
-#include "shell/TForm1.h"
 
 BLBWindow BLBWin;
 
@@ -117,7 +117,9 @@ void BLBWindow::Accumulate_Current_Sample() {
 void BLBWindow::CS_write(const std::string& fileName) {
     const std::string context = "BLBWindow --> BLBWindow::CS_write";
     const int v = Scan_Values();
-    if (CS_Count <= 0 || !Form1 || v == 0) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CS_Count <= 0 || dirs.CSDir.empty() || v == 0) return;
     const int n = Channels, m = Angle_Count, w = m + 1;
     const bool overwrite = CSSettings.FileOverwrite;
     const bool oneSample = CSSettings.OneSamplePerFile;
@@ -148,8 +150,8 @@ void BLBWindow::CS_write(const std::string& fileName) {
         b.i32(CS_Time[j]).u8(CS_Rain[j]);
         for (int i = 0; i < v; ++i) b.f32(value(i, j));
     }
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.BLB") : fileName);
-    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.BLB.TMP", target, b))
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.BLB") : fileName);
+    if (!cs_file::Write_And_Move(context, dirs.TempDir + "CS.BLB.TMP", target, b))
         return;  // the scans stay for the next interval
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, false);

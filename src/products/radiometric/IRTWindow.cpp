@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
@@ -18,7 +19,6 @@
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/CBHWindow.h"
-#include "shell/TForm1.h"
 
 IRTWindow IRTWin;
 
@@ -175,7 +175,9 @@ void IRTWindow::Accumulate_Current_Sample() {
 
 void IRTWindow::CS_write(const std::string& fileName) {
     const std::string context = "IRTWindow --> IRTWindow::CS_write";
-    if (CS_Count <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CS_Count <= 0 || dirs.CSDir.empty()) return;
     const int n = std::clamp(Channels, 1, irt::Max_Channels);
     const bool overwrite = CSSettings.FileOverwrite;
     const bool oneSample = CSSettings.OneSamplePerFile;
@@ -192,8 +194,8 @@ void IRTWindow::CS_write(const std::string& fileName) {
         if (n > 1) b.f32(CS_IRT[irt::CS_Capacity + i]);
         b.f32(CS_Angle[i]);
     }
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.IRT") : fileName);
-    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.IRT.TMP", target, b))
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.IRT") : fileName);
+    if (!cs_file::Write_And_Move(context, dirs.TempDir + "CS.IRT.TMP", target, b))
         return;  // the samples stay for the next interval
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);
@@ -207,9 +209,9 @@ void IRTWindow::CS_write(const std::string& fileName) {
         for (std::size_t i = first; i < count; ++i) c.i32(CS_Time[i]).u8(CS_Rain[i]).f32(CS_CBH[i] + offset);
         std::string cbhName = fileName;
         if (cbhName.size() >= 3) cbhName.replace(cbhName.size() - 3, 3, "CBH");
-        const std::string cbhTarget = Form1->CSDir + (overwrite ? std::string("CS.CBH") : cbhName);
+        const std::string cbhTarget = dirs.CSDir + (overwrite ? std::string("CS.CBH") : cbhName);
         // A failed open keeps the samples; the next CS.IRT repeats them with the next interval's.
-        if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.CBH.TMP", cbhTarget, c)) return;
+        if (!cs_file::Write_And_Move(context, dirs.TempDir + "CS.CBH.TMP", cbhTarget, c)) return;
         cs_file::Queue_Conversions(cbhTarget, true);
     }
     CS_Count = 0;
