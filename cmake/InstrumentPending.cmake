@@ -18,6 +18,8 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/link/TCollectResults.cpp
     src/link/TRadConnect.cpp
     src/products/common/BatchAge.cpp
+    src/products/common/CurrentSampleFile.cpp
+    src/products/profiles/ProfileHandler.cpp
     src/products/radiometric/BLBWindow.cpp
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispIRT.cpp

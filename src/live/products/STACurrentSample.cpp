@@ -8,8 +8,8 @@
 
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
-#include "live/charts/CurrentSampleFile.h"
 #include "live/products/STAWindow.h"
+#include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 

@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "live/products/STAWindow.h"
-#include "live/profiles/ProfileHandler.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
+#include "products/profiles/ProfileHandler.h"
 
 class TForm1;
 

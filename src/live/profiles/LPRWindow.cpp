@@ -7,7 +7,6 @@
 #include "base/ProductSettings.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/charts/CurrentSampleFile.h"
 #include "live/products/LWPWindow.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/IRTWindow.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "live/profiles/ProfileHandler.h"
 #include "platform/Sync.h"
 #include "platform/Types.h"
 #include "products/common/ZeroedArray.h"
+#include "products/profiles/ProfileHandler.h"
 
 class TForm1;
 

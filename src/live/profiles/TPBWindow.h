@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "live/profiles/ProfileHandler.h"
 #include "products/common/LiveSampleFields.h"
+#include "products/profiles/ProfileHandler.h"
 
 class TForm1;
 

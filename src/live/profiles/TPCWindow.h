@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "live/profiles/ProfileHandler.h"
 #include "platform/Sync.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
+#include "products/profiles/ProfileHandler.h"
 
 class TForm1;
 

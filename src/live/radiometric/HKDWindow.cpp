@@ -10,9 +10,9 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/charts/CurrentSampleFile.h"
 #include "live/radiometric/TDispHKD.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "shell/TForm1.h"
 

@@ -11,8 +11,8 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/charts/CurrentSampleFile.h"
 #include "platform/Thread.h"
+#include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispBLB.h"
 

@@ -4,7 +4,7 @@
 
 #include "export/ProgramConversionJobs.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
-#include "live/charts/CurrentSampleFile.h"
+#include "products/common/CurrentSampleFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "live/profiles/ProfileHandler.h"
+#include "products/profiles/ProfileHandler.h"
 
 #include <algorithm>
 #include <cmath>

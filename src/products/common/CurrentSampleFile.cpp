@@ -1,4 +1,4 @@
-#include "live/charts/CurrentSampleFile.h"
+#include "products/common/CurrentSampleFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -15,9 +15,9 @@
 #include <string>
 
 #include "files/ProductFiles.h"
-#include "live/charts/CurrentSampleFile.h"
 #include "platform/Sync.h"
 #include "products/common/BatchAge.h"
+#include "products/common/CurrentSampleFile.h"
 #include "products/common/ZeroedArray.h"
 
 class Files;
