@@ -20,8 +20,9 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Application.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles/TTPBSingle1.h"
 #include "viewers/profiles/TTempProf.h"
@@ -108,8 +109,8 @@ void Run(const std::uint8_t* data, std::size_t size) {
     w.Calculate_Stability_Indices(&indices, psfc, nT, t.Heights.data(), t.Values.data(), nD, d.Heights.data(),
                                   d.Values.data(), 2);
     RAD.Pressure[0] = psfc;
-    w.Draw_TDD(nT, t.Heights.data(), t.Values.data(), nD, d.Heights.data(), d.Values.data(), 1);
-    w.show_Tpp_Curve();
+    TPCMonitor.Draw_TDD(nT, t.Heights.data(), t.Values.data(), nD, d.Heights.data(), d.Values.data(), 1);
+    TPCMonitor.show_Tpp_Curve();
     position_text::Both(latitude, longitude);
     // The messages of floating-point faults are shown, not left to pile up.
     plat::Application::Instance().ProcessMessages();

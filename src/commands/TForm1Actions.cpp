@@ -22,12 +22,14 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/RHPWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/METWindows.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
@@ -79,7 +81,7 @@ void TForm1::Wire_Shell_Commands() {
     Wire_Thermodynamic_Diagram();
     // The boundary-layer monitor's unit button steps the unit of all three temperature monitors.
     ButTPBMonPr.SetHint("change temperature unit");
-    ButTPBMonPr.OnClick = [] { TPCWin.change_Temperature_Unit(); };
+    ButTPBMonPr.OnClick = [] { TPCMonitor.change_Temperature_Unit(); };
 
     ButDiagVert.SetBounds(MRadiometerStatus.Width() - 30, 0, 22, 22);
     ButDiagVert.OnClick = [this] { ButDiagVertClick(); };
@@ -118,7 +120,7 @@ void TForm1::Wire_Shell_Commands() {
     b.ACursor = &ACursor;
     b.ACursor2 = &ACursor2;
     b.ChannelTime = {&ACurTime, &CurTime};
-    b.ProfileTempUnit = [] { return TPCWin.TempUnit; };
+    b.ProfileTempUnit = [] { return TPCMonitor.TempUnit; };
     b.ShowOpticalDepth = [] { return ATNChart.ShowOpticalDepth != 0; };
     // The channel charts' axes: kind 0 the attenuation page, 1 the "BTs" page.
     b.ChannelAxes = [](int kind, int channel) {
@@ -157,11 +159,14 @@ void TForm1::Wire_Shell_Commands() {
         };
         switch (d) {
             case 0:
-                return axes(TPBWin.TAxisMin, TPBWin.TAxisMax, TPBWin.HAxisMin, TPBWin.HAxisMax);
+                return axes(TPBMonitor.TAxisMin, TPBMonitor.TAxisMax, TPBMonitor.HAxisMin,
+                            TPBMonitor.HAxisMax);
             case 1:
-                return axes(TPCWin.TAxisMin, TPCWin.TAxisMax, TPCWin.HAxisMin, TPCWin.HAxisMax);
+                return axes(TPCMonitor.TAxisMin, TPCMonitor.TAxisMax, TPCMonitor.HAxisMin,
+                            TPCMonitor.HAxisMax);
             case 2:
-                return axes(TPCWin.CmpTAxisMin, TPCWin.CmpTAxisMax, TPCWin.CmpHAxisMin, TPCWin.CmpHAxisMax);
+                return axes(TPCMonitor.CmpTAxisMin, TPCMonitor.CmpTAxisMax, TPCMonitor.CmpHAxisMin,
+                            TPCMonitor.CmpHAxisMax);
             case 3:
                 return axes(0.0f, HPCWin.AHAxisMax, HPCWin.HAxisMin, HPCWin.HAxisMax);
             case 4:

@@ -1,33 +1,34 @@
 // The main window's thermodynamic-diagram page: each projection's set-up (its background copied
 // into the composing image SkewHidden, its two axis strips and the captions), the projection
 // selectors, the Tpp button and the read-out that follows the pointer over the diagram. The
-// drawing itself is the temperature-profile object's (TPCWin).
+// drawing itself is the temperature-profile display's (TPCMonitor).
 #include <array>
 #include <memory>
 
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace {
 
 struct Projection_Setup {
     plat::Image TForm1::*background;
-    void (TPCWindow::*drawBackground)();
-    void (TPCWindow::*pressureAxis)();
-    void (TPCWindow::*temperatureAxis)();
+    void (TPC_Monitor::*drawBackground)();
+    void (TPC_Monitor::*pressureAxis)();
+    void (TPC_Monitor::*temperatureAxis)();
 };
 
 // Skew-T, tephigram, Stueve diagram, emagram.
 const Projection_Setup Setups[4] = {
-    {&TForm1::SkewHidden2, &TPCWindow::draw_SkewT_Background, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
-     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
-    {&TForm1::SkewHidden3, &TPCWindow::draw_Tephi_Background, &TPCWindow::draw_Tephi_Pressure_Axis,
-     &TPCWindow::draw_SkewT_Tephi_Temperature_Axis},
-    {&TForm1::SkewHidden4, &TPCWindow::draw_Stueve_Background, &TPCWindow::draw_Stueve_Pressure_Axis,
-     &TPCWindow::draw_Stueve_Ema_Temperature_Axis},
-    {&TForm1::SkewHidden5, &TPCWindow::draw_Ema_Background, &TPCWindow::draw_SkewT_Ema_Pressure_Axis,
-     &TPCWindow::draw_Stueve_Ema_Temperature_Axis}};
+    {&TForm1::SkewHidden2, &TPC_Monitor::draw_SkewT_Background, &TPC_Monitor::draw_SkewT_Ema_Pressure_Axis,
+     &TPC_Monitor::draw_SkewT_Tephi_Temperature_Axis},
+    {&TForm1::SkewHidden3, &TPC_Monitor::draw_Tephi_Background, &TPC_Monitor::draw_Tephi_Pressure_Axis,
+     &TPC_Monitor::draw_SkewT_Tephi_Temperature_Axis},
+    {&TForm1::SkewHidden4, &TPC_Monitor::draw_Stueve_Background, &TPC_Monitor::draw_Stueve_Pressure_Axis,
+     &TPC_Monitor::draw_Stueve_Ema_Temperature_Axis},
+    {&TForm1::SkewHidden5, &TPC_Monitor::draw_Ema_Background, &TPC_Monitor::draw_SkewT_Ema_Pressure_Axis,
+     &TPC_Monitor::draw_Stueve_Ema_Temperature_Axis}};
 
 // The picture each projection's background was last drawn into, and at which size. A background
 // depends on nothing else, so it is drawn again only into another picture or at another size.
@@ -65,7 +66,7 @@ void TForm1::Setup_Diagram_Projection(std::int32_t type) {
     }
     Background_Drawn& drawn = Backgrounds_Drawn[static_cast<std::size_t>(type)];
     if (drawn.picture.expired()) {
-        (TPCWin.*s.drawBackground)();
+        (TPCMonitor.*s.drawBackground)();
         const plat::BitmapPtr picture = background.Picture();
         drawn = {picture, picture->Width(), picture->Height()};
     }
@@ -75,8 +76,8 @@ void TForm1::Setup_Diagram_Projection(std::int32_t type) {
         c.CopyFrom(0, 0, background.Picture()->Image(), box);
         c.Unlock();
     }
-    (TPCWin.*s.pressureAxis)();
-    (TPCWin.*s.temperatureAxis)();
+    (TPCMonitor.*s.pressureAxis)();
+    (TPCMonitor.*s.temperatureAxis)();
     Name_Projection(*this, type);
 }
 
@@ -108,7 +109,7 @@ void TForm1::Select_Diagram_Projection(std::int32_t type) {
         hidden_pages::Diagram_Missed();
         return;
     }
-    if (TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0)) return;
+    if (TPCMonitor.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0)) return;
     // Without a usable surface pressure no profile can be placed; the chosen projection still
     // shows its background and axes rather than the previous one's.
     Setup_Diagram_Projection(type);
@@ -116,11 +117,11 @@ void TForm1::Select_Diagram_Projection(std::int32_t type) {
 }
 
 void TForm1::TppButClick() {
-    TPCWin.show_Tpp_Curve();
+    TPCMonitor.show_Tpp_Curve();
 }
 
 void TForm1::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {
-    TPCWin.MoveMouse_Skew_T(x, y, shift);
+    TPCMonitor.MoveMouse_Skew_T(x, y, shift);
 }
 
 // The pointer on a read-out panel moves the pair out of its way.

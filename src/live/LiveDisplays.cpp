@@ -2,6 +2,8 @@
 
 #include "live/products/ATNChart.h"
 #include "live/products/CBHChart.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/SLHKDChart.h"
@@ -23,6 +25,13 @@ void Register_Live_Displays() {
     // ---- retrieved products and profiles
     Register_Product_Display(Product::ATN, Show_ATN_Step);
     Register_Product_Display(Product::CBH, Show_CBH_Step);
+    // The temperature profiles: each sample on the main thread, after the level-2 step kept it.
+    Register_Product_Display(Product::TPC, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) {
+        TPCMonitor.update_Display();
+    });
+    Register_Product_Display(Product::TPB, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) {
+        TPBMonitor.update_Display();
+    });
 
     // ---- the 2D maps: a finished sky-map or azimuth scan, on the main thread
     Register_Product_Display(

@@ -23,8 +23,8 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/RHPWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDCharts.h"
@@ -33,6 +33,8 @@
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
@@ -658,11 +660,11 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
         // On a hidden page the start's clear of every monitor covers this drawing: it waits
         // with the clear's.
         const hidden_pages::Profiles_Held held(redrawFollows);
-        if (!redrawFollows) TPBWin.clear_Profile(0);
-        TPBWin.draw_Profile();
-        if (!redrawFollows) TPCWin.clear_Profile(0);
-        TPCWin.draw_Profile();
-        TPCWin.draw_Composite_Profile();
+        if (!redrawFollows) TPBMonitor.clear_Profile(0);
+        TPBMonitor.draw_Profile();
+        if (!redrawFollows) TPCMonitor.clear_Profile(0);
+        TPCMonitor.draw_Profile();
+        TPCMonitor.draw_Composite_Profile();
         if (!redrawFollows) HPCWin.clear_Profile(0);
         HPCWin.draw_Profile();
         if (!redrawFollows) RHPWin.clear_Profile(0);
@@ -786,13 +788,13 @@ void TForm1::Redraw_All_Displays() {
     TBLinesWin.Init_BT_Spectrum_Chart(kReset, !rescaleDrawsAxes);
     IRTChart.draw_chart(kReset);
     BLBChart.draw_chart(kReset);
-    TPCWin.clear_Profile(kReset);
+    TPCMonitor.clear_Profile(kReset);
     // A diagram type outside the four known ones keeps its picture.
     if (ThermoDiagramType >= 0 && ThermoDiagramType <= 3) {
         Build_Thermodynamic_Diagrams();
         SkewPB.Repaint();
     }
-    TPBWin.clear_Profile(kReset);
+    TPBMonitor.clear_Profile(kReset);
     HPCWin.clear_Profile(kReset);
     RHPWin.clear_Profile(kReset);
     LPRWin.clear_Profile(kReset);

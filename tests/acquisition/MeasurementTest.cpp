@@ -14,11 +14,11 @@
 #include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/MainThread.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 

@@ -13,9 +13,10 @@
 #include "files/windows/TConcatFil.h"
 #include "link/windows/TDefComPorts.h"
 #include "live/products/IWVWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/Pointer.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
 #include "support/ProgramWindows.h"
@@ -115,8 +116,8 @@ TEST_F(ChartReadouts, ShowTheValuesUnderThePointerAndGoWhenItLeaves) {
          250, 150, &f.TBCursor, &f.TBCursor2, " 25.00 K", "F: 27.00"},
         {"temperature profile", &f.TabSheet5, &f.TPMonPB, 21,
          [] {
-             TPCWin.TAxisMin = 245, TPCWin.TAxisMax = 305;
-             TPCWin.HAxisMin = 0, TPCWin.HAxisMax = 10000;
+             TPCMonitor.TAxisMin = 245, TPCMonitor.TAxisMax = 305;
+             TPCMonitor.HAxisMin = 0, TPCMonitor.HAxisMax = 10000;
          },
          240, 150, &f.ProfCursor, &f.ProfCursor2, "5000 m", nullptr},
         {"attenuation spectrum", &f.TabSheet7, &f.ATNPB, 26,

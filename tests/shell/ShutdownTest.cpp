@@ -6,10 +6,11 @@
 #include "export/THiddenVT9K.h"
 #include "filemgmt/transfer/TTransData.h"
 #include "level2/windows/TTransTBtoAD.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Application.h"
 #include "platform/MainThread.h"
 #include "platform/Thread.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TLocSet.h"
@@ -151,7 +152,7 @@ TEST_F(Shutdown, ARestartOfTheProgramWindowsFindsTheSettingsOfTheLastRun) {
     Form1->CombMTemp.SetItemIndex(2);  // status temperatures in °F
     Form1->DTTephi.Click();
     Form1->GenASCII = 1;
-    TPCWin.TempUnit = 3;
+    TPCMonitor.TempUnit = 3;
     LocSet->ShowForm();
     LocSet->RadLoc.SetText("Station Nord");
     LocSet->Close();
@@ -159,7 +160,7 @@ TEST_F(Shutdown, ARestartOfTheProgramWindowsFindsTheSettingsOfTheLastRun) {
 
     // A new run starts with the values its objects are built with.
     RAD.Temperature_Unit = 1;
-    TPCWin.TempUnit = 1;
+    TPCMonitor.TempUnit = 1;
     FileStore.NetCDFTexts[0].clear();
     testsupport::FreshProgramWindows();
     mainwindow::Write_Startup_Settings(0);
@@ -170,7 +171,7 @@ TEST_F(Shutdown, ARestartOfTheProgramWindowsFindsTheSettingsOfTheLastRun) {
     EXPECT_EQ(Form1->ThermoDiagramType, 1);
     EXPECT_TRUE(Form1->DTTephi.Checked());
     EXPECT_EQ(Form1->ASCIIFileLB.Caption(), "YES");
-    EXPECT_EQ(TPCWin.TempUnit, 3);
+    EXPECT_EQ(TPCMonitor.TempUnit, 3);
     LocSet->ShowForm();
     EXPECT_EQ(LocSet->RadLoc.Text(), "Station Nord");
     LocSet->Close();

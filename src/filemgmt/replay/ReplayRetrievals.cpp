@@ -8,10 +8,10 @@
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "retrieval/RetrievalOwner.h"
 

@@ -8,12 +8,13 @@
 #include <cmath>
 
 #include "level2/online/TLevel2Process.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/MainThread.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "retrieval/Humidity.h"
 
@@ -91,7 +92,7 @@ void TLevel2Process::Process_TPC() {
     w.SampleFlags = Rain_TPC;
     Rain_TPC = 0;
     w.Handle_Files();
-    plat::MainThread::Send([] { TPCWin.update_Display(); });
+    plat::MainThread::Send([] { Events().Product_Sample(Product::TPC, Sample_Step::Sample, nullptr, 0); });
     Product_Started[PS_TPT] = 1;
     Reset_Quality(PS_TPT);
 }
@@ -119,7 +120,10 @@ void TLevel2Process::Process_TPB() {
     w.Handle_Files();
     // The sample test clamps negative temperatures; the profile in RAD is the one shown.
     std::copy_n(w.Profile, levels, RAD.TPB_Profile);
-    plat::MainThread::Send([] { TPBWin.update_Display(); });
+    plat::MainThread::Send([] {
+        TPBWin.Take_Shown_Sample();
+        Events().Product_Sample(Product::TPB, Sample_Step::Sample, nullptr, 0);
+    });
 }
 
 void TLevel2Process::Process_HPC() {

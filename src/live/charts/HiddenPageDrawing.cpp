@@ -8,10 +8,12 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/RHPWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/HKDCharts.h"
 #include "platform/Sync.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
 #include "viewers/maps2d/Map2D.h"
@@ -50,12 +52,12 @@ std::array<plat::Image*, 16> History_Pictures(TForm1& f) {
 }
 
 void Draw_Profiles() {
-    if (TPBWin.SampleValid) TPBWin.draw_Profile();
+    if (TPBWin.SampleValid) TPBMonitor.draw_Profile();
     if (LPRWin.SampleValid) LPRWin.draw_Profile();
-    TPCWin.set_Mon_altitude_axis(TPCWin.HAxisMin, TPCWin.HAxisMax);
+    TPCMonitor.set_Mon_altitude_axis(TPCMonitor.HAxisMin, TPCMonitor.HAxisMax);
     if (TPCWin.SampleValid) {
-        TPCWin.draw_Profile();
-        if (TPCWindow::Composite_Made()) TPCWin.draw_Composite_Profile();
+        TPCMonitor.draw_Profile();
+        if (TPCWindow::Composite_Made()) TPCMonitor.draw_Composite_Profile();
     }
     HPCWin.draw_Height_Axis(HPCWin.HAxisMin, HPCWin.HAxisMax);
     if (!HPCWin.SampleValid) return;
@@ -198,7 +200,7 @@ void Draw_Missed_Diagram() {
     if (!Form1 || !diagram_missed) return;
     diagram_missed = false;
     // Without a usable surface pressure no profile is placed: the background and axes still show.
-    if (!TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0))
+    if (!TPCMonitor.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0))
         Form1->Setup_Diagram_Projection(Form1->ThermoDiagramType);
 }
 

@@ -11,10 +11,10 @@
 #include "files/ProductFiles.h"
 #include "link/Radiometer.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/Controls.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 STAWindow STAWin;

@@ -13,9 +13,11 @@
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/ProfileMonitorPanels.h"
 #include "live/profiles/RHPWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Canvas.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace hm = humidity_monitor;
@@ -173,24 +175,24 @@ void HPCWindow::Hand_Diagram_Profiles() {
     // The thermodynamic diagram gets the temperature profile with the dew points taken from it.
     const Temperature_Profile t = Dew_Point_Temperatures(TPBWin.NewProfile != 0, true);
     Compute_Dew_Points(t);
-    TPCWin.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(Levels, 0, profile::Max_Levels), Heights,
-                    TPBWin.DewPointProfile, 1);
+    TPCMonitor.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(Levels, 0, profile::Max_Levels), Heights,
+                        TPBWin.DewPointProfile, 1);
 }
 
 void HPCWindow::Draw_Dew_Point_Curves() {
     TForm1& f = *Form1;
     const bool boundaryLayer = TPBWin.NewProfile != 0, troposphere = TPCWin.NewProfile != 0;
     if (boundaryLayer)
-        Draw_Dew_Point_Monitor({&f.TPBMonHidden, &f.TPBMonPB, TPBWin.TAxisMin, TPBWin.TAxisMax,
-                                TPBWin.HAxisMin, TPBWin.HAxisMax},
+        Draw_Dew_Point_Monitor({&f.TPBMonHidden, &f.TPBMonPB, TPBMonitor.TAxisMin, TPBMonitor.TAxisMax,
+                                TPBMonitor.HAxisMin, TPBMonitor.HAxisMax},
                                Dew_Point_Temperatures(true, false));
     if (troposphere)
-        Draw_Dew_Point_Monitor(
-            {&f.TPMonHidden, &f.TPMonPB, TPCWin.TAxisMin, TPCWin.TAxisMax, TPCWin.HAxisMin, TPCWin.HAxisMax},
-            Dew_Point_Temperatures(false, true));
+        Draw_Dew_Point_Monitor({&f.TPMonHidden, &f.TPMonPB, TPCMonitor.TAxisMin, TPCMonitor.TAxisMax,
+                                TPCMonitor.HAxisMin, TPCMonitor.HAxisMax},
+                               Dew_Point_Temperatures(false, true));
     if (boundaryLayer && troposphere)
-        Draw_Dew_Point_Monitor({&f.TPCompHidden, &f.TPCompPB, TPCWin.CmpTAxisMin, TPCWin.CmpTAxisMax,
-                                TPCWin.CmpHAxisMin, TPCWin.CmpHAxisMax},
+        Draw_Dew_Point_Monitor({&f.TPCompHidden, &f.TPCompPB, TPCMonitor.CmpTAxisMin, TPCMonitor.CmpTAxisMax,
+                                TPCMonitor.CmpHAxisMin, TPCMonitor.CmpHAxisMax},
                                Dew_Point_Temperatures(true, true));
     Hand_Diagram_Profiles();
 }

@@ -10,8 +10,8 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/profiles/ProfileMonitorPanels.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/Canvas.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace humidity_monitor {

@@ -14,9 +14,9 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/ProfileMonitorPanels.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
 

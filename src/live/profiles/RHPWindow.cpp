@@ -11,8 +11,8 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/ProfileMonitorPanels.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/Canvas.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace hm = humidity_monitor;

@@ -4,6 +4,8 @@
 // the bottom (30 pixels), the read-outs in RichTPBMon and the panels of the newest sample. Every
 // routine only tries the canvas lock: while another drawing holds the image it leaves the picture
 // as it is and the next sample redraws it.
+#include "live/profiles/TPBMonitor.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
+#include "files/ConfigurationFields.h"
 #include "link/Radiometer.h"
 #include "live/charts/AxisLabels.h"
 #include "live/charts/AxisTicks.h"
@@ -20,12 +23,14 @@
 #include "live/charts/TemperatureUnit.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/ProfileMonitorPanels.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Sync.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TYAxis.h"
 #include "viewers/profiles/TTPBSingle1.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 
@@ -76,18 +81,95 @@ Profile_Panels TPB_Panels(TForm1& f) {
 
 }  // namespace
 
-void TPBWindow::Set_Caption() {
+TPB_Monitor TPBMonitor;
+
+namespace {
+
+// The settings this display keeps in the configuration file.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<TPBMonitor, &TPB_Monitor::TempUnit>(Config_Id::TPBWin_TempUnit),
+    });
+}
+
+}  // namespace
+
+TPB_Monitor::TPB_Monitor() {
+    Bind_Configuration_Settings();
+}
+
+void TPB_Monitor::update_Display() {
+    TPBWindow& w = TPBWin;
+    if (!Form1) return;
+    if (w.Display_Reset) {
+        w.Display_Reset = 0;
+        Display_Restart();
+    }
+    if (!w.SampleValid) {
+        Form1->TPBMonSamp.SetColor(plat::colors::Red);
+    } else {
+        Form1->TPBMonSamp.SetColor(plat::colors::HighlightText);
+        if (!TPCWin.TPC_Received) Add_To_24h_Panel();
+        if (hidden_pages::Profiles_Shown()) {
+            draw_Profile();
+        } else {
+            // The other monitors share the dew points; the picture waits for the page to be shown.
+            if (HPCWin.NewProfile && w.ShownLevels > 0) {
+                plat::Lock lock(TPCWin.Profile_CS);
+                compute_Dew_Points();
+            }
+            hidden_pages::Profiles_Missed();
+        }
+    }
+}
+
+// Until a tropospheric profile arrives the 24-hour temperature panel shows the boundary layer, on
+// its own height range.
+void TPB_Monitor::Add_To_24h_Panel() {
+    const TPBWindow& w = TPBWin;
+    Profiles24& p = Profiles24Win;
+    p.Source[1] = {w.Heights, w.Levels};
+    p.HeightMin[1] = 0;
+    p.HeightMax[1] = Boundary_Layer_Top;
+    p.Add_TP_Sample(w.SampleTime, w.Profile);
+}
+
+void TPB_Monitor::Display_Restart() {
+    const TPBWindow& w = TPBWin;
+    // The height range reaches no higher than the retrieval's top level.
+    const int n = std::clamp(w.Levels, 0, profile::Max_Levels);
+    if (n > 0 && Form1->TPBMaxHeight > w.Heights[n - 1]) Form1->TPBMaxHeight = w.Heights[n - 1];
+    HAxisMin = 0;
+    HAxisMax = Form1->TPBMaxHeight;
+    draw_Height_Axis(HAxisMin, HAxisMax);
+    Set_Caption();
+}
+
+void TPB_Monitor::rescale() {
+    if (!TPBWin.SampleValid || !Form1) return;
+    Display_Restart();
+    draw_Profile();
+}
+
+void TPB_Monitor::temperature_Unit_Changed() {
+    if (!Form1) return;
+    Form1->ButTPBMonPr.SetCaption(TPC_Monitor::Unit_Button_Caption(TempUnit));
+    draw_Profile();
+    draw_Value_Axis(TAxisMin, TAxisMax);
+}
+
+void TPB_Monitor::Set_Caption() {
     const std::string pattern = Form1->FormatTexts[Format_Caption].Text();
     Form1->TPBGB.SetCaption(Fill_Template(pattern, Sprintf("0-%d m", HAxisMax)));
 }
 
 // Keeps 1 to 3 K of room above and below the profile's visible levels; the axis moves only when
 // the profile leaves that band.
-void TPBWindow::Fit_Temperature_Axis() {
-    const int n = std::clamp(ShownLevels, 0, profile::Max_Levels);
+void TPB_Monitor::Fit_Temperature_Axis() {
+    const int n = std::clamp(TPBWin.ShownLevels, 0, profile::Max_Levels);
     int m = n - 1;
     for (int i = 0; i < n; ++i)
-        if (ShownHeights[i] >= HAxisMax) {
+        if (TPBWin.ShownHeights[i] >= HAxisMax) {
             m = i;
             break;
         }
@@ -97,9 +179,9 @@ void TPBWindow::Fit_Temperature_Axis() {
         lo = INT_MAX;
         for (int i = 0; i < m; ++i) {
             // A level that is not a number (the sample test lets it pass) takes no part.
-            if (!std::isfinite(ShownProfile[i])) continue;
-            hi = std::max(hi, static_cast<int>(ShownProfile[i]) + 1);
-            lo = std::min(lo, static_cast<int>(ShownProfile[i]));
+            if (!std::isfinite(TPBWin.ShownProfile[i])) continue;
+            hi = std::max(hi, static_cast<int>(TPBWin.ShownProfile[i]) + 1);
+            lo = std::min(lo, static_cast<int>(TPBWin.ShownProfile[i]));
         }
         if (hi == INT_MIN) {
             hi = 1;
@@ -122,14 +204,14 @@ void TPBWindow::Fit_Temperature_Axis() {
     }
 }
 
-void TPBWindow::draw_Profile() {
+void TPB_Monitor::draw_Profile() {
     if (!Form1) return;
     plat::Image& image = Form1->TPBMonHidden;
     if (plat::Canvas* c = Try_Canvas(image)) {
         Fill_Area(*c, plat::colors::White, {Axis, 0, c->Width(), c->Height() - Bottom});
         c->Unlock();
     }
-    if (FileCount < 0) {
+    if (TPBWin.FileCount < 0) {
         Form1->TPBMonPB.Invalidate();
         return;
     }
@@ -151,11 +233,12 @@ void TPBWindow::draw_Profile() {
     plat::Memo& list = Form1->RichTPBMon;
     list.Clear();
     Readout_Header(list, Chart_Text(Text_Temperature, "Temperature"));
-    const int n = std::clamp(ShownLevels, 0, profile::Max_Levels);
+    const int n = std::clamp(TPBWin.ShownLevels, 0, profile::Max_Levels);
     std::vector<plat::Point> profile, dew;
     for (int i = 0; i < n; ++i) {
-        if (std::isfinite(ShownProfile[i])) profile.push_back(s.At(ShownProfile[i], ShownHeights[i]));
-        list.AddLine(Temperature_Readout(ShownHeights[i], ShownProfile[i], TempUnit));
+        if (std::isfinite(TPBWin.ShownProfile[i]))
+            profile.push_back(s.At(TPBWin.ShownProfile[i], TPBWin.ShownHeights[i]));
+        list.AddLine(Temperature_Readout(TPBWin.ShownHeights[i], TPBWin.ShownProfile[i], TempUnit));
     }
     // The dew point at the humidity levels, from the latest humidity profile (relative humidity
     // when there is one). The dew-point profile is shared with the other monitors.
@@ -164,7 +247,7 @@ void TPBWindow::draw_Profile() {
         plat::Lock lock(TPCWin.Profile_CS);
         const int levels = compute_Dew_Points();
         for (int j = 0; j < levels; ++j) {
-            const float td = DewPointProfile[j];
+            const float td = TPBWin.DewPointProfile[j];
             if (std::isfinite(td)) dew.push_back(s.At(td, RAD.HPCLevels[j]));
             list.AddLine(Temperature_Readout(RAD.HPCLevels[j], td, TempUnit));
         }
@@ -182,23 +265,24 @@ void TPBWindow::draw_Profile() {
     Form1->TPBMonPB.Invalidate();
 }
 
-int TPBWindow::compute_Dew_Points() {
-    const int n = std::clamp(ShownLevels, 0, profile::Max_Levels);
+int TPB_Monitor::compute_Dew_Points() {
+    const int n = std::clamp(TPBWin.ShownLevels, 0, profile::Max_Levels);
     const int levels = std::clamp(RAD.HPCLevelCount, 0, profile::Room);
     const int kind = RAD.RHValid ? 1 : 0;
     for (int j = 0; j < levels; ++j) {
         const float humidity = kind ? RAD.RH_Profile[j] : RAD.HPC_Profile[j];
-        DewPointProfile[j] =
-            TTPBSingle1::calc_DewPoint(kind, RAD.HPCLevels[j], humidity, n, ShownHeights, ShownProfile);
+        TPBWin.DewPointProfile[j] = TTPBSingle1::calc_DewPoint(kind, RAD.HPCLevels[j], humidity, n,
+                                                               TPBWin.ShownHeights, TPBWin.ShownProfile);
     }
     return levels;
 }
 
-void TPBWindow::Show_Panels() {
-    Show_Profile_Sample(TPB_Panels(*Form1), SampleTime, SampleFlags, FileCount, RetrievalType);
+void TPB_Monitor::Show_Panels() {
+    Show_Profile_Sample(TPB_Panels(*Form1), TPBWin.SampleTime, TPBWin.SampleFlags, TPBWin.FileCount,
+                        TPBWin.RetrievalType);
 }
 
-void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
+void TPB_Monitor::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!Form1) return;
     const long long range = static_cast<long long>(maximum) - minimum;
     if (range <= 100 || range > 20000) {
@@ -236,7 +320,7 @@ void TPBWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     c->Unlock();
 }
 
-void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
+void TPB_Monitor::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!Form1) return;
     minimum = std::max(minimum, 180);
     maximum = std::min(maximum, 340);
@@ -280,9 +364,9 @@ void TPBWindow::draw_Value_Axis(std::int32_t minimum, std::int32_t maximum) {
     Form1->TPBMonPB.Invalidate();
 }
 
-void TPBWindow::clear_Profile(int flag) {
+void TPB_Monitor::clear_Profile(int flag) {
     if (!Form1) return;
-    Form1->ButTPBMonPr.SetCaption(TPCWindow::Unit_Button_Caption(TempUnit));
+    Form1->ButTPBMonPr.SetCaption(TPC_Monitor::Unit_Button_Caption(TempUnit));
     if (flag) {
         TAxisMax = 305;
         TAxisMin = 245;
@@ -338,7 +422,7 @@ void Set_Top_Height() {
     if (!YAxis || !Form1) return;
     const std::int32_t h = std::atoi(YAxis->Maximum.Text().c_str());
     if (h >= Lowest_Top && h <= Highest_Retrieval_Level()) Form1->TPBMaxHeight = h;
-    TPBWin.rescale();
+    TPBMonitor.rescale();
 }
 
 }  // namespace

@@ -21,10 +21,11 @@
 #include "live/charts/TemperatureUnit.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/ProfileMonitorPanels.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramProjection.h"
 #include "platform/Canvas.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles/TTPBSingle1.h"
@@ -58,7 +59,7 @@ struct Monitor {
     bool Composite;
 };
 
-Monitor Tropospheric(TForm1& f, TPCWindow& w) {
+Monitor Tropospheric(TForm1& f, TPC_Monitor& w) {
     return {f.TPMonHidden,
             f.TPMonPB,
             f.RichTPMon,
@@ -74,7 +75,7 @@ Monitor Tropospheric(TForm1& f, TPCWindow& w) {
             false};
 }
 
-Monitor Composite(TForm1& f, TPCWindow& w) {
+Monitor Composite(TForm1& f, TPC_Monitor& w) {
     return {
         f.TPCompHidden,
         f.TPCompPB,
@@ -178,7 +179,7 @@ int First_Tick(int v, int step) {
 }
 
 void Height_Axis(const Monitor& m, std::int32_t min, std::int32_t max) {
-    TPCWindow::Fit_Altitude_Range(min, max);
+    TPC_Monitor::Fit_Altitude_Range(min, max);
     // The range drawn is the monitor's range: its curves and the humidity monitor's dew points
     // are placed with it, so that they stand at the heights their labels say.
     m.HAxisMin = min;
@@ -295,8 +296,8 @@ bool Freezing_Crossing(const Profile_View& p, float& level) {
 }
 
 // The infrared display thread reads the freezing level while the main thread sets it.
-void Set_Freezing_Level(TPCWindow& w, float level) {
-    std::atomic_ref<float>(w.FreezingLevel).store(level, std::memory_order_relaxed);
+void Set_Freezing_Level(float level) {
+    std::atomic_ref<float>(TPCWin.FreezingLevel).store(level, std::memory_order_relaxed);
 }
 
 // Pixel mapping of one monitor's ranges.
@@ -338,14 +339,14 @@ std::int32_t Dew_Points(const Profile_View& p) {
 
 // The dew points of the newest humidity sample (a count of -1 before the first one), and the
 // hand-over of the profiles to the diagram when this monitor hands them over.
-std::int32_t Hand_Dew_Points(TPCWindow& w, const Profile_View& p, bool handsDiagram) {
+std::int32_t Hand_Dew_Points(TPC_Monitor& w, const Profile_View& p, bool handsDiagram) {
     const std::int32_t k = HPCWin.NewProfile ? Dew_Points(p) : -1;
     if (handsDiagram) w.Draw_TDD(p.Levels, p.Heights, p.Temps, k, RAD.HPCLevels, TPBWin.DewPointProfile, 1);
     return k;
 }
 
 // The curve and read-outs of one monitor with its dew points, under its canvas lock.
-void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, std::int32_t dewPoints) {
+void Draw_Curves(TPC_Monitor& w, const Monitor& m, const Profile_View& p, std::int32_t dewPoints) {
     const Size s = Size_Of(m.Hidden);
     const Mapping map{(s.W - Strip) / static_cast<double>(m.TAxisMax - m.TAxisMin),
                       (s.H - Bottom) / static_cast<double>(m.HAxisMax - m.HAxisMin),
@@ -376,7 +377,7 @@ void Draw_Curves(TPCWindow& w, const Monitor& m, const Profile_View& p, std::int
 
 // A monitor's sample: what other parts read (the freezing level, the ranges, the dew points and
 // the diagram's profiles) always, the picture only when draw is set (its page is shown).
-void Show_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool shown, std::uint8_t flags,
+void Show_Monitor(TPC_Monitor& w, const Monitor& m, const Profile_View& p, bool shown, std::uint8_t flags,
                   bool draw) {
     if (draw) {
         Locked_Canvas c(m.Hidden);
@@ -387,7 +388,7 @@ void Show_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool sh
     // The freezing level does not depend on a free canvas: the cloud-base chart records it.
     float level = 0;
     const bool crossed = shown && Freezing_Crossing(p, level);
-    if (!m.Composite || crossed) Set_Freezing_Level(w, level);
+    if (!m.Composite || crossed) Set_Freezing_Level(level);
     // The diagram takes the tropospheric profile only while no composite is made.
     const bool handsDiagram = m.Composite || !TPBWin.NewProfile;
     if (shown) {
@@ -398,7 +399,7 @@ void Show_Monitor(TPCWindow& w, const Monitor& m, const Profile_View& p, bool sh
         if (draw) {
             Draw_Curves(w, m, p, dewPoints);
             Temperature_Axis(m, m.TAxisMin, m.TAxisMax, w.TempUnit);
-            Show_Profile_Sample(m.Panels, w.SampleTime, flags, w.FileCount, w.RetrievalType);
+            Show_Profile_Sample(m.Panels, TPCWin.SampleTime, flags, TPCWin.FileCount, TPCWin.RetrievalType);
         }
     }
     if (handsDiagram && hidden_pages::Diagram_Shown()) Form1->SkewPB.Invalidate();
@@ -411,22 +412,25 @@ std::uint8_t Composite_Flags(std::uint8_t tropospheric, std::uint8_t boundaryLay
 
 }  // namespace
 
-void TPCWindow::draw_Profile(bool draw) {
+void TPC_Monitor::draw_Profile(bool draw) {
     if (!Form1) return;
-    const Profile_View p{std::clamp<std::int32_t>(Levels, 0, profile::Room), Heights, Profile};
-    Show_Monitor(*this, Tropospheric(*Form1, *this), p, FileCount >= 0 && p.Levels > 0, SampleFlags, draw);
+    const Profile_View p{std::clamp<std::int32_t>(TPCWin.Levels, 0, profile::Room), TPCWin.Heights,
+                         TPCWin.Profile};
+    Show_Monitor(*this, Tropospheric(*Form1, *this), p, TPCWin.FileCount >= 0 && p.Levels > 0,
+                 TPCWin.SampleFlags, draw);
 }
 
-void TPCWindow::draw_Composite_Profile(bool draw) {
+void TPC_Monitor::draw_Composite_Profile(bool draw) {
     if (!Form1) return;
-    const Profile_View p{std::clamp<std::int32_t>(CmpLevels, 0, profile::Room), CmpHeights, CmpProfile};
+    const Profile_View p{std::clamp<std::int32_t>(TPCWin.CmpLevels, 0, profile::Room), TPCWin.CmpHeights,
+                         TPCWin.CmpProfile};
     // Without a composite made there is nothing to show (the layout redraws both monitors).
-    const bool shown = FileCount >= 0 && p.Levels > 0 && Composite_Made();
+    const bool shown = TPCWin.FileCount >= 0 && p.Levels > 0 && TPCWindow::Composite_Made();
     Show_Monitor(*this, Composite(*Form1, *this), p, shown,
-                 Composite_Flags(SampleFlags, TPBWin.AcceptedFlags), draw);
+                 Composite_Flags(TPCWin.SampleFlags, TPBWin.AcceptedFlags), draw);
 }
 
-void TPCWindow::clear_Profile(int reset) {
+void TPC_Monitor::clear_Profile(int reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
     f.ButTPMonPr.SetCaption(Unit_Button_Caption(TempUnit));
@@ -454,7 +458,7 @@ void TPCWindow::clear_Profile(int reset) {
     for (const Monitor* m : {&tropospheric, &composite}) Clear_Profile_Flags(m->Panels);
 }
 
-void TPCWindow::Fit_Altitude_Range(std::int32_t& min, std::int32_t& max) {
+void TPC_Monitor::Fit_Altitude_Range(std::int32_t& min, std::int32_t& max) {
     const std::int64_t span = static_cast<std::int64_t>(max) - min;
     if (span < 50 || span > 20000) {
         min = 0;
@@ -462,26 +466,26 @@ void TPCWindow::Fit_Altitude_Range(std::int32_t& min, std::int32_t& max) {
     }
 }
 
-void TPCWindow::set_Mon_altitude_axis(std::int32_t min, std::int32_t max) {
+void TPC_Monitor::set_Mon_altitude_axis(std::int32_t min, std::int32_t max) {
     if (Form1) Height_Axis(Tropospheric(*Form1, *this), min, max);
 }
 
-void TPCWindow::set_Comp_altitude_axis(std::int32_t min, std::int32_t max) {
+void TPC_Monitor::set_Comp_altitude_axis(std::int32_t min, std::int32_t max) {
     if (Form1) Height_Axis(Composite(*Form1, *this), min, max);
 }
 
-void TPCWindow::set_Mon_Temperature_axis(std::int32_t min, std::int32_t max) {
+void TPC_Monitor::set_Mon_Temperature_axis(std::int32_t min, std::int32_t max) {
     if (Form1) Temperature_Axis(Tropospheric(*Form1, *this), min, max, TempUnit);
 }
 
-void TPCWindow::set_Comp_Temperature_axis(std::int32_t min, std::int32_t max) {
+void TPC_Monitor::set_Comp_Temperature_axis(std::int32_t min, std::int32_t max) {
     if (Form1) Temperature_Axis(Composite(*Form1, *this), min, max, TempUnit);
 }
 
 void Wire_TPC_Monitor_Controls(TForm1& f) {
     for (plat::Button* b : {&f.ButTPMonPr, &f.ButTPMonPr2}) {
         b->SetHint("change temperature unit");
-        b->OnClick = [] { TPCWin.change_Temperature_Unit(); };
+        b->OnClick = [] { TPCMonitor.change_Temperature_Unit(); };
     }
     for (plat::Panel* p :
          {&f.TPMonTime, &f.TPMonDate, &f.TPMonSamp, &f.TPMonRet, &f.TPCQual, &f.TPCReas, &f.TPCompTime,

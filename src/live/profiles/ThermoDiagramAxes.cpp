@@ -5,8 +5,9 @@
 #include <string>
 
 #include "base/TextFormat.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramDrawing.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -96,13 +97,13 @@ void Draw_Temperature_Axis(int from, double span) {
 
 }  // namespace
 
-void TPCWindow::draw_SkewT_Ema_Pressure_Axis() {
+void TPC_Monitor::draw_SkewT_Ema_Pressure_Axis() {
     Draw_Pressure_Axis([](int p, int H) {
         return thermo::Trunc(H - (H / SkewSpan) * (SkewBase - RDryAir * std::log(static_cast<double>(p))));
     });
 }
 
-void TPCWindow::draw_Stueve_Pressure_Axis() {
+void TPC_Monitor::draw_Stueve_Pressure_Axis() {
     // 1050^0.28572 and 100^0.28572 as 32-bit floats.
     constexpr double Bottom = 7.298174f, Top = 3.727692f;
     Draw_Pressure_Axis([](int p, int H) {
@@ -110,7 +111,7 @@ void TPCWindow::draw_Stueve_Pressure_Axis() {
     });
 }
 
-void TPCWindow::draw_Tephi_Pressure_Axis() {
+void TPC_Monitor::draw_Tephi_Pressure_Axis() {
     // The rows follow the diagram's scales, which need its width.
     if (!Form1 || Form1->SkewPB.Width() <= 0) return;
     {
@@ -128,15 +129,15 @@ void TPCWindow::draw_Tephi_Pressure_Axis() {
     Form1->SkewYPB.Invalidate();
 }
 
-void TPCWindow::draw_SkewT_Tephi_Temperature_Axis() {
+void TPC_Monitor::draw_SkewT_Tephi_Temperature_Axis() {
     Draw_Temperature_Axis(-50, 100.0);
 }
 
-void TPCWindow::draw_Stueve_Ema_Temperature_Axis() {
+void TPC_Monitor::draw_Stueve_Ema_Temperature_Axis() {
     Draw_Temperature_Axis(-70, 120.0);
 }
 
-float TPCWindow::get_P_from_Y(std::int32_t row) {
+float TPC_Monitor::get_P_from_Y(std::int32_t row) {
     const int W = Form1 ? Form1->SkewPB.Width() : 0;
     const thermo::Tephi_Scales k = thermo::Tephi_Scales_For(W);
     const double phi = row / k.sPhi * 0.5 + thermo::TephiPhi0;

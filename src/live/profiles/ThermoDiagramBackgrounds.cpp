@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramDrawing.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 using thermo::Pixel;
@@ -149,7 +150,7 @@ std::vector<plat::Point> Mixing_Line(const Background& g, float r) {
     std::vector<plat::Point> points;
     const double w = r / 1000.0;
     for (int k = 0; k < Line_Points; ++k) {
-        const double Y = TPCWindow::SkewSpan - k * 0.05 * TPCWindow::SkewSpan;
+        const double Y = TPC_Monitor::SkewSpan - k * 0.05 * TPC_Monitor::SkewSpan;
         const double p = thermo::Skew_P_Of_Y(Y);
         const double e = p * w / (0.622 + w);
         points.push_back(g.Pt(TPCWin.T_of_Es(static_cast<float>(e)), p));
@@ -194,12 +195,12 @@ void Draw_Horizontal_Isobars(Background& g, int from, int to) {
 // Dry adiabat theta on the skew-T: 21 points from 100 hPa down to 1050 hPa.
 std::vector<plat::Point> Skew_Dry_Adiabat(const Background& g, double theta) {
     std::vector<plat::Point> points;
-    constexpr double R = TPCWindow::RDryAir, Cp = TPCWindow::CpDryAir;
+    constexpr double R = TPC_Monitor::RDryAir, Cp = TPC_Monitor::CpDryAir;
     for (int k = 0; k < Line_Points; ++k) {
-        const double Y = TPCWindow::SkewSpan - k * 0.05 * TPCWindow::SkewSpan;
-        const double T = theta * TPCWindow::SkewThetaFactor * std::exp(-Y / Cp);
-        points.push_back({thermo::Trunc(0.01 * g.W() * (T - 223.17 - Y * TPCWindow::SkewSlope / R)),
-                          g.H() - thermo::Trunc((g.H() / TPCWindow::SkewSpan) * Y)});
+        const double Y = TPC_Monitor::SkewSpan - k * 0.05 * TPC_Monitor::SkewSpan;
+        const double T = theta * TPC_Monitor::SkewThetaFactor * std::exp(-Y / Cp);
+        points.push_back({thermo::Trunc(0.01 * g.W() * (T - 223.17 - Y * TPC_Monitor::SkewSlope / R)),
+                          g.H() - thermo::Trunc((g.H() / TPC_Monitor::SkewSpan) * Y)});
     }
     return points;
 }
@@ -215,7 +216,7 @@ int Right_Edge_Row(const std::vector<plat::Point>& line, int W) {
 
 }  // namespace
 
-void TPCWindow::draw_SkewT_Background() {
+void TPC_Monitor::draw_SkewT_Background() {
     if (!Form1) return;
     Background g(Form1->SkewHidden2, thermo::SkewT);
     if (!g.Ok()) return;
@@ -253,7 +254,7 @@ void TPCWindow::draw_SkewT_Background() {
     Label_Mixing_Lines(g, lowerEnds, -150);
 }
 
-void TPCWindow::draw_Tephi_Background() {
+void TPC_Monitor::draw_Tephi_Background() {
     if (!Form1) return;
     Background g(Form1->SkewHidden3, thermo::Tephigram);
     if (!g.Ok()) return;
@@ -295,7 +296,7 @@ void TPCWindow::draw_Tephi_Background() {
     thermo::Set_Label_Font(g.C(), Moist_Colour, -11, 0, 0);
     for (std::size_t i = 0; i < moist.size(); ++i) {
         const double t = -50.0 + 5.0 * static_cast<double>(i);
-        const double lapse = Moist_Lapse_Rate(static_cast<float>(t + 273.15), 1000.0f);
+        const double lapse = TPCWin.Moist_Lapse_Rate(static_cast<float>(t + 273.15), 1000.0f);
         const plat::Point at1100 = g.Pt(t + 273.15 + 100.0 * lapse, 1100.0);
         g.Text(at1100.X - 12, at1100.Y, Sprintf("%3.0f°C", t));
     }
@@ -350,10 +351,10 @@ void Draw_Linear_Background(plat::Image& image, std::int32_t projection) {
 
 }  // namespace
 
-void TPCWindow::draw_Stueve_Background() {
+void TPC_Monitor::draw_Stueve_Background() {
     if (Form1) Draw_Linear_Background(Form1->SkewHidden4, thermo::Stueve);
 }
 
-void TPCWindow::draw_Ema_Background() {
+void TPC_Monitor::draw_Ema_Background() {
     if (Form1) Draw_Linear_Background(Form1->SkewHidden5, thermo::Emagram);
 }

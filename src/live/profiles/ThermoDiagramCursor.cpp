@@ -5,13 +5,14 @@
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramDrawing.h"
 #include "platform/Control.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 
-bool TPCWindow::MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::ShiftState& shift) {
+bool TPC_Monitor::MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::ShiftState& shift) {
     if (!Form1) return true;
     TForm1& f = *Form1;
     const thermo::Size size{f.SkewPB.Width(), f.SkewPB.Height()};
@@ -38,7 +39,7 @@ bool TPCWindow::MoveMouse_Skew_T(std::int32_t x, std::int32_t y, const plat::Shi
     f.SkewCursor.Show();
     f.SkewCursor.Invalidate();
     if (shift.Shift) {
-        const double e = Es_of_T(static_cast<float>(air.T));
+        const double e = TPCWin.Es_of_T(static_cast<float>(air.T));
         f.SkewCursor2.SetCaption(
             Sprintf("DryAd:%5.1f°C, MRs:%4.1f g/kg", air.Theta - 273.15, 622.0 * e / (air.p - e)));
         f.SkewCursor2.SetBounds(left, f.SkewTBox.Top() + y + 32, f.SkewCursor2.Width(),

@@ -8,8 +8,9 @@
 
 #include "link/Radiometer.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramDrawing.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool Surface_Pressure_Usable(float psfc) {
 void Store_Profile(std::int32_t n, const std::int32_t* heights, const float* values, std::int32_t& storedN,
                    std::int32_t* storedHeights, float* storedValues) {
     if (n <= 0 || !heights || !values) return;
-    storedN = std::min<std::int32_t>(n, TPCWindow::DiagramMaxLevels);
+    storedN = std::min<std::int32_t>(n, TPC_Monitor::DiagramMaxLevels);
     std::copy_n(heights, storedN, storedHeights);
     std::copy_n(values, storedN, storedValues);
 }
@@ -64,8 +65,8 @@ void Refresh(plat::PaintBox& box) {
 
 }  // namespace
 
-bool TPCWindow::Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const float* T, std::int32_t nD,
-                         const std::int32_t* heightsD, const float* Td, std::int32_t store) {
+bool TPC_Monitor::Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const float* T, std::int32_t nD,
+                           const std::int32_t* heightsD, const float* Td, std::int32_t store) {
     if (!Form1) return false;
     const float psfc = RAD.Pressure[0];
     if (!Surface_Pressure_Usable(psfc)) return false;
@@ -73,14 +74,14 @@ bool TPCWindow::Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const fl
         Store_Profile(nT, heightsT, T, DiagramTLevels, DiagramTHeights, DiagramTemperatures);
         Store_Profile(nD, heightsD, Td, DiagramTdLevels, DiagramTdHeights, DiagramDewPoints);
         if (!hidden_pages::Diagram_Shown()) {
-            Form1->TppBut.SetEnabled(StabilityTexts[1].TppEnabled);
+            Form1->TppBut.SetEnabled(TPCWin.StabilityTexts[1].TppEnabled);
             hidden_pages::Diagram_Missed();
             return true;
         }
     }
     const std::int32_t projection = Form1->ThermoDiagramType;
     Form1->Setup_Diagram_Projection(projection);
-    Form1->TppBut.SetEnabled(StabilityTexts[1].TppEnabled);
+    Form1->TppBut.SetEnabled(TPCWin.StabilityTexts[1].TppEnabled);
 
     plat::Image& image = Form1->SkewHidden;
     const thermo::Size size = thermo::Size_Of(image);
@@ -103,13 +104,13 @@ bool TPCWindow::Draw_TDD(std::int32_t nT, const std::int32_t* heightsT, const fl
             return thermo::Fault(thermo::Fault_Draw_TDD);
         Draw_Curve(image, points, plat::colors::Green);
     }
-    if (LCLTemperature > 0) draw_level_TDD(image, LCLTemperature, LCLPressure, "LCL");
-    if (LFCTemperature > 0) draw_level_TDD(image, LFCTemperature, LFCPressure, "LFC");
+    if (TPCWin.LCLTemperature > 0) draw_level_TDD(image, TPCWin.LCLTemperature, TPCWin.LCLPressure, "LCL");
+    if (TPCWin.LFCTemperature > 0) draw_level_TDD(image, TPCWin.LFCTemperature, TPCWin.LFCPressure, "LFC");
     Refresh(Form1->SkewPB);
     return true;
 }
 
-bool TPCWindow::draw_level_TDD(plat::Image& target, float T, float p, const char* label) {
+bool TPC_Monitor::draw_level_TDD(plat::Image& target, float T, float p, const char* label) {
     if (!Form1) return false;
     thermo::Mark_Log(72);
     if (!std::isfinite(T) || !(p > 0)) return thermo::Fault(thermo::Fault_draw_level);
@@ -134,9 +135,9 @@ bool TPCWindow::draw_level_TDD(plat::Image& target, float T, float p, const char
     return true;
 }
 
-bool TPCWindow::draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, std::int32_t nT,
-                         const std::int32_t* heightsT, const float* T, std::int32_t nD,
-                         const std::int32_t* heightsD, const float* Td) {
+bool TPC_Monitor::draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, std::int32_t nT,
+                           const std::int32_t* heightsT, const float* T, std::int32_t nD,
+                           const std::int32_t* heightsD, const float* Td) {
     if (nT <= 0 || !heightsT || !T || nD <= 0 || !heightsD || !Td) return true;
     const std::int32_t projection = thermo::Projection_Of(target);
     // The curve sits left of the profiles by a fixed amount so that it stays on the diagram; the
@@ -147,9 +148,9 @@ bool TPCWindow::draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, s
     for (std::int32_t i = 0; i < nT; ++i) {
         thermo::Mark_Pow(23);
         const double p = Pressure_At(psfc, heightsT[i]);
-        const float dewPoint = get_Temp_at_Pressure(psfc, static_cast<float>(p), nD, heightsD, Td);
+        const float dewPoint = TPCWindow::get_Temp_at_Pressure(psfc, static_cast<float>(p), nD, heightsD, Td);
         thermo::Mark_Pow(24);
-        const double tpp = Pseudo_Potential_Temperature(T[i], dewPoint, static_cast<float>(p));
+        const double tpp = TPCWin.Pseudo_Potential_Temperature(T[i], dewPoint, static_cast<float>(p));
         if (!std::isfinite(p) || !std::isfinite(tpp)) return thermo::Fault(thermo::Fault_draw_Tpp);
         thermo::Mark_Log(76);
         points.push_back(thermo::Point_Of(thermo::Pixel_On(target, tpp - shift, p)));
@@ -159,7 +160,7 @@ bool TPCWindow::draw_Tpp(plat::Image& target, plat::PaintBox& box, float psfc, s
     return true;
 }
 
-void TPCWindow::show_Tpp_Curve() {
+void TPC_Monitor::show_Tpp_Curve() {
     // The curve belongs to the profiles on the diagram: nothing before a dew-point profile has
     // been drawn there, that is before the first humidity sample.
     if (!Form1 || DiagramTLevels <= 0 || DiagramTdLevels <= 0) return;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPCWindow.h"
 
 namespace thermo {
 namespace {
 
-constexpr double R = TPCWindow::RDryAir;
-constexpr double Cp = TPCWindow::CpDryAir;
+constexpr double R = TPC_Monitor::RDryAir;
+constexpr double Cp = TPC_Monitor::CpDryAir;
 constexpr double Kappa = TephiKappa;
 // Stueve diagram: 1050^0.28572 at the bottom and the scale of p^0.28572 over the height.
 constexpr double StueveBottom = 7.298173884;
@@ -56,11 +57,11 @@ Pixel Tephi_Pixel(double T, double theta, Size s) {
 }
 
 double Skew_Y_Of_P(double p) {
-    return TPCWindow::SkewBase - R * std::log(p);
+    return TPC_Monitor::SkewBase - R * std::log(p);
 }
 
 double Skew_P_Of_Y(double Y) {
-    return std::exp((TPCWindow::SkewBase - Y) / R);
+    return std::exp((TPC_Monitor::SkewBase - Y) / R);
 }
 
 Pixel To_Pixel(std::int32_t projection, double T, double p, Size s) {
@@ -73,8 +74,8 @@ Pixel To_Pixel(std::int32_t projection, double T, double p, Size s) {
         case Emagram:
             return {Trunc(Linear_X(T, s)), Trunc(s.H - (EmaBottom - std::log(p)) * s.H * EmaScale)};
         default:
-            return {Trunc(0.01 * s.W * (T + TPCWindow::SkewSlope * std::log(p))),
-                    Trunc(s.H - (s.H / TPCWindow::SkewSpan) * Skew_Y_Of_P(p))};
+            return {Trunc(0.01 * s.W * (T + TPC_Monitor::SkewSlope * std::log(p))),
+                    Trunc(s.H - (s.H / TPC_Monitor::SkewSpan) * Skew_Y_Of_P(p))};
     }
 }
 
@@ -101,10 +102,10 @@ Air From_Pixel(std::int32_t projection, int x, int y, Size s) {
             return a;
         default: {
             const double Xd = x / (0.01 * s.W);
-            const double Yd = (s.H - y) / (s.H / TPCWindow::SkewSpan);
+            const double Yd = (s.H - y) / (s.H / TPC_Monitor::SkewSpan);
             a.p = Skew_P_Of_Y(Yd);
-            a.T = Xd - TPCWindow::SkewSlope * std::log(a.p);
-            a.Theta = (Yd * TPCWindow::SkewSlope / R + Xd + 223.17) / TPCWindow::SkewThetaFactor /
+            a.T = Xd - TPC_Monitor::SkewSlope * std::log(a.p);
+            a.Theta = (Yd * TPC_Monitor::SkewSlope / R + Xd + 223.17) / TPC_Monitor::SkewThetaFactor /
                       std::exp(-Yd / Cp);
             return a;
         }

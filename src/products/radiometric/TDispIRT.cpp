@@ -5,7 +5,7 @@
 #include <bit>
 
 #include "link/Radiometer.h"
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/retrieved/CBHWindow.h"
 
 namespace {

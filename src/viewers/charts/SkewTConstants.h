@@ -3,15 +3,16 @@
 // formulas.
 #pragma once
 
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPCWindow.h"
 
 namespace skewt_formula {
 
-inline constexpr double R = TPCWindow::RDryAir;
-inline constexpr double Cp = TPCWindow::CpDryAir;
-inline constexpr double C = TPCWindow::SkewSlope;
-inline constexpr double C0 = TPCWindow::SkewBase;
-inline constexpr double Z = TPCWindow::SkewSpan;
-inline constexpr double P1050 = TPCWindow::SkewThetaFactor;
+inline constexpr double R = TPC_Monitor::RDryAir;
+inline constexpr double Cp = TPC_Monitor::CpDryAir;
+inline constexpr double C = TPC_Monitor::SkewSlope;
+inline constexpr double C0 = TPC_Monitor::SkewBase;
+inline constexpr double Z = TPC_Monitor::SkewSpan;
+inline constexpr double P1050 = TPC_Monitor::SkewThetaFactor;
 
 }  // namespace skewt_formula

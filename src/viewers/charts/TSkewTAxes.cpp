@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/TextFormat.h"
-#include "live/profiles/TPCWindow.h"
 #include "live/profiles/ThermoDiagramDrawing.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TSkewT.h"
 #include "viewers/profiles/SingleProfileFrame.h"

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramDrawing.h"
 #include "platform/TextFit.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TSkewT.h"
 #include "viewers/profiles/SingleProfileFrame.h"
@@ -119,8 +120,8 @@ void TSkewT::Draw_Curve(std::int32_t levels, const std::int32_t* heights, const 
 
 void TSkewT::Mark_Levels() {
     thermo::Mark_Log(36);
-    if (lcl_p_ > 0) TPCWin.draw_level_TDD(SkewHidden, lcl_T_, lcl_p_, "LCL");
-    if (lfc_p_ > 0) TPCWin.draw_level_TDD(SkewHidden, lfc_T_, lfc_p_, "LFC");
+    if (lcl_p_ > 0) TPCMonitor.draw_level_TDD(SkewHidden, lcl_T_, lcl_p_, "LCL");
+    if (lfc_p_ > 0) TPCMonitor.draw_level_TDD(SkewHidden, lfc_T_, lfc_p_, "LFC");
 }
 
 void TSkewT::Show_Indices(const Stability_Texts& t) {
@@ -149,8 +150,8 @@ void TSkewT::Clear_Indices() {
 }
 
 void TSkewT::TppButClick() {
-    TPCWin.draw_Tpp(SkewHidden, SkewPB, Tpp_Ground_Pressure, Tpp_Temp_Levels, Tpp_Temp_Heights,
-                    Tpp_Temp_Values, Tpp_Dew_Levels, Tpp_Dew_Heights, Tpp_Dew_Values);
+    TPCMonitor.draw_Tpp(SkewHidden, SkewPB, Tpp_Ground_Pressure, Tpp_Temp_Levels, Tpp_Temp_Heights,
+                        Tpp_Temp_Values, Tpp_Dew_Levels, Tpp_Dew_Heights, Tpp_Dew_Values);
 }
 
 void TSkewT::SkewPBMouseMove(const plat::ShiftState& shift, int x, int y) {

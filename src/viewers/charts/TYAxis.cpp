@@ -6,8 +6,10 @@
 #include "base/TextFormat.h"
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 
 plat::Lazy_Form<TYAxis> YAxis{"YAxis"};
 
@@ -25,8 +27,8 @@ bool Number_Of(const std::string& text, float& value) {
 
 // The unit a temperature dialog's values are typed and shown in (1 K for other dialogs).
 std::int32_t Unit_Of(std::int32_t selector) {
-    if (selector == 8) return TPCWin.TempUnit;
-    if (selector == 9) return TPBWin.TempUnit;
+    if (selector == 8) return TPCMonitor.TempUnit;
+    if (selector == 9) return TPBMonitor.TempUnit;
     return 1;
 }
 

@@ -8,7 +8,7 @@
 
 #include "files/Files.h"
 #include "level2/Level1Transformation.h"
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "viewers/profiles/TTPBSingle1.h"
 
 namespace {

@@ -5,8 +5,10 @@
 
 #include "filemgmt/radiosonde/TRS.h"
 #include "live/charts/TemperatureUnit.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/LineReader.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"
@@ -118,7 +120,7 @@ void TTPBSingle1::Fill_Levels(std::int32_t top) {
     ComboBox1.ClearItems();
     for (std::int32_t i = 0; i < viewer::Usable_Levels(v.LevelCount) && v.LevelAltitude[i] <= top; ++i)
         ComboBox1.AddItem(
-            viewer::Temperature_Level_Text(v.LevelAltitude[i], v.PickedProfile[i], TPBWin.TempUnit));
+            viewer::Temperature_Level_Text(v.LevelAltitude[i], v.PickedProfile[i], TPBMonitor.TempUnit));
     ComboBox1.SetItemIndex(0);
 }
 
@@ -137,7 +139,7 @@ void TTPBSingle1::Activate_Graph() {
     if (!TempProfB) return;
     TTempProfB& v = *TempProfB;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
-    const std::int32_t unit = TPBWin.TempUnit;
+    const std::int32_t unit = TPBMonitor.TempUnit;
     Show_Profile_Time(TPBSelTime1, TPBSelDate1, v.PickedTime);
     Begin_Picture(Unit_Title(unit));
     if (AutoScale) {
@@ -199,7 +201,7 @@ void TTPBSingle1::Button1Click() {
 
 void TTPBSingle1::SinglePrintButClick() {
     // The boundary-layer unit is kept equal to the tropospheric one: one step switches both.
-    TPCWin.change_Temperature_Unit();
+    TPCMonitor.change_Temperature_Unit();
     if (!TempProfB) return;
     TTempProfB& v = *TempProfB;
     plat::Canvas& c = Picture();
@@ -210,18 +212,18 @@ void TTPBSingle1::SinglePrintButClick() {
     if (v.RSShown) Draw_Sonde();
     viewer::Frame_Plot(c, W(), H());
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Boundary_Layer_Heights);
-    Temperature_Axis(AxisTMin, AxisTMax, TPBWin.TempUnit, 1, 1, Unit_Title(TPBWin.TempUnit));
+    Temperature_Axis(AxisTMin, AxisTMax, TPBMonitor.TempUnit, 1, 1, Unit_Title(TPBMonitor.TempUnit));
     Fill_Levels(v.AltMax);
 }
 
 void TTPBSingle1::Readout(int x, int y) {
     if (!TempProfB) return;
     Temperature_Readout(x, y, static_cast<std::int32_t>(TMin), static_cast<std::int32_t>(TMax),
-                        TempProfB->AltMin, TempProfB->AltMax, TPBSelAlt1, TPBSelTemp1, TPBWin.TempUnit);
+                        TempProfB->AltMin, TempProfB->AltMax, TPBSelAlt1, TPBSelTemp1, TPBMonitor.TempUnit);
 }
 
 void TTPBSingle1::Axis_Dialog() {
-    Open_Temperature_Axis(TPBWin.TempUnit, 220.0f, 350.0f, 9);
+    Open_Temperature_Axis(TPBMonitor.TempUnit, 220.0f, 350.0f, 9);
 }
 
 float TTPBSingle1::calc_DewPoint(std::int32_t kind, std::int32_t height, float humidity, std::int32_t n,

@@ -5,7 +5,8 @@
 
 #include "filemgmt/radiosonde/TRS.h"
 #include "live/charts/TemperatureUnit.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TSkewT.h"
 #include "viewers/charts/TYAxis.h"
@@ -109,7 +110,7 @@ void TTPCSingle1::Fill_Levels() {
     for (std::int32_t i = 0; i < viewer::Usable_Levels(v.LevelCount); ++i)
         if (v.LevelAltitude[i] <= v.AltMax)
             ComboBox1.AddItem(
-                viewer::Temperature_Level_Text(v.LevelAltitude[i], v.PickedProfile[i], TPCWin.TempUnit));
+                viewer::Temperature_Level_Text(v.LevelAltitude[i], v.PickedProfile[i], TPCMonitor.TempUnit));
     ComboBox1.SetItemIndex(0);
 }
 
@@ -147,7 +148,7 @@ void TTPCSingle1::Activate_Graph() {
     if (!TempProf) return;
     TTempProf& v = *TempProf;
     const std::int32_t n = viewer::Usable_Levels(v.LevelCount);
-    const std::int32_t unit = TPCWin.TempUnit;
+    const std::int32_t unit = TPCMonitor.TempUnit;
     Show_Profile_Time(TPCSelTime1, TPCSelDate1, v.PickedTime);
     Begin_Picture(Unit_Title(unit));
     if (AutoScale) {
@@ -171,7 +172,7 @@ void TTPCSingle1::Activate_Graph() {
 }
 
 void TTPCSingle1::SinglePrintButClick() {
-    TPCWin.change_Temperature_Unit();
+    TPCMonitor.change_Temperature_Unit();
     if (!TempProf) return;
     TTempProf& v = *TempProf;
     plat::Canvas& c = Picture();
@@ -182,18 +183,18 @@ void TTPCSingle1::SinglePrintButClick() {
     if (v.RSShown) Draw_Sonde(false);
     viewer::Frame_Plot(c, W(), H());
     viewer::Draw_Height_Axis(c, W(), H(), v.AltMin, v.AltMax, viewer::Troposphere_Heights);
-    Temperature_Axis(AxisTMin, AxisTMax, TPCWin.TempUnit, 7, 6, Unit_Title(TPCWin.TempUnit));
+    Temperature_Axis(AxisTMin, AxisTMax, TPCMonitor.TempUnit, 7, 6, Unit_Title(TPCMonitor.TempUnit));
     Fill_Levels();
 }
 
 void TTPCSingle1::Readout(int x, int y) {
     if (!TempProf) return;
     Temperature_Readout(x, y, AxisTMin, AxisTMax, TempProf->AltMin, TempProf->AltMax, TPCSelAlt1, TPCSelTemp1,
-                        TPCWin.TempUnit);
+                        TPCMonitor.TempUnit);
 }
 
 void TTPCSingle1::Axis_Dialog() {
-    Open_Temperature_Axis(TPCWin.TempUnit, 150.0f, 400.0f, 8);
+    Open_Temperature_Axis(TPCMonitor.TempUnit, 150.0f, 400.0f, 8);
 }
 
 void TTPCSingle1::TPCSelDate1DblClick() {

@@ -12,7 +12,7 @@
 #include "files/BinaryRecords.h"
 #include "files/Configuration.h"
 #include "live/charts/ChartFrame.h"
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/Humidity.h"
 #include "retrieval/ThreadRetrievals.h"
 #include "shell/TForm1.h"

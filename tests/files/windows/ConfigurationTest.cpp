@@ -29,14 +29,16 @@
 #include "live/products/IWVWindow.h"
 #include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/Files.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
@@ -299,7 +301,7 @@ TEST_F(Configuration, SettingsOfEveryGroupLandInTheirOwnersAfterARestart) {
     Diag->ChannelSource = {0, 8, 7, 3};
     HPCDisp->RHColorMax = 95.5f;
     TempProf->Filter.ClipThreshold = 4.5f;
-    TPBWin.TempUnit = 3;
+    TPBMonitor.TempUnit = 3;
     DLYDisp->AutoColorAxis = 0;
     DispHovLWP->ObstRang2Min.SetText("45");
     ContFileGeneration->ShiftSamples = {2, 6, 7, 8, 9, 61, 21, 62, 10, 3, 4, 5};
@@ -320,7 +322,7 @@ TEST_F(Configuration, SettingsOfEveryGroupLandInTheirOwnersAfterARestart) {
     Form1->ArchiveDelay = 0;
     RAD.AzimuthBaudRate = 38400;
     RAD.Station_Longitude[0] = 0;
-    TPBWin.TempUnit = 1;
+    TPBMonitor.TempUnit = 1;
     IRTWin.CSEnabled = 0;
     ETHCOM.Host_IP[1] = 0;
     RAD.SkipCableCheck = {0, 0};
@@ -335,7 +337,7 @@ TEST_F(Configuration, SettingsOfEveryGroupLandInTheirOwnersAfterARestart) {
     EXPECT_EQ(Diag->ChannelSource, (std::array<std::int32_t, 4>{0, 8, 7, 3}));
     EXPECT_EQ(HPCDisp->RHColorMax, 95.5f);
     EXPECT_EQ(TempProf->Filter.ClipThreshold, 4.5f);
-    EXPECT_EQ(TPBWin.TempUnit, 3);
+    EXPECT_EQ(TPBMonitor.TempUnit, 3);
     EXPECT_EQ(DLYDisp->AutoColorAxis, 0);
     EXPECT_EQ(DispHovLWP->ObstRang2Min.Text(), "45");
     EXPECT_EQ(ContFileGeneration->ShiftSamples,
@@ -530,9 +532,9 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
                                                              {88, &HPCDisp->AutoColorScale},
                                                              {109, &TempProf->AutoColorScale},
                                                              {119, &ContFileGeneration->ShiftSamples[7]},
-                                                             {120, &TPCWin.TempUnit},
+                                                             {120, &TPCMonitor.TempUnit},
                                                              {123, &TempProfB->AutoColorScale},
-                                                             {133, &TPBWin.TempUnit},
+                                                             {133, &TPBMonitor.TempUnit},
                                                              {136, &LWProf->AutoColorScale},
                                                              {148, &WVLDisp->AutoColorScale},
                                                              {181, &BRTWin.CSInterval},
@@ -824,13 +826,13 @@ void Walk_Every_Setting(Settings_Walk& w) {
     w(TempProf->ColorMax);
     w(TempProf->Filter);
     w(ContFileGeneration->ShiftSamples[7]);
-    w(TPCWin.TempUnit);
+    w(TPCMonitor.TempUnit);
     w.list(TempProfB->AngCB, " %5.1f K");
     w(TempProfB->AutoColorScale);
     w(TempProfB->ColorMin);
     w(TempProfB->ColorMax);
     w(TempProfB->Filter);
-    w(TPBWin.TempUnit);
+    w(TPBMonitor.TempUnit);
     w.list(LWProf->AngCB, "%5.3f g/m^3");
     w(LWProf->AutoColorScale);
     w(LWProf->ColorMin);

@@ -18,8 +18,9 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/maps2d/Map2D.h"
@@ -41,9 +42,9 @@ class HiddenPageDrawingTest : public ::testing::Test {
         f.MainRegister.SetActivePage(&f.TabSheet5);
         RAD.Pressure[0] = 1000.0f;
         TPBWin.NewProfile = 0;
-        TPCWin.clear_Profile(1);
+        TPCMonitor.clear_Profile(1);
         HPCWin.clear_Profile(1);
-        TPCWin.DiagramTLevels = TPCWin.DiagramTdLevels = -1;
+        TPCMonitor.DiagramTLevels = TPCMonitor.DiagramTdLevels = -1;
         // A temperature sample (288 K falling 6.5 K per km) and a humidity sample at its levels.
         const int k = static_cast<int>(Heights.size());
         TPCWin.Levels = RAD.HPCLevelCount = HPCWin.Levels = k;
@@ -64,12 +65,12 @@ class HiddenPageDrawingTest : public ::testing::Test {
         TPCWin.NewProfile = HPCWin.NewProfile = 0;
         TPCWin.FileCount = HPCWin.FileCount = -1;
         TPCWin.FreezingLevel = 15000.0f;
-        TPCWin.DiagramTLevels = TPCWin.DiagramTdLevels = -1;
+        TPCMonitor.DiagramTLevels = TPCMonitor.DiagramTdLevels = -1;
         Form1->MainRegister.SetActivePage(&Form1->TabSheet1);
         layout_.reset();
     }
     static void Samples() {
-        TPCWin.update_Display();
+        TPCMonitor.update_Display();
         HPCWin.update_Display();
         testsupport::Pump(20);
     }
@@ -92,8 +93,8 @@ TEST_F(HiddenPageDrawingTest, HiddenProfilesPageComputesWithoutDrawingAndDrawsWh
     EXPECT_NEAR(TPCWin.FreezingLevel, 2281.5f, 0.5f);
     EXPECT_GT(TPBWin.DewPointProfile[0], 200.0f);
     EXPECT_LT(TPBWin.DewPointProfile[0], 288.0f);
-    EXPECT_EQ(TPCWin.DiagramTdLevels, static_cast<std::int32_t>(Heights.size()));
-    EXPECT_EQ(TPCWin.TAxisMax, 291);
+    EXPECT_EQ(TPCMonitor.DiagramTdLevels, static_cast<std::int32_t>(Heights.size()));
+    EXPECT_EQ(TPCMonitor.TAxisMax, 291);
     EXPECT_NEAR(HPCWin.AHAxisMax, 9.96f, 1e-4);
 
     f.MainRegister.SetActivePage(&f.TabSheet5);
@@ -103,7 +104,7 @@ TEST_F(HiddenPageDrawingTest, HiddenProfilesPageComputesWithoutDrawingAndDrawsWh
                        hm::Y_Of(2000, 0, 10000, ah.Height())),
               Humidity_Colour);
     const plat::Image32& tp = f.TPMonHidden.Picture()->Image();
-    EXPECT_EQ(tp.Pixel(hm::X_Of(TPCWin.Profile[8], TPCWin.TAxisMin, TPCWin.TAxisMax, tp.Width()),
+    EXPECT_EQ(tp.Pixel(hm::X_Of(TPCWin.Profile[8], TPCMonitor.TAxisMin, TPCMonitor.TAxisMax, tp.Width()),
                        hm::Y_Of(5000, 0, 10000, tp.Height())),
               plat::colors::Blue);
     EXPECT_FALSE(f.RichTPMon.Lines().empty());
@@ -112,16 +113,16 @@ TEST_F(HiddenPageDrawingTest, HiddenProfilesPageComputesWithoutDrawingAndDrawsWh
 TEST_F(HiddenPageDrawingTest, HiddenDiagramStoresTheProfilesAndDrawsThemWhenShown) {
     TForm1& f = *Form1;
     f.MainRegister.SetActivePage(&f.SkewTab);
-    TPCWin.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0);
+    TPCMonitor.Draw_TDD(0, nullptr, nullptr, 0, nullptr, nullptr, 0);
     const plat::Image32 empty = Copy(f.SkewHidden);
     f.MainRegister.SetActivePage(&f.TabSheet5);
     Samples();
-    EXPECT_EQ(TPCWin.DiagramTLevels, static_cast<std::int32_t>(Heights.size()));
+    EXPECT_EQ(TPCMonitor.DiagramTLevels, static_cast<std::int32_t>(Heights.size()));
     f.MainRegister.SetActivePage(&f.TabSheet2);
     // Another sample while neither page is shown leaves the diagram's picture as it was.
     TPCWin.Profile[0] = 290.0f;
     Samples();
-    EXPECT_FLOAT_EQ(TPCWin.DiagramTemperatures[0], 290.0f);
+    EXPECT_FLOAT_EQ(TPCMonitor.DiagramTemperatures[0], 290.0f);
     EXPECT_TRUE(Same(Copy(f.SkewHidden), empty));
 
     f.MainRegister.SetActivePage(&f.SkewTab);
@@ -221,8 +222,8 @@ TEST_F(HiddenPageDrawingTest, AHiddenProfilesPageShowsThePicturesOfAPageShownAll
         f.MainRegister.SetActivePage(&f.TabSheet5);
         testsupport::Pump(20);
         run.resized = grab();
-        run.tAxisMin = TPCWin.TAxisMin;
-        run.tAxisMax = TPCWin.TAxisMax;
+        run.tAxisMin = TPCMonitor.TAxisMin;
+        run.tAxisMax = TPCMonitor.TAxisMax;
         run.freezing = TPCWin.FreezingLevel;
         run.readouts = f.RichTPMon.Lines().size();
         f.Layout_Panels(1276, 956);

@@ -17,7 +17,7 @@
 #include "link/Radiometer.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"

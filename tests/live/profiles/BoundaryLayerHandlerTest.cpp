@@ -18,9 +18,10 @@
 #include "live/LiveTestSupport.h"
 #include "live/ProfileFileReading.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
 #include "platform/Snapshot.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -59,7 +60,7 @@ class BoundaryLayerHandlerTest : public ::testing::Test {
         w.reset_file_counters();
         w.CSAveraging = 1;
         w.CSIntervalInUse = 10;
-        w.TempUnit = 1;
+        m.TempUnit = 1;
         w.RetrievalType = 0;
         Set_Levels({0, 250, 500, 1000, 2000});
         auto& cs = *ContFileGeneration;
@@ -75,8 +76,8 @@ class BoundaryLayerHandlerTest : public ::testing::Test {
         w.Close_File_Period();
         w.NewProfile = 0;
         w.ShownLevels = 0;
-        w.TempUnit = 1;
-        w.clear_Profile(1);
+        m.TempUnit = 1;
+        m.clear_Profile(1);
         HPCWin.NewProfile = 0;
         RAD.HPCLevelCount = 0;
         RAD.RHValid = 0;
@@ -107,7 +108,14 @@ class BoundaryLayerHandlerTest : public ::testing::Test {
     static void New_Period() { RAD.New_File_Flags.fetch_or(TPB_Bit); }
     static std::string Temporary() { return Form1->TempDir + "TPB.TMP"; }
 
+    // The display step as the level-2 step hands it on: the product's half, then the monitor.
+    void Display_Step() {
+        w.Take_Shown_Sample();
+        m.update_Display();
+    }
+
     TPBWindow& w = TPBWin;
+    TPB_Monitor& m = TPBMonitor;
 };
 
 // Appended every three samples (at the third), at the new-file bit the pending ones at once; a
@@ -156,7 +164,7 @@ TEST_F(BoundaryLayerHandlerTest, EachFilePeriodBecomesOneDatedTPBFileAppendedEve
 TEST_F(BoundaryLayerHandlerTest, ARefusedSampleIsNotStoredAndTurnsTheSamplePanelRed) {
     New_Period();
     Give(T0, 280.0f, 0x05);
-    w.update_Display();
+    Display_Step();
     EXPECT_EQ(w.SampleValid, 1);
     EXPECT_EQ(w.NewProfile, 1);
     EXPECT_EQ(w.AcceptedFlags, 0x05);
@@ -164,7 +172,7 @@ TEST_F(BoundaryLayerHandlerTest, ARefusedSampleIsNotStoredAndTurnsTheSamplePanel
     EXPECT_EQ(Form1->TPBMonSamp.Caption(), "1");
 
     Give(T0 + 1, {281.0f, 10001.0f, 283.0f, 284.0f, 285.0f}, 0x01);
-    w.update_Display();
+    Display_Step();
     EXPECT_EQ(w.SampleValid, 0);
     EXPECT_EQ(w.FileCount, 0);
     EXPECT_EQ(w.AcceptedFlags, 0x05);
@@ -183,11 +191,11 @@ TEST_F(BoundaryLayerHandlerTest, TheInfraredObjectTakesTheProfileOnlyWithoutATro
     IRTWin.ProfileSource = 0;
     TPCWin.TPC_Available = 1;
     Give(T0, 280.0f);
-    w.update_Display();
+    Display_Step();
     EXPECT_EQ(IRTWin.ProfileSource, 0);
     TPCWin.TPC_Available = 0;
     Give(T0 + 1, 285.0f);
-    w.update_Display();
+    Display_Step();
     EXPECT_EQ(IRTWin.ProfileSource, 1);
     ASSERT_EQ(IRTWin.ProfileLevels, 5);
     EXPECT_FLOAT_EQ(IRTWin.ProfileTemps[4], 289.0f);
@@ -232,7 +240,7 @@ class BoundaryLayerMonitorTest : public BoundaryLayerHandlerTest {
         BoundaryLayerHandlerTest::SetUp();
         layout_.emplace();
         caption_ = Form1->TPBGB.Caption();
-        w.clear_Profile(1);
+        m.clear_Profile(1);
     }
     void TearDown() override {
         BoundaryLayerHandlerTest::TearDown();
@@ -257,10 +265,10 @@ TEST_F(BoundaryLayerMonitorTest, BeforeTheFirstSampleOfAPeriodThePlotFieldIsWhit
     };
     New_Period();
     Give(T0, 280.0f);
-    w.update_Display();
+    Display_Step();
     EXPECT_GT(blue(), 50);
     w.Close_File_Period();
-    w.draw_Profile();
+    m.draw_Profile();
     for (int x = 41; x < W - 1; x += 2)
         for (int y = 1; y < H - 31; y += 2) ASSERT_EQ(Pixel(x, y), plat::colors::White) << x << " " << y;
     EXPECT_EQ(Pixel(10, 10), plat::colors::Aqua);
@@ -272,16 +280,16 @@ TEST_F(BoundaryLayerMonitorTest, TheTemperatureAxisFollowsTheVisibleProfileAndTh
     Set_Levels({0, 250, 500, 1000, 1500, 3000});
     New_Period();
     Give(T0, {291.7f, 289.0f, 290.15f, 285.0f, 280.4f, 200.0f});
-    w.update_Display();
-    EXPECT_EQ(w.TAxisMin, 278);
-    EXPECT_EQ(w.TAxisMax, 294);
+    Display_Step();
+    EXPECT_EQ(m.TAxisMin, 278);
+    EXPECT_EQ(m.TAxisMax, 294);
     Give(T0 + 1, {292.5f, 289.0f, 290.15f, 285.0f, 279.6f, 200.0f});
-    w.update_Display();
-    EXPECT_EQ(w.TAxisMin, 278);
-    EXPECT_EQ(w.TAxisMax, 294);
+    Display_Step();
+    EXPECT_EQ(m.TAxisMin, 278);
+    EXPECT_EQ(m.TAxisMax, 294);
 
-    w.TempUnit = 2;
-    w.draw_Profile();
+    m.TempUnit = 2;
+    m.draw_Profile();
     const std::vector<std::string> lines = Form1->RichTPBMon.Lines();
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[1], "Temperature");
@@ -291,8 +299,8 @@ TEST_F(BoundaryLayerMonitorTest, TheTemperatureAxisFollowsTheVisibleProfileAndTh
     EXPECT_EQ(lines[8],
               " 3000 m: -73.15\xC2\xB0"
               "C");  // listed though above the plot
-    w.TempUnit = 3;
-    w.draw_Profile();
+    m.TempUnit = 3;
+    m.draw_Profile();
     EXPECT_EQ(Form1->RichTPBMon.Lines()[5],
               " 500 m:  62.60\xC2\xB0"
               "F");
@@ -303,24 +311,24 @@ TEST_F(BoundaryLayerMonitorTest, TheTemperatureAxisFollowsTheVisibleProfileAndTh
 TEST_F(BoundaryLayerMonitorTest, TheHeightRangeReachesNoHigherThanTheTopLevel) {
     Form1->TPBMaxHeight = 3000;
     w.SampleValid = 0;
-    w.rescale();
-    EXPECT_EQ(w.HAxisMax, 2000);
+    m.rescale();
+    EXPECT_EQ(m.HAxisMax, 2000);
     EXPECT_EQ(Form1->TPBMaxHeight, 3000);
     New_Period();
     RAD.New_Meas_Flags.fetch_or(TPB_Bit);
     Give(T0, 280.0f);
-    w.update_Display();
+    Display_Step();
     EXPECT_EQ(Form1->TPBMaxHeight, 2000);
-    EXPECT_EQ(w.HAxisMax, 2000);
+    EXPECT_EQ(m.HAxisMax, 2000);
     EXPECT_EQ(Form1->TPBGB.Caption(), "Temperature Profiles (Boundary Layer)  <0-2000 m>");
     Form1->TPBMaxHeight = 1000;
-    w.rescale();
-    EXPECT_EQ(w.HAxisMax, 1000);
+    m.rescale();
+    EXPECT_EQ(m.HAxisMax, 1000);
     EXPECT_EQ(Form1->TPBGB.Caption(), "Temperature Profiles (Boundary Layer)  <0-1000 m>");
     // A range of 100 m or less falls back to 0 .. 2000 m.
     Form1->TPBMaxHeight = 50;
-    w.rescale();
-    EXPECT_EQ(w.HAxisMax, 2000);
+    m.rescale();
+    EXPECT_EQ(m.HAxisMax, 2000);
 }
 
 // With a humidity profile the monitor draws the dew point at the humidity levels (from the
@@ -343,7 +351,7 @@ TEST_F(BoundaryLayerMonitorTest, TheDewPointCurveAndThePanelsOfOneProfile) {
     RAD.New_Meas_Flags.fetch_or(TPB_Bit);  // the group names its height range
     Give(T0 + 1800, {283.0f, 282.5f, 283.5f, 284.5f, 285.0f, 284.0f, 282.5f, 280.5f, 278.5f, 276.5f, 274.0f},
          0x0D);
-    w.update_Display();
+    Display_Step();
     for (int j = 0; j < 6; ++j)
         EXPECT_FLOAT_EQ(w.DewPointProfile[j], TTPBSingle1::calc_DewPoint(0, hh[j], ah[j], w.ShownLevels,
                                                                          w.ShownHeights, w.ShownProfile))
@@ -371,7 +379,7 @@ TEST_F(BoundaryLayerMonitorTest, TheDewPointCurveAndThePanelsOfOneProfile) {
     // Relative humidity, when there is one, gives the dew point.
     RAD.RHValid = 1;
     for (int j = 0; j < 6; ++j) RAD.RH_Profile[j] = 100.0f;
-    w.draw_Profile();
+    m.draw_Profile();
     EXPECT_NEAR(w.DewPointProfile[2], 285.0f, 0.3f);
 }
 

@@ -8,7 +8,7 @@
 
 #include "link/Radiometer.h"
 #include "live/products/LWPWindow.h"
-#include "live/profiles/TPBWindow.h"
+#include "products/profiles/TPBWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/charts/TYAxis.h"

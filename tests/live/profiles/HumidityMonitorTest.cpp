@@ -15,9 +15,10 @@
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/RHPWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Snapshot.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -60,10 +61,10 @@ class HumidityMonitorTest : public ::testing::Test {
             TPCWin.Profile[i] = 288.0f - 6.5f * static_cast<float>(i);
         }
         // An axis the temperature monitor's autoscale keeps for this 223 .. 288 K profile.
-        TPCWin.TAxisMin = 221;
-        TPCWin.TAxisMax = 291;
-        TPCWin.HAxisMin = 0;
-        TPCWin.HAxisMax = 10000;
+        TPCMonitor.TAxisMin = 221;
+        TPCMonitor.TAxisMax = 291;
+        TPCMonitor.HAxisMin = 0;
+        TPCMonitor.HAxisMax = 10000;
         TPCWin.FileCount = 0;
     }
     void TearDown() override {
@@ -117,7 +118,7 @@ TEST_F(HumidityMonitorTest, OneSampleOnBothMonitorsWithItsDewPointsOnTheTemperat
     EXPECT_EQ(tp.Pixel(hm::X_Of(255.5, 221, 291, tp.Width()), hm::Y_Of(5000, 0, 10000, tp.Height())),
               plat::colors::Blue);
     EXPECT_LT(TPBWin.DewPointProfile[0], 288.0f);
-    EXPECT_EQ(TPCWin.DiagramTdLevels, static_cast<std::int32_t>(Heights.size()));
+    EXPECT_EQ(TPCMonitor.DiagramTdLevels, static_cast<std::int32_t>(Heights.size()));
 
     const std::vector<std::string> lines = f.RichHPMon.Lines();
     ASSERT_EQ(lines.size(), Heights.size() + 3);

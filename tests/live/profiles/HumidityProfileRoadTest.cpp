@@ -20,7 +20,7 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"

@@ -12,8 +12,8 @@
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
 #include "live/profiles/LPRWindow.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/Bitmap.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 

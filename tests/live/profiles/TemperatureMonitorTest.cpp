@@ -14,9 +14,10 @@
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
 #include "live/profiles/HPCWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Snapshot.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles/TTPBSingle1.h"
 
@@ -60,12 +61,12 @@ class TemperatureMonitorTest : public ::testing::Test {
         TPCWindow& w = TPCWin;
         w.FileCount = -1;
         w.Levels = w.CmpLevels = 0;
-        w.TempUnit = 1;
+        TPCMonitor.TempUnit = 1;
         w.Display_Reset = 0;
-        w.CmpTAxisMin = 245;
-        w.CmpTAxisMax = 305;
+        TPCMonitor.CmpTAxisMin = 245;
+        TPCMonitor.CmpTAxisMax = 305;
         w.FreezingLevel = 15000.0f;
-        w.DiagramTLevels = w.DiagramTdLevels = -1;
+        TPCMonitor.DiagramTLevels = TPCMonitor.DiagramTdLevels = -1;
         w.LCLTemperature = w.LFCTemperature = -1.0f;
         TPBWin.NewProfile = HPCWin.NewProfile = 0;
         TPBWin.AcceptedFlags = 0;
@@ -73,7 +74,7 @@ class TemperatureMonitorTest : public ::testing::Test {
         RAD.RHValid = 0;
         RAD.Pressure[0] = 1000.0f;
         RAD.Time_Reference = 1;
-        w.clear_Profile(1);
+        TPCMonitor.clear_Profile(1);
     }
 
     // An accepted tropospheric sample as the handler leaves it for the display step.
@@ -114,7 +115,7 @@ class TemperatureMonitorTest : public ::testing::Test {
     static int H(plat::Image& image) { return image.Picture()->Height(); }
     // Where the tropospheric monitor draws a level.
     static plat::Point At(float T, std::int32_t h) {
-        const TPCWindow& w = TPCWin;
+        const TPC_Monitor& w = TPCMonitor;
         plat::Image& i = Form1->TPMonHidden;
         const double xs = (W(i) - 40.0) / (w.TAxisMax - w.TAxisMin);
         const double ys = (H(i) - 30.0) / (w.HAxisMax - w.HAxisMin);
@@ -138,9 +139,9 @@ TEST_F(TemperatureMonitorTest, TheTemperatureAxisKeepsOneToThreeKelvinAroundTheP
     for (const auto& s : steps) {
         SCOPED_TRACE(s.ground);
         Sample(Linear(s.ground, s.top));
-        TPCWin.update_Display();
-        EXPECT_EQ(TPCWin.TAxisMin, s.min);
-        EXPECT_EQ(TPCWin.TAxisMax, s.max);
+        TPCMonitor.update_Display();
+        EXPECT_EQ(TPCMonitor.TAxisMin, s.min);
+        EXPECT_EQ(TPCMonitor.TAxisMax, s.max);
     }
     // The curve is blue at the place of a level; the read-out has one line per level.
     const Profile last = Linear(299.0f, 231.0f);
@@ -158,19 +159,19 @@ TEST_F(TemperatureMonitorTest, TheFreezingLevelIsTheHighestCrossingOfTheDrawnPro
     const Profile cold = Linear(270.0f, 220.0f);
     const Profile warm = Linear(290.0f, 250.0f);  // crosses at 4207.5 m
     Sample(inversion);
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     EXPECT_NEAR(TPCWin.FreezingLevel, 2000.0f + 1000.0f * 2.83f / 6.0f, 0.01f);
     Sample(cold);
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     EXPECT_EQ(TPCWin.FreezingLevel, 0.0f);
     // The composite's crossing, drawn after the tropospheric one, stands; one without a crossing
     // leaves the tropospheric value.
     Sample(inversion);
     Composite(warm);
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     EXPECT_NEAR(TPCWin.FreezingLevel, (290.0f - 273.17f) / 0.004f, 0.5f);
     Composite(cold);
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     EXPECT_NEAR(TPCWin.FreezingLevel, 2000.0f + 1000.0f * 2.83f / 6.0f, 0.01f);
 }
 
@@ -191,8 +192,8 @@ TEST_F(TemperatureMonitorTest, TheTemperatureAxisTicksAreWholeStepsOfTheUnitShow
         auto shown = [&u](double kelvin) {
             return u.unit == 1 ? kelvin : u.unit == 2 ? kelvin - 273.15 : (kelvin - 273.15) * 1.8 + 32.0;
         };
-        TPCWin.TempUnit = u.unit;
-        TPCWin.set_Mon_Temperature_axis(248, 293);
+        TPCMonitor.TempUnit = u.unit;
+        TPCMonitor.set_Mon_Temperature_axis(248, 293);
         const double a = shown(248), scale = (W(image) - 40) / (shown(293) - a);
         auto x = [&](int t) { return static_cast<int>((t - a) * scale + 40); };
         const int y = H(image) - 28;
@@ -207,15 +208,15 @@ TEST_F(TemperatureMonitorTest, TheTemperatureAxisTicksAreWholeStepsOfTheUnitShow
 TEST_F(TemperatureMonitorTest, DewPointsAppearOnlyAfterAHumiditySampleAndReachTheDiagram) {
     const Profile p = Linear(290.0f, 250.0f);
     Sample(p);
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     std::vector<std::string> lines = Form1->RichTPMon.Lines();
     EXPECT_EQ(Count_Of(lines, "Dewpoint"), 0);
     EXPECT_EQ(lines.size(), 3u + p.Heights.size());
-    EXPECT_EQ(TPCWin.DiagramTLevels, static_cast<std::int32_t>(p.Heights.size()));
-    EXPECT_EQ(TPCWin.DiagramTdLevels, -1);
+    EXPECT_EQ(TPCMonitor.DiagramTLevels, static_cast<std::int32_t>(p.Heights.size()));
+    EXPECT_EQ(TPCMonitor.DiagramTdLevels, -1);
 
     Humidity();
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     lines = Form1->RichTPMon.Lines();
     EXPECT_EQ(Count_Of(lines, "Dewpoint"), 1);
     EXPECT_EQ(lines.size(), 6u + p.Heights.size() + 6u);
@@ -223,9 +224,9 @@ TEST_F(TemperatureMonitorTest, DewPointsAppearOnlyAfterAHumiditySampleAndReachTh
         const float expected =
             TTPBSingle1::calc_DewPoint(1, 1000 * j, 60.0f, TPCWin.Levels, TPCWin.Heights, TPCWin.Profile);
         EXPECT_FLOAT_EQ(TPBWin.DewPointProfile[j], expected) << j;
-        EXPECT_FLOAT_EQ(TPCWin.DiagramDewPoints[j], expected) << j;
+        EXPECT_FLOAT_EQ(TPCMonitor.DiagramDewPoints[j], expected) << j;
     }
-    EXPECT_EQ(TPCWin.DiagramTdLevels, 6);
+    EXPECT_EQ(TPCMonitor.DiagramTdLevels, 6);
     // Drawn in lime at the level of 2 km, a few kelvin left of the temperature curve.
     const plat::Point dew = At(TPBWin.DewPointProfile[2], 2000);
     EXPECT_EQ(Pixel(Form1->TPMonHidden, dew.X, dew.Y), plat::colors::Lime);
@@ -240,10 +241,10 @@ TEST_F(TemperatureMonitorTest, TheCompositeGoesToTheDiagramAndShowsTheWorseOfIts
     Sample(troposphere, 0x03);  // raining, quality HIGH
     Composite(composite);
     TPBWin.AcceptedFlags = 0x06 | 0x10;  // quality LOW for "LWP too high", no rain
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     TForm1& f = *Form1;
-    EXPECT_EQ(TPCWin.DiagramTLevels, static_cast<std::int32_t>(composite.Heights.size()));
-    EXPECT_EQ(TPCWin.DiagramTHeights[1], 100);
+    EXPECT_EQ(TPCMonitor.DiagramTLevels, static_cast<std::int32_t>(composite.Heights.size()));
+    EXPECT_EQ(TPCMonitor.DiagramTHeights[1], 100);
     EXPECT_EQ(f.TPCQual.Caption(), "HIGH");
     EXPECT_EQ(f.TPCReas.Caption(), "----");
     EXPECT_EQ(f.TPMonRF.GetColor(), plat::colors::Navy);
@@ -260,11 +261,11 @@ TEST_F(TemperatureMonitorTest, TheCompositeGoesToTheDiagramAndShowsTheWorseOfIts
 TEST_F(TemperatureMonitorTest, ARejectedSampleTurnsTheCountRedAndLeavesTheCurve) {
     const Profile p = Linear(290.0f, 250.0f);
     Sample(p);
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     EXPECT_EQ(Form1->TPMonSamp.GetColor(), plat::colors::HighlightText);
     TPCWin.SampleValid = 0;
     TPCWin.Profile[4] = 200.0f;
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     EXPECT_EQ(Form1->TPMonSamp.GetColor(), plat::colors::Red);
     const plat::Point level = At(p.T[4], p.Heights[4]);
     EXPECT_EQ(Pixel(Form1->TPMonHidden, level.X, level.Y), plat::colors::Blue);
@@ -278,17 +279,17 @@ TEST_F(TemperatureMonitorTest, ADisplayRestartSpansTheHeightAxisToTheTopLevel) {
     p.T.resize(17);
     Sample(p);
     TPCWin.Display_Reset = 1;
-    TPCWin.update_Display();
-    EXPECT_EQ(TPCWin.HAxisMin, 0);
-    EXPECT_EQ(TPCWin.HAxisMax, 8000);
-    TPCWin.clear_Profile(0);
-    EXPECT_EQ(TPCWin.CmpHAxisMin, 0);
-    EXPECT_EQ(TPCWin.CmpHAxisMax, 8000);
+    TPCMonitor.update_Display();
+    EXPECT_EQ(TPCMonitor.HAxisMin, 0);
+    EXPECT_EQ(TPCMonitor.HAxisMax, 8000);
+    TPCMonitor.clear_Profile(0);
+    EXPECT_EQ(TPCMonitor.CmpHAxisMin, 0);
+    EXPECT_EQ(TPCMonitor.CmpHAxisMax, 8000);
     // A level list without levels keeps the fallback range.
     TPCWin.Levels = 0;
     TPCWin.Display_Reset = 1;
-    TPCWin.update_Display();
-    EXPECT_EQ(TPCWin.HAxisMax, 10000);
+    TPCMonitor.update_Display();
+    EXPECT_EQ(TPCMonitor.HAxisMax, 10000);
 }
 
 TEST_F(TemperatureMonitorTest, BothMonitorsOfOneProfileWithItsDewPoints) {
@@ -302,7 +303,7 @@ TEST_F(TemperatureMonitorTest, BothMonitorsOfOneProfileWithItsDewPoints) {
                        255.5f, 236.0f, 223.0f}});
     TPBWin.AcceptedFlags = 0x04;
     Humidity();
-    TPCWin.update_Display();
+    TPCMonitor.update_Display();
     f.MainRegister.SetActivePage(&f.TabSheet5);
     plat::Bitmap tropospheric, composite;
     ASSERT_TRUE(plat::GrabToBitmap(f.TPCGB, tropospheric));

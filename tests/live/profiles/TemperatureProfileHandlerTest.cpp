@@ -18,8 +18,10 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/ProfileFileReading.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -241,18 +243,18 @@ TEST_F(TemperatureHandlerTest, TheCurrentSampleBufferIsBoundedAndAnUnusableShift
 }
 
 TEST_F(TemperatureHandlerTest, ThreePressesOfTheUnitButtonReturnToKelvin) {
-    w.TempUnit = 1;
+    TPCMonitor.TempUnit = 1;
     const char* captions[3] = {"F", "K", "C"};
     for (int press = 0; press < 3; ++press) {
-        w.change_Temperature_Unit();
-        EXPECT_EQ(TPBWin.TempUnit, w.TempUnit);
-        EXPECT_STREQ(TPCWindow::Unit_Button_Caption(w.TempUnit), captions[press]);
+        TPCMonitor.change_Temperature_Unit();
+        EXPECT_EQ(TPBMonitor.TempUnit, TPCMonitor.TempUnit);
+        EXPECT_STREQ(TPC_Monitor::Unit_Button_Caption(TPCMonitor.TempUnit), captions[press]);
     }
-    EXPECT_EQ(w.TempUnit, 1);
+    EXPECT_EQ(TPCMonitor.TempUnit, 1);
     // A unit outside the three (a damaged configuration) comes back to kelvin.
-    w.TempUnit = 7;
-    w.change_Temperature_Unit();
-    EXPECT_EQ(w.TempUnit, 1);
+    TPCMonitor.TempUnit = 7;
+    TPCMonitor.change_Temperature_Unit();
+    EXPECT_EQ(TPCMonitor.TempUnit, 1);
 }
 
 // ---- The composite profile

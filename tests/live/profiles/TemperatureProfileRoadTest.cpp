@@ -14,8 +14,9 @@
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "platform/Controls.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"
@@ -118,12 +119,12 @@ TEST_F(TemperatureProfileRoad, TheMonitorAndTheDiagramShowTheNewestAverage) {
     EXPECT_EQ(f.TPMonSamp.Caption(), "2");
     EXPECT_EQ(f.TPMonRet.Caption(), "LR");
     EXPECT_EQ(f.RichTPMon.Lines().size(), 3 + k);
-    ASSERT_EQ(TPCWin.DiagramTLevels, static_cast<std::int32_t>(k));
-    EXPECT_EQ(TPCWin.DiagramTHeights[k - 1], 10000);
+    ASSERT_EQ(TPCMonitor.DiagramTLevels, static_cast<std::int32_t>(k));
+    EXPECT_EQ(TPCMonitor.DiagramTHeights[k - 1], 10000);
     // The profile falls 6.5 K per km from 288 K + the channel's rise since its reference.
     const double mean_k = TPCWin.SampleTime - first_ - (Averaged - 1) / 2.0;
     const double ground = 288.0 + r.Weight * (263.0 + 0.1 * mean_k - 255.0);
-    EXPECT_NEAR(TPCWin.DiagramTemperatures[0], ground, 2e-3);
+    EXPECT_NEAR(TPCMonitor.DiagramTemperatures[0], ground, 2e-3);
     EXPECT_NEAR(TPCWin.FreezingLevel, (ground - 273.17) / 0.0065, 0.5);
     f.MainRegister.SetActivePage(shown);
 }

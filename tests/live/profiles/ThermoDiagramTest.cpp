@@ -13,9 +13,10 @@
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPCMonitor.h"
 #include "live/profiles/ThermoDiagramProjection.h"
 #include "platform/Bitmap.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
 namespace {
@@ -58,15 +59,16 @@ class ThermoDiagram : public ::testing::Test {
         layout_.reset();
     }
     static void Forget_Diagram() {
-        TPCWin.DiagramTLevels = TPCWin.DiagramTdLevels = -1;
+        TPCMonitor.DiagramTLevels = TPCMonitor.DiagramTdLevels = -1;
         TPCWin.LCLTemperature = TPCWin.LFCTemperature = -1.0f;
-        TPCWin.CursorLastX = TPCWin.CursorLastY = -100;
+        TPCMonitor.CursorLastX = TPCMonitor.CursorLastY = -100;
         TPCWin.StabilityTexts[1] = {};
     }
 
     // Stores both profiles as the temperature monitor does after a humidity sample.
     bool Store(const Textbook_Profile& p) {
-        return TPCWin.Draw_TDD(p.N(), p.Heights.data(), p.T.data(), p.N(), p.Heights.data(), p.Td.data(), 1);
+        return TPCMonitor.Draw_TDD(p.N(), p.Heights.data(), p.T.data(), p.N(), p.Heights.data(), p.Td.data(),
+                                   1);
     }
 
     static const plat::Image32& Diagram() { return Form1->SkewHidden.Picture()->Image(); }
@@ -124,11 +126,11 @@ TEST(ThermoDiagramProjection, CornersAndRoundTripsOfTheFourProjections) {
 }
 
 TEST_F(ThermoDiagram, TephigramLeftEdgePressureFallsFromTheBottomUp) {
-    const float bottom = TPCWin.get_P_from_Y(0);
+    const float bottom = TPCMonitor.get_P_from_Y(0);
     EXPECT_NEAR(bottom, 1050.0f, 5.0f);
     float previous = bottom;
     for (int row = 50; row < Form1->SkewPB.Height(); row += 50) {
-        const float p = TPCWin.get_P_from_Y(row);
+        const float p = TPCMonitor.get_P_from_Y(row);
         EXPECT_LT(p, previous) << row;
         previous = p;
     }
@@ -141,8 +143,8 @@ TEST_F(ThermoDiagram, AnUnusableSurfacePressureStoresAndDrawsNothing) {
     for (float psfc : {849.9f, 1300.0f, 0.0f}) {
         RAD.Pressure[0] = psfc;
         EXPECT_FALSE(Store(p)) << psfc;
-        EXPECT_EQ(TPCWin.DiagramTLevels, -1);
-        EXPECT_EQ(TPCWin.DiagramTdLevels, -1);
+        EXPECT_EQ(TPCMonitor.DiagramTLevels, -1);
+        EXPECT_EQ(TPCMonitor.DiagramTdLevels, -1);
     }
 }
 
@@ -150,15 +152,16 @@ TEST_F(ThermoDiagram, StoredProfilesAreKeptRaisedAndRedrawnInEachProjection) {
     Textbook_Profile p;
     p.T[p.T.size() - 1] = 90.0f;  // below the 100 K floor
     ASSERT_TRUE(Store(p));
-    EXPECT_EQ(TPCWin.DiagramTLevels, p.N());
-    EXPECT_FLOAT_EQ(TPCWin.DiagramTemperatures[p.N() - 1], 100.0f);
+    EXPECT_EQ(TPCMonitor.DiagramTLevels, p.N());
+    EXPECT_FLOAT_EQ(TPCMonitor.DiagramTemperatures[p.N() - 1], 100.0f);
     EXPECT_EQ(Pixel_Of(p.T[8], p.Heights[8]), plat::colors::Blue);
     EXPECT_EQ(Pixel_Of(p.Td[8], p.Heights[8]), plat::colors::Green);
 
     // A new temperature profile without dew points (count -1) keeps the stored dew points.
     Textbook_Profile warmer;
     for (float& t : warmer.T) t += 5.0f;
-    ASSERT_TRUE(TPCWin.Draw_TDD(warmer.N(), warmer.Heights.data(), warmer.T.data(), -1, nullptr, nullptr, 1));
+    ASSERT_TRUE(
+        TPCMonitor.Draw_TDD(warmer.N(), warmer.Heights.data(), warmer.T.data(), -1, nullptr, nullptr, 1));
     EXPECT_EQ(Pixel_Of(warmer.T[8], warmer.Heights[8]), plat::colors::Blue);
     EXPECT_EQ(Pixel_Of(p.Td[8], p.Heights[8]), plat::colors::Green);
 
@@ -178,10 +181,10 @@ TEST_F(ThermoDiagram, ProfilesLongerThanTheTablesAreCutToTheirSize) {
         heights[static_cast<std::size_t>(i)] = 40 * i;
         T[static_cast<std::size_t>(i)] = 290.0f - 0.26f * static_cast<float>(i);
     }
-    ASSERT_TRUE(TPCWin.Draw_TDD(250, heights.data(), T.data(), 250, heights.data(), T.data(), 1));
-    EXPECT_EQ(TPCWin.DiagramTLevels, TPCWindow::DiagramMaxLevels);
-    EXPECT_EQ(TPCWin.DiagramTdLevels, TPCWindow::DiagramMaxLevels);
-    EXPECT_EQ(TPCWin.DiagramTHeights[199], 40 * 199);
+    ASSERT_TRUE(TPCMonitor.Draw_TDD(250, heights.data(), T.data(), 250, heights.data(), T.data(), 1));
+    EXPECT_EQ(TPCMonitor.DiagramTLevels, TPC_Monitor::DiagramMaxLevels);
+    EXPECT_EQ(TPCMonitor.DiagramTdLevels, TPC_Monitor::DiagramMaxLevels);
+    EXPECT_EQ(TPCMonitor.DiagramTHeights[199], 40 * 199);
 }
 
 TEST_F(ThermoDiagram, ASelectorWithoutSurfacePressureStillShowsItsProjection) {
@@ -237,9 +240,9 @@ TEST_F(ThermoDiagram, ADiagramResizedAndBackWhileItsPageIsHiddenShowsItsWholeBac
 TEST_F(ThermoDiagram, MarkersAndTheTppCurveFollowTheStabilityAndHumidity) {
     const Textbook_Profile p;
     // Before any dew point the Tpp button draws nothing.
-    ASSERT_TRUE(TPCWin.Draw_TDD(p.N(), p.Heights.data(), p.T.data(), -1, nullptr, nullptr, 1));
+    ASSERT_TRUE(TPCMonitor.Draw_TDD(p.N(), p.Heights.data(), p.T.data(), -1, nullptr, nullptr, 1));
     const plat::Image32 before = Diagram();
-    TPCWin.show_Tpp_Curve();
+    TPCMonitor.show_Tpp_Curve();
     int changed = 0;
     for (int y = 0; y < before.Height(); ++y)
         for (int x = 0; x < before.Width(); ++x)
@@ -257,7 +260,7 @@ TEST_F(ThermoDiagram, MarkersAndTheTppCurveFollowTheStabilityAndHumidity) {
         thermo::To_Pixel(thermo::SkewT, TPCWin.LCLTemperature, TPCWin.LCLPressure, Diagram_Size());
     EXPECT_EQ(Diagram().Pixel(lcl.X + 10, lcl.Y - 10), plat::colors::Black);
 
-    TPCWin.show_Tpp_Curve();
+    TPCMonitor.show_Tpp_Curve();
     const float tpp =
         TPCWin.Pseudo_Potential_Temperature(p.T[4], p.Td[4], static_cast<float>(Pressure_At(p.Heights[4])));
     EXPECT_EQ(Pixel_Of(tpp - 60.0, p.Heights[4]), plat::colors::Red);
@@ -270,7 +273,7 @@ TEST_F(ThermoDiagram, CursorReadOutShowsTheAirAtThePointer) {
     const thermo::Pixel at = thermo::To_Pixel(thermo::SkewT, 283.15, 850.0, Diagram_Size());
     f.CursorShown.fill(0);
     f.CursorCount = 0;
-    ASSERT_TRUE(TPCWin.MoveMouse_Skew_T(at.X, at.Y, plat::ShiftState{}));
+    ASSERT_TRUE(TPCMonitor.MoveMouse_Skew_T(at.X, at.Y, plat::ShiftState{}));
     EXPECT_NEAR(std::atof(f.CurTemp.Caption().c_str()), 10.0, 0.6);
     EXPECT_NEAR(std::atoi(f.CurPress.Caption().c_str()), 850, 2);
     EXPECT_NEAR(std::atoi(f.CurAlt.Caption().c_str()), 1299, 15);
@@ -284,17 +287,17 @@ TEST_F(ThermoDiagram, CursorReadOutShowsTheAirAtThePointer) {
     // With Shift: the dry adiabat and the saturation mixing ratio (about 9 g/kg at 10 °C, 850 hPa).
     plat::ShiftState shift;
     shift.Shift = true;
-    ASSERT_TRUE(TPCWin.MoveMouse_Skew_T(at.X + 1, at.Y, shift));
+    ASSERT_TRUE(TPCMonitor.MoveMouse_Skew_T(at.X + 1, at.Y, shift));
     ASSERT_TRUE(f.SkewCursor2.Visible());
     const std::string text = f.SkewCursor2.Caption();
     EXPECT_NE(text.find("DryAd: 23."), std::string::npos) << text;
     EXPECT_NE(text.find("MRs: 9."), std::string::npos) << text;
     // Releasing Shift hides it at the next move; outside the diagram nothing changes.
-    ASSERT_TRUE(TPCWin.MoveMouse_Skew_T(at.X + 2, at.Y, plat::ShiftState{}));
+    ASSERT_TRUE(TPCMonitor.MoveMouse_Skew_T(at.X + 2, at.Y, plat::ShiftState{}));
     EXPECT_FALSE(f.SkewCursor2.Visible());
     const std::string shown = f.CurPress.Caption();
-    EXPECT_TRUE(TPCWin.MoveMouse_Skew_T(-1, at.Y, plat::ShiftState{}));
-    EXPECT_TRUE(TPCWin.MoveMouse_Skew_T(at.X, f.SkewPB.Height(), plat::ShiftState{}));
+    EXPECT_TRUE(TPCMonitor.MoveMouse_Skew_T(-1, at.Y, plat::ShiftState{}));
+    EXPECT_TRUE(TPCMonitor.MoveMouse_Skew_T(at.X, f.SkewPB.Height(), plat::ShiftState{}));
     EXPECT_EQ(f.CurPress.Caption(), shown);
 }
 
@@ -310,7 +313,7 @@ TEST_F(ThermoDiagram, TheFourDiagramsOfATextbookProfileMatchTheirReferences) {
     TForm1& f = *Form1;
     for (std::int32_t type = 0; type < 4; ++type) {
         f.Select_Diagram_Projection(type);
-        TPCWin.show_Tpp_Curve();
+        TPCMonitor.show_Tpp_Curve();
         // The page as it is seen: the pressure strip left of the diagram, the temperature strip
         // below both.
         const plat::Image32& d = f.SkewHidden.Picture()->Image();

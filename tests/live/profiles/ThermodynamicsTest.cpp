@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "base/TextFormat.h"
 #include "live/products/STAWindow.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/TextFit.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "support/ProgramWindows.h"
 #include "viewers/charts/TSkewT.h"

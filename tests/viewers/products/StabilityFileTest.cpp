@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/Files.h"
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "support/ProgramWindows.h"
 #include "support/TempDir.h"
 #include "viewers/ProfileFormFixture.h"

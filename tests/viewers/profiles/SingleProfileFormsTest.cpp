@@ -9,8 +9,10 @@
 #include <cmath>
 
 #include "filemgmt/radiosonde/TRS.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "viewers/ProfileFormFixture.h"
@@ -169,7 +171,7 @@ class BoundaryLayerForm : public Form_Fixture<TTempProfB, TTPBSingle1> {
   protected:
     void SetUp() override {
         Files_Fixture::SetUp();
-        TPCWin.TempUnit = TPBWin.TempUnit = 1;
+        TPCMonitor.TempUnit = TPBMonitor.TempUnit = 1;
         ASSERT_TRUE(Take(TempProfB, TPBSingle1) && OKMess);
         f->AutoScale = 1;
         v->LevelCount = 5;
@@ -189,7 +191,7 @@ class BoundaryLayerForm : public Form_Fixture<TTempProfB, TTPBSingle1> {
     }
     void TearDown() override {
         Form_Fixture::TearDown();
-        TPCWin.TempUnit = TPBWin.TempUnit = 1;
+        TPCMonitor.TempUnit = TPBMonitor.TempUnit = 1;
     }
 };
 
@@ -213,7 +215,7 @@ TEST_F(BoundaryLayerForm, UnitStepsRelabelTheAxisByTheTableInTheShownUnit) {
                           {1, 270, 290, {270, 275, 280, 285, 290}, 272.0}};
     for (const Case& k : cases) {
         f->SinglePrintBut.Click();
-        ASSERT_EQ(TPBWin.TempUnit, k.unit);
+        ASSERT_EQ(TPBMonitor.TempUnit, k.unit);
         auto x = [&](double t) { return static_cast<int>((t - k.a) * (W() - 50) / (k.b - k.a) + 50.0); };
         for (double t : k.ticks)
             if (x(t) < W()) {

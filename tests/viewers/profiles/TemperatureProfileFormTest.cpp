@@ -10,8 +10,10 @@
 #include <cmath>
 
 #include "filemgmt/radiosonde/TRS.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
+#include "live/profiles/TPCMonitor.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "viewers/ProfileFormFixture.h"
 #include "viewers/charts/TSkewT.h"
 #include "viewers/charts/TYAxis.h"
@@ -30,8 +32,8 @@ class TemperatureForm : public Form_Fixture<TTempProf, TTPCSingle1> {
   protected:
     void SetUp() override {
         Files_Fixture::SetUp();
-        TPCWin.TempUnit = 1;
-        TPBWin.TempUnit = 1;
+        TPCMonitor.TempUnit = 1;
+        TPBMonitor.TempUnit = 1;
         ASSERT_TRUE(Take(TempProf, TPCSingle1) && RS && SkewT);
         f->AutoScale = 1;
         v->LevelCount = static_cast<std::int32_t>(Heights.size());
@@ -52,8 +54,8 @@ class TemperatureForm : public Form_Fixture<TTempProf, TTPCSingle1> {
         v->RSShown = 0;
         v->RSMatchMode = 0;
         v->SecondProfileOn = 0;
-        TPCWin.TempUnit = 1;
-        TPBWin.TempUnit = 1;
+        TPCMonitor.TempUnit = 1;
+        TPBMonitor.TempUnit = 1;
     }
 
     Expected_Map Map() const {
@@ -171,8 +173,8 @@ TEST_F(TemperatureForm, UnitSwitchCyclesTheSharedUnitAndRelabels) {
     for (const Step s :
          {Step{2, "0 m:   6.9 °C", " °C"}, Step{3, "0 m:  44.3 °F", " °F"}, Step{1, "0 m: 280.0 K", " K"}}) {
         f->SinglePrintBut.Click();
-        EXPECT_EQ(TPCWin.TempUnit, s.unit);
-        EXPECT_EQ(TPBWin.TempUnit, s.unit);  // the live monitors switch with it
+        EXPECT_EQ(TPCMonitor.TempUnit, s.unit);
+        EXPECT_EQ(TPBMonitor.TempUnit, s.unit);  // the live monitors switch with it
         EXPECT_EQ(f->ComboBox1.Items()[0], s.first);
         f->TPCDrawSing1PB.MouseMove({}, x, y);
         const double shown = s.unit == 2 ? T - 273.15 : s.unit == 3 ? (T - 273.15) * 1.8 + 32 : T;

@@ -12,9 +12,9 @@
 
 #include "base/TextFormat.h"
 #include "files/Files.h"
-#include "live/profiles/TPCWindow.h"
 #include "platform/Files.h"
 #include "platform/MainThread.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TEnterDateTime.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "live/profiles/LPRWindow.h"
-#include "live/profiles/TPBWindow.h"
-#include "live/profiles/TPCWindow.h"
+#include "live/profiles/TPBMonitor.h"
 #include "platform/Application.h"
+#include "products/profiles/TPBWindow.h"
+#include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/ProfileFormFixture.h"
@@ -381,13 +382,15 @@ TEST_F(VerticalCut, TemperaturePanelTakesBoundaryLayerUntilTroposphereArrives) {
     b.SampleValid = 1;
     for (int k = 0; k < 2; ++k) {
         b.SampleTime = T0 + 120 * k;
-        b.update_Display();
+        TPBWin.Take_Shown_Sample();
+        TPBMonitor.update_Display();
     }
     EXPECT_EQ(Profiles24Win.History_TP.Head(), 1);
     EXPECT_EQ(Profiles24Win.HeightMax[1], 2000);
     TPCWin.TPC_Received = 1;
     b.SampleTime = T0 + 240;
-    b.update_Display();
+    TPBWin.Take_Shown_Sample();
+    TPBMonitor.update_Display();
     EXPECT_EQ(Profiles24Win.History_TP.Head(), 1);
     TPCWin.TPC_Received = savedReceived;
     b.SampleValid = 0;

@@ -6,13 +6,14 @@
 // and evaluated in double in between. A floating-point fault (a division by zero, an overflow, an
 // invalid operation) shows up as a value that is not finite: the routine then reports it with its
 // message and answers with its fallback value. Before every logarithm and power the routine writes
-// its place into the main window's location codes, so the last code tells where a fault happened.
+// its place into the instrument's location codes, so the last code tells where a fault happened.
 #include <cmath>
 #include <cstdio>
 
-#include "live/profiles/TPCWindow.h"
+#include "base/TextTable.h"
+#include "link/InstrumentState.h"
+#include "products/profiles/TPCWindow.h"
 #include "retrieval/ThreadRetrievals.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -23,15 +24,15 @@ constexpr int Es_Fault_Text = 403, Dewpoint_Fault_Text = 404, Interpolation_Faul
               Stability_Fault_Text = 405;
 
 void Mark_Log(int place) {
-    if (Form1) Form1->MathLocation = place;
+    Current_Instrument_State().MathLocation = place;
 }
 
 void Mark_Pow(int place) {
-    if (Form1) Form1->PowLocation = place;
+    Current_Instrument_State().PowLocation = place;
 }
 
 void Report_Fault(int text) {
-    if (Form1) Post_Message(Form1->TextTable[text]);
+    Post_Message(Program_Text(text));
 }
 
 // A routine's value, or its fallback after a fault (reported).

@@ -1,4 +1,4 @@
-#include "live/profiles/TPCWindow.h"
+#include "products/profiles/TPCWindow.h"
 
 #include <algorithm>
 
@@ -7,11 +7,9 @@
 #include "files/Files.h"
 #include "level2/CompositeProfile.h"
 #include "link/Radiometer.h"
-#include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/TPBWindow.h"
+#include "products/profiles/TPBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "shell/TForm1.h"
-#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 
@@ -33,7 +31,6 @@ namespace {
 // The settings this live object keeps in the configuration file.
 void Bind_Configuration_Settings() {
     Bind_Configuration_Fields({
-        Config_Member<TPCWin, &TPCWindow::TempUnit>(Config_Id::TPCWin_TempUnit),
         Config_Member<TPCWin, &TPCWindow::CSInterval>(Config_Id::TPCWin_CSInterval),
         Config_Member<TPCWin, &TPCWindow::CSEnabled>(Config_Id::TPCWin_CSEnabled),
     });
@@ -55,71 +52,8 @@ TPCWindow::TPCWindow()
     Bind_Configuration_Settings();
 }
 
-void TPCWindow::change_Temperature_Unit() {
-    // A unit outside the three (a damaged configuration) comes back to kelvin.
-    TempUnit = TempUnit == 1 ? 2 : TempUnit == 2 ? 3 : 1;
-    TPBWin.TempUnit = TempUnit;
-    if (!Form1) return;
-    Form1->ButTPMonPr.SetCaption(Unit_Button_Caption(TempUnit));
-    Form1->ButTPMonPr2.SetCaption(Unit_Button_Caption(TempUnit));
-    set_Mon_Temperature_axis(TAxisMin, TAxisMax);
-    set_Comp_Temperature_axis(CmpTAxisMin, CmpTAxisMax);
-    TPBWin.temperature_Unit_Changed();
-}
-
-const char* TPCWindow::Unit_Button_Caption(std::int32_t unit) {
-    switch (unit) {
-        case 2:
-            return "F";
-        case 3:
-            return "K";
-        default:
-            return "C";
-    }
-}
-
 bool TPCWindow::Composite_Made() {
     return TPBWin.NewProfile != 0;
-}
-
-void TPCWindow::update_Display() {
-    const bool restart = Display_Reset != 0;
-    Display_Reset = 0;
-    if (!Form1) return;
-    const bool draw = hidden_pages::Profiles_Shown();
-    if (!draw) hidden_pages::Profiles_Missed();
-    if (restart) {
-        // The height axis from the ground to the top level of the retrieval.
-        HAxisMin = 0;
-        HAxisMax = Levels >= 1 && Levels <= profile::Room ? Heights[Levels - 1] : 0;
-        if (draw)
-            set_Mon_altitude_axis(HAxisMin, HAxisMax);
-        else
-            Fit_Altitude_Range(HAxisMin, HAxisMax);
-    }
-    if (!SampleValid) {
-        Form1->TPMonSamp.SetColor(plat::colors::Red);
-        return;
-    }
-    Form1->TPMonSamp.SetColor(plat::colors::HighlightText);
-    draw_Profile(draw);
-    if (Composite_Made()) draw_Composite_Profile(draw);
-    TPC_Received = 1;
-    Add_To_24h_Panel();
-}
-
-// The 24-hour temperature panel follows the composite while it is made, else the tropospheric
-// profile.
-void TPCWindow::Add_To_24h_Panel() {
-    Profiles24& p = Profiles24Win;
-    if (!Composite_Made()) {
-        p.Source[1] = {Heights, Levels};
-        p.Add_TP_Sample(SampleTime, Profile);
-        return;
-    }
-    plat::Lock lock(Profile_CS);
-    p.Source[1] = {CmpHeights, CmpLevels};
-    p.Add_TP_Sample(SampleTime, CmpProfile);
 }
 
 void TPCWindow::Name_Second_Product(const std::string& stem) {
