@@ -20,8 +20,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/products/common/BatchAge.cpp
     src/products/common/CurrentSampleFile.cpp
     src/products/profiles/ProfileHandler.cpp
-    src/products/profiles/TPBWindow.cpp
-    src/products/profiles/TPCWindow.cpp
     src/products/radiometric/BLBWindow.cpp
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispIRT.cpp

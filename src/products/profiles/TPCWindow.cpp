@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "level2/CompositeProfile.h"
 #include "link/Radiometer.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/radiometric/IRTWindow.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -129,12 +129,14 @@ void TPCWindow::Buffer_Second_CS(const float* mean, int index) {
 }
 
 bool TPCWindow::Write_Second_CS(const std::string& tpcTarget) {
-    if (!Composite_Made() || !Form1) return true;
+    // Called from CS_write only, once its own checks passed.
+    if (!Composite_Made()) return true;
     const int levels = std::clamp(CmpLevels, 0, profile::Room);
     if (levels < 1) return true;
     const std::string target = tpcTarget.substr(0, tpcTarget.size() - 3) + "CMP.TPC";
     const cs_file::Bytes bytes = Build_CS_File(levels, CmpHeights, 0, CSCmpProfiles.get());
-    if (!cs_file::Write_And_Move(Kind.CS_Context, Form1->TempDir + "CS.CMP.TPC.TMP", target, bytes))
+    if (!cs_file::Write_And_Move(Kind.CS_Context, Current_Settings().TempDir + "CS.CMP.TPC.TMP", target,
+                                 bytes))
         return false;
     cs_file::Queue_Conversions(target, true);
     return true;
