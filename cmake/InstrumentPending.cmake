@@ -9,12 +9,10 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/level2/online/Level2Columns.cpp
     src/level2/online/Level2Housekeeping.cpp
     src/level2/online/Level2Infrared.cpp
-    src/level2/online/Level2Maps.cpp
     src/level2/online/Level2Meteorology.cpp
     src/level2/online/Level2Profiles.cpp
     src/level2/online/Level2Retrievals.cpp
     src/level2/online/Level2Scan.cpp
-    src/level2/online/Level2Tracking.cpp
     src/link/TCollectResults.cpp
     src/link/TRadConnect.cpp
     src/products/common/BatchAge.cpp
@@ -24,4 +22,5 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispIRT.cpp
     src/products/retrieved/ATNWindow.cpp
+    src/products/retrieved/ScalarChart.cpp
 )

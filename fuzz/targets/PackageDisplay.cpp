@@ -13,8 +13,6 @@
 #include "PackageInput.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
@@ -24,6 +22,8 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace {
 

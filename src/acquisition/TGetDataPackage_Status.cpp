@@ -13,8 +13,6 @@
 #include "files/TemporaryFiles.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
@@ -27,6 +25,8 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "files/windows/TConcatFil.h"
 #include "live/products/ATNChart.h"
 #include "live/products/CBHChart.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
@@ -33,6 +33,8 @@
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/ActiveButton.h"
 #include "shell/Diagrams.h"
 #include "shell/TAppSize.h"
@@ -204,10 +206,10 @@ void TForm1::Wire_Shell_Commands() {
     diagrams.push_back({&BLBMonPB, [](int x, int y) { BLBChart.show_cursor_value(x, y); }});
     diagrams.push_back({&IRTMonPB, [](int x, int y) { IRTChart.show_cursor_value(x, y); }});
     // The IWV and LWP charts and their 24-hour strips.
-    diagrams.push_back({&IWVPB, [](int x, int y) { IWVWin.show_cursor_value(x, y); }});
-    diagrams.push_back({&IWVMonPB, [](int x, int y) { IWVWin.show_monitor_cursor_value(x, y); }});
-    diagrams.push_back({&LWPPB, [](int x, int y) { LWPWin.show_cursor_value(x, y); }});
-    diagrams.push_back({&LWPMonPB, [](int x, int y) { LWPWin.show_monitor_cursor_value(x, y); }});
+    diagrams.push_back({&IWVPB, [](int x, int y) { IWVChart.show_cursor_value(x, y); }});
+    diagrams.push_back({&IWVMonPB, [](int x, int y) { IWVChart.show_monitor_cursor_value(x, y); }});
+    diagrams.push_back({&LWPPB, [](int x, int y) { LWPChart.show_cursor_value(x, y); }});
+    diagrams.push_back({&LWPMonPB, [](int x, int y) { LWPChart.show_monitor_cursor_value(x, y); }});
     Wire_Scalar_Chart_Controls(*this);
     Wire_STA_Controls(*this);
     diagrams.push_back({&CBHPB, [](int x, int y) { CBHChart.show_cursor_value(x, y); }});

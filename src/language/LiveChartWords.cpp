@@ -2,9 +2,11 @@
 
 #include "live/products/ATNChart.h"
 #include "live/products/CBHChart.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/radiometric/BRTWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
 
@@ -19,8 +21,8 @@ void Redraw_Live_Chart_Words() {
     BRTWin.draw_spectra();
     BRTWin.draw_time_axis(BRTWin.WinStart, BRTWin.WinEnd);
     ATNChart.draw_time_axis(ATNChart.WindowStart, ATNChart.WindowEnd);
-    IWVWin.draw_time_axis(IWVWin.WindowStart, IWVWin.WindowEnd);
-    LWPWin.draw_time_axis(LWPWin.WindowStart, LWPWin.WindowEnd);
+    IWVChart.draw_time_axis(IWVChart.WindowStart, IWVChart.WindowEnd);
+    LWPChart.draw_time_axis(LWPChart.WindowStart, LWPChart.WindowEnd);
     CBHChart.draw_time_axis(CBHChart.WindowStart, CBHChart.WindowEnd);
 }
 

@@ -7,8 +7,9 @@
 #include "commands/HistoryPage.h"
 #include "language/TextTableAccess.h"
 #include "live/products/ATNChart.h"
-#include "live/products/IWVWindow.h"
+#include "live/products/IWVChart.h"
 #include "measdef/TMeasDef.h"
+#include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 
 namespace language {
@@ -61,7 +62,7 @@ void Show_State_Titles() {
     Show(f.LWPTSGB, Span_Text(10, f.LWPDisplayHours));
     Show(f.SENSTSGB, Span_Text(15, f.METDisplayHours));
     if (const std::string* atn = Table_Text(ATNChart.ShowOpticalDepth ? 29 : 28)) Show(f.ATNTiSeGB, *atn);
-    IWVWin.Show_Mode_Captions();
+    IWVChart.Show_Mode_Captions();
     // The humidity box's title and switch, and the contour switches, take the words of their state.
     history_page::Show_Humidity_Mode(f);
     history_page::Show_Contour_Switches(f);

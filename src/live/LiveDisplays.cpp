@@ -2,11 +2,14 @@
 
 #include "live/products/ATNChart.h"
 #include "live/products/CBHChart.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/SLHKDChart.h"
+#include "live/radiometric/TrackingDisplay.h"
 #include "shell/WindowInstrumentEvents.h"
 #include "viewers/maps2d/Map2D.h"
 
@@ -21,6 +24,11 @@ void Register_Live_Displays() {
                              [](Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
                                  if (thread) IRTChart.Show_Step(step, *thread, requests);
                              });
+    // The satellite tracking table of IWVWin.
+    Register_Product_Display(Product::TRK,
+                             [](Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+                                 if (thread) TRKTable.Show_Step(step, *thread, requests);
+                             });
 
     // ---- retrieved products and profiles
     Register_Product_Display(Product::ATN, Show_ATN_Step);
@@ -32,6 +40,11 @@ void Register_Live_Displays() {
     Register_Product_Display(Product::TPB, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) {
         TPBMonitor.update_Display();
     });
+    // The scalar products' charts and their 24-hour strips, each drawn by its own thread.
+    Register_Product_Display(Product::IWV, Show_Scalar_Step<IWVChart, false>);
+    Register_Product_Display(Product::IWV_24h, Show_Scalar_Step<IWVChart, true>);
+    Register_Product_Display(Product::LWP, Show_Scalar_Step<LWPChart, false>);
+    Register_Product_Display(Product::LWP_24h, Show_Scalar_Step<LWPChart, true>);
 
     // ---- the 2D maps: a finished sky-map or azimuth scan, on the main thread
     Register_Product_Display(

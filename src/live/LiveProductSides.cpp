@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "acquisition/ProductSides.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
@@ -19,6 +17,8 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace live {
 

@@ -17,8 +17,8 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/products/ATNChart.h"
 #include "live/products/CBHChart.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
@@ -39,6 +39,8 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
@@ -620,10 +622,10 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     // The start-up sequence draws the 24-hour strips anew after its redraw.
     if (!redrawFollows) {
         Profiles24Win.Draw_24h_Charts();
-        IWVWin.draw_monitor();
+        IWVChart.draw_monitor();
     }
     Request_Relayout(IWVWin.DispFlags24, IWVWin.hStartDispIWV24);
-    if (!redrawFollows) LWPWin.draw_monitor();
+    if (!redrawFollows) LWPChart.draw_monitor();
     Request_Relayout(LWPWin.DispFlags24, LWPWin.hStartDispLWP24);
     if (!redrawFollows) METWin.draw_monitor();
     Request_Relayout(METWin.DispFlags24, METWin.hStartDispMET24);
@@ -641,9 +643,9 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     Place_Scalar_Chart_Controls(*this);
     Place_CBH_Chart_Controls(*this);
     Create_TimeSeries_Bitmaps();
-    if (!redrawFollows) IWVWin.draw_chart(0);
+    if (!redrawFollows) IWVChart.draw_chart(0);
     Request_Relayout(IWVWin.DispFlags, IWVWin.hStartDispIWV);
-    if (!redrawFollows) LWPWin.draw_chart(0);
+    if (!redrawFollows) LWPChart.draw_chart(0);
     Request_Relayout(LWPWin.DispFlags, LWPWin.hStartDispLWP);
     if (!redrawFollows) CBHChart.draw_chart(0);
     Request_Relayout(CBHWin.DispFlags, CBHWin.hStartDispCBH);
@@ -798,8 +800,8 @@ void TForm1::Redraw_All_Displays() {
     HPCWin.clear_Profile(kReset);
     RHPWin.clear_Profile(kReset);
     LPRWin.clear_Profile(kReset);
-    IWVWin.draw_chart(kReset);
-    LWPWin.draw_chart(kReset);
+    IWVChart.draw_chart(kReset);
+    LWPChart.draw_chart(kReset);
     CBHChart.draw_chart(kReset);
     METWin.draw_chart(kReset);
     HKDWin.draw_chart(kReset);

@@ -10,13 +10,15 @@
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "diagnostics/TDiag.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/TextFit.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/MainTitle.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TAllan.h"
@@ -39,8 +41,8 @@ void TForm1::Select_Instrument_Model() {
         RAD.Level2_Reset_Request = 1;
     }
     Redraw_All_Displays();
-    LWPWin.draw_monitor();
-    IWVWin.draw_monitor();
+    LWPChart.draw_monitor();
+    IWVChart.draw_monitor();
     METWin.draw_monitor();
 }
 

@@ -24,8 +24,8 @@
 #include "link/windows/TConnStatus.h"
 #include "link/windows/TDefComPorts.h"
 #include "live/products/ATNChart.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/products/STAWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "live/radiometric/TDispBRT.h"
@@ -42,6 +42,8 @@
 #include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/TAttention.h"
 #include "shell/TEditCFG.h"
 #include "shell/TForm1.h"
@@ -133,8 +135,8 @@ void TForm1::StartTimerTimer() {
     Shorten_Path(DataDir, shortened, 38);
     LBDatDir.SetCaption(shortened);
 
-    LWPWin.draw_monitor();
-    IWVWin.draw_monitor();
+    LWPChart.draw_monitor();
+    IWVChart.draw_monitor();
     METWin.draw_monitor();
 
     if (ScanForCOMs != 0) {

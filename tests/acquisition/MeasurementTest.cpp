@@ -10,8 +10,6 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/radiometric/BRTWindow.h"
@@ -21,6 +19,8 @@
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace {
 

@@ -12,11 +12,12 @@
 #include "filemgmt/archive/TDefDatDir.h"
 #include "files/windows/TConcatFil.h"
 #include "link/windows/TDefComPorts.h"
-#include "live/products/IWVWindow.h"
+#include "live/products/IWVChart.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/Pointer.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
 #include "support/ProgramWindows.h"
@@ -91,14 +92,14 @@ TEST_F(ChartReadouts, ShowTheValuesUnderThePointerAndGoWhenItLeaves) {
     const Case cases[] = {
         {"IWV", &f.TabSheet4, &f.IWVPB, 0,
          [] {
-             IWVWin.WindowStart = 0, IWVWin.WindowEnd = 3600;
-             IWVWin.ValueMin = 10, IWVWin.ValueMax = 20;
+             IWVChart.WindowStart = 0, IWVChart.WindowEnd = 3600;
+             IWVChart.ValueMin = 10, IWVChart.ValueMax = 20;
          },
          250, 150, &f.TSCursor, &f.TSCursor2, " 15.000 kg/m2", "00:30:00"},
         {"IWV 24 hours", &f.TabSheet3, &f.IWVMonPB, 1,
          [] {
-             IWVWin.WindowStart24 = 0, IWVWin.WindowEnd24 = 7200;
-             IWVWin.ValueMin24 = 0, IWVWin.ValueMax24 = 30;
+             IWVChart.WindowStart24 = 0, IWVChart.WindowEnd24 = 7200;
+             IWVChart.ValueMin24 = 0, IWVChart.ValueMax24 = 30;
          },
          150, 90, &f.IWVCursor, &f.IWVCursor2, " 21.0 mm", "00:30:00"},
         {"humidity contours", &f.TabSheet3, &f.AHPB, 5,
@@ -169,8 +170,8 @@ TEST_F(ChartReadouts, AReadOutOfAPageNotInViewWaitsForItsPage) {
     TForm1& f = *Form1;
     f.MainRegister.SetActivePage(&f.TabSheet4);
     f.IWVPB.SetBounds(f.IWVPB.Left(), f.IWVPB.Top(), 450, 330);
-    IWVWin.WindowStart = 0, IWVWin.WindowEnd = 3600;
-    IWVWin.ValueMin = 10, IWVWin.ValueMax = 20;
+    IWVChart.WindowStart = 0, IWVChart.WindowEnd = 3600;
+    IWVChart.ValueMin = 10, IWVChart.ValueMax = 20;
     testsupport::Pump(10);
     Over(f.IWVPB, 250, 150);
     ASSERT_EQ(f.CursorShown[0], 1);

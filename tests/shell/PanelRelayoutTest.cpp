@@ -12,8 +12,8 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/products/ATNChart.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/products/STAWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
@@ -24,6 +24,8 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "support/LinkTestSupport.h"
 #include "viewers/maps2d/Map2D.h"
@@ -177,11 +179,11 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
 // strips: their display threads draw the samples again in the same day, not in one of 2001.
 TEST_F(PanelRelayout, TheTwentyFourHourStripsKeepTheirTimeWindows) {
     constexpr std::int32_t day = 760003200, next = day + 86400;
-    IWVWin.WindowStart24 = LWPWin.WindowStart24 = METWin.Ring24.WinStart = day;
-    IWVWin.WindowEnd24 = LWPWin.WindowEnd24 = METWin.Ring24.WinEnd = next;
+    IWVChart.WindowStart24 = LWPChart.WindowStart24 = METWin.Ring24.WinStart = day;
+    IWVChart.WindowEnd24 = LWPChart.WindowEnd24 = METWin.Ring24.WinEnd = next;
     Form1->Layout_Panels(1400, 1000);
-    for (const auto& [name, start, end] : {std::tuple{"IWV", IWVWin.WindowStart24, IWVWin.WindowEnd24},
-                                           std::tuple{"LWP", LWPWin.WindowStart24, LWPWin.WindowEnd24},
+    for (const auto& [name, start, end] : {std::tuple{"IWV", IWVChart.WindowStart24, IWVChart.WindowEnd24},
+                                           std::tuple{"LWP", LWPChart.WindowStart24, LWPChart.WindowEnd24},
                                            std::tuple{"MET", METWin.Ring24.WinStart, METWin.Ring24.WinEnd}}) {
         EXPECT_EQ(start, day) << name;
         EXPECT_EQ(end, next) << name;

@@ -18,8 +18,8 @@
 #include "level2/online/TLevel2Process.h"
 #include "level2/windows/TTransTBtoAD.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/IRTChart.h"
@@ -33,6 +33,8 @@
 #include "platform/Thread.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TAttention.h"
@@ -184,8 +186,8 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
     Form1->BitmapsCreated.fill(0);
     Form1->Layout_Panels(Form1->MainWidth, Form1->MainHeight);
     Form1->Redraw_All_Displays();
-    LWPWin.draw_monitor();
-    IWVWin.draw_monitor();
+    LWPChart.draw_monitor();
+    IWVChart.draw_monitor();
     METWin.draw_monitor();
     const std::vector<std::string> full = Chart_Pictures();
 

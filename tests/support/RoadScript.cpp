@@ -7,8 +7,6 @@
 
 #include "base/ProgramSettings.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
@@ -19,6 +17,8 @@
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "support/TempDir.h"
 
 namespace road {

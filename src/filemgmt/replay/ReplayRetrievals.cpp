@@ -5,14 +5,14 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "retrieval/RetrievalOwner.h"
 
 namespace replay {

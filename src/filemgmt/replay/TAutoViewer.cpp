@@ -14,13 +14,15 @@
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/MessageText.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles24/Profiles24.h"
@@ -335,8 +337,8 @@ void TAutoViewer::Offer_Display_Reset() {
     if (!Ask(Program_Text(kResetDisplaysQuestion), false)) return;
     // The strips start empty as the panels do, so that the page shows the replayed day alone.
     for (int panel = 0; panel < k24hPanels; ++panel) Profiles24Win.Reset_Panel(panel);
-    IWVWin.reset_monitor();
-    LWPWin.reset_monitor();
+    IWVChart.reset_monitor();
+    LWPChart.reset_monitor();
     METWin.reset_monitor();
 }
 

@@ -8,10 +8,10 @@
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "platform/MainThread.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/CBHWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "retrieval/CloudBaseRule.h"
 #include "retrieval/LiquidWaterShape.h"
 

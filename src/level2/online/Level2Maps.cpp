@@ -8,10 +8,10 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "platform/MainThread.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace {
 

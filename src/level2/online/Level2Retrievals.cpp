@@ -11,13 +11,13 @@
 #include "files/Files.h"
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "platform/MainThread.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace {
 

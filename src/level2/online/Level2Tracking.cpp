@@ -1,7 +1,7 @@
 // The satellite-tracking step of the level-2 cycle: a signal to the tracking table of IWVWin.
 #include "level2/online/TLevel2Process.h"
-#include "live/products/IWVWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/IWVWindow.h"
 
 namespace {
 constexpr std::uint8_t Request_New_Sample = 0x02;

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/charts/ScalarChartDisplay.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "platform/Controls.h"
 #include "platform/TextFit.h"
 #include "shell/ActiveButton.h"
@@ -20,7 +21,7 @@ struct Hour_Button {
     int hours;
 };
 
-void Wire_Product(Scalar_Chart& chart, const Scalar_Controls& k, std::initializer_list<Hour_Button> hours,
+void Wire_Product(Scalar_Display& chart, const Scalar_Controls& k, std::initializer_list<Hour_Button> hours,
                   plat::Button& reset) {
     if (k.Span) k.Span->OnChange = [&chart] { chart.options_changed(); };
     if (k.Main.Normalize) k.Main.Normalize->OnClick = [&chart] { chart.options_changed(); };
@@ -95,11 +96,11 @@ void Place_Readouts(plat::GroupBox& box, plat::Label& timeLabel, plat::Panel& ti
 }  // namespace
 
 void Wire_Scalar_Chart_Controls(TForm1& f) {
-    Wire_Product(IWVWin, IWVWin.Kind.Controls(f),
+    Wire_Product(IWVChart, IWVChart.Kind.Controls(f),
                  {{&f.IWV24, 24}, {&f.IWV12, 12}, {&f.IWV6, 6}, {&f.IWV3, 3}}, f.IWVReset);
-    Wire_Product(LWPWin, LWPWin.Kind.Controls(f),
+    Wire_Product(LWPChart, LWPChart.Kind.Controls(f),
                  {{&f.LWP24, 24}, {&f.LWP12, 12}, {&f.LWP6, 6}, {&f.LWP3, 3}}, f.LWPReset);
-    f.IWV_DLY.OnClick = [] { IWVWin.toggle_wet_delay(0); };
+    f.IWV_DLY.OnClick = [] { IWVChart.toggle_wet_delay(0); };
     f.LWPOffs.OnDblClick = [&f] { f.LWPOffsDblClick(); };
     f.IWV_DLY.SetHint("toggle IWV and Wet Delay diplay");
     f.TSIWVNorm.SetHint("normalized IWV (zenith IWV)");
@@ -133,8 +134,8 @@ void Place_Scalar_Chart_Controls(TForm1& f) {
                    {{&f.LWPQualLb, &f.LWPQual}, {&f.LWPReasLb, &f.LWPReas}, {&f.LWPOffsLb, &f.LWPOffs}},
                    f.LWPRFPB, f.TSLWPNorm, f.LWPCB);
     // The strips' captions name their span and unit from the start, as a span button sets them.
-    for (const Scalar_Chart* chart :
-         {static_cast<const Scalar_Chart*>(&IWVWin), static_cast<const Scalar_Chart*>(&LWPWin)}) {
+    for (const Scalar_Display* chart :
+         {static_cast<const Scalar_Display*>(&IWVChart), static_cast<const Scalar_Display*>(&LWPChart)}) {
         const Scalar_Controls k = chart->Kind.Controls(f);
         const int hours = f.*chart->Kind.Strip_Hours;
         const auto text = static_cast<std::size_t>(chart->Kind.Span_Texts + hours / 6);

@@ -21,7 +21,7 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/RepeatedPoints.h"
 #include "live/charts/SampleTimeText.h"
-#include "live/charts/ScalarChart.h"
+#include "live/charts/ScalarChartDisplay.h"
 #include "live/profiles/ProfileMonitorPanels.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -247,8 +247,8 @@ void Copy_Strip(plat::Image* hidden, const plat::Bitmap& strip) {
 
 // ---- Ranges and ticks of the two value-axis families
 
-void Scalar_Chart::Auto_Range(float lo, float hi, float& min, float& max) const {
-    if (Kind.Integer_Limits) {
+void Scalar_Display::Auto_Range(float lo, float hi, float& min, float& max) const {
+    if (Source.Kind.Integer_Limits) {
         min = static_cast<float>(Trunc(lo - 20.0f));
         max = static_cast<float>(Trunc(hi + 20.0f));
     } else {
@@ -257,8 +257,8 @@ void Scalar_Chart::Auto_Range(float lo, float hi, float& min, float& max) const 
     }
 }
 
-void Scalar_Chart::First_Range(float v, bool monitor, float& min, float& max) const {
-    if (Kind.Integer_Limits) {
+void Scalar_Display::First_Range(float v, bool monitor, float& min, float& max) const {
+    if (Source.Kind.Integer_Limits) {
         min = static_cast<float>(Trunc(v - 20.0f));
         max = monitor ? min + 20.0f : static_cast<float>(Trunc(v + 20.0f));
     } else {
@@ -267,9 +267,9 @@ void Scalar_Chart::First_Range(float v, bool monitor, float& min, float& max) co
     }
 }
 
-void Scalar_Chart::Value_Ticks(float min, float max, bool monitor, float& first, float& step) const {
+void Scalar_Display::Value_Ticks(float min, float max, bool monitor, float& first, float& step) const {
     const bool tall = Form1 && Form1->Height() > 1000;
-    if (Kind.Integer_Limits) {
+    if (Source.Kind.Integer_Limits) {
         const std::int32_t range = Trunc(max) - Trunc(min);
         const std::int32_t target = std::max(1, monitor ? range / (tall ? 10 : 5) : range / 10);
         std::int32_t s = 2000;
@@ -303,8 +303,8 @@ void Scalar_Chart::Value_Ticks(float min, float max, bool monitor, float& first,
     first = monitor || std::fabs(min - t) < 0.02f * step ? t : t + step;
 }
 
-std::string Scalar_Chart::Value_Label(float tick, bool monitor) const {
-    if (Kind.Integer_Limits) return Sprintf("%d", Trunc(tick));
+std::string Scalar_Display::Value_Label(float tick, bool monitor) const {
+    if (Source.Kind.Integer_Limits) return Sprintf("%d", Trunc(tick));
     if (monitor) {
         if (tick < 1.0f) return Sprintf("%4.2f", tick);
         return Sprintf(tick < 50.0f ? "%3.1f" : "%3.0f", tick);
@@ -314,22 +314,22 @@ std::string Scalar_Chart::Value_Label(float tick, bool monitor) const {
     return Sprintf(v < 100.0f ? "%4.1f" : "%5.1f", v);
 }
 
-std::string Scalar_Chart::Value_Title() const {
+std::string Scalar_Display::Value_Title() const {
     return Kind.Value_Title;
 }
 
-void Scalar_Chart::Cursor_Text(float value, std::string& text) const {
-    text = Kind.Integer_Limits ? Sprintf("%d g/m2", Trunc(value)) : Sprintf("%7.3f kg/m2", value);
+void Scalar_Display::Cursor_Text(float value, std::string& text) const {
+    text = Source.Kind.Integer_Limits ? Sprintf("%d g/m2", Trunc(value)) : Sprintf("%7.3f kg/m2", value);
 }
 
-void Scalar_Chart::Monitor_Cursor_Text(float value, std::string& text) const {
-    text = Kind.Integer_Limits ? Sprintf("%4d g/m2", static_cast<int>(std::lround(value)))
-                               : Sprintf("%5.1f mm", value);
+void Scalar_Display::Monitor_Cursor_Text(float value, std::string& text) const {
+    text = Source.Kind.Integer_Limits ? Sprintf("%4d g/m2", static_cast<int>(std::lround(value)))
+                                      : Sprintf("%5.1f mm", value);
 }
 
 // ---- Chart frames and axes (main thread)
 
-void Scalar_Chart::draw_chart(int reset) {
+void Scalar_Display::draw_chart(int reset) {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
     const bool shown = Page_Shown(false);
@@ -349,8 +349,8 @@ void Scalar_Chart::draw_chart(int reset) {
     if (reset) {
         WindowStart = 0;
         WindowEnd = k.Span ? std::max(100, std::atoi(k.Span->Text().c_str())) : 2000;
-        ValueMin = Kind.Integer_Limits ? -10.0f : 0.0f;
-        ValueMax = Kind.Integer_Limits ? 100.0f : 50.0f;
+        ValueMin = Source.Kind.Integer_Limits ? -10.0f : 0.0f;
+        ValueMax = Source.Kind.Integer_Limits ? 100.0f : 50.0f;
         if (k.Span) {
             k.Span->SetItemIndex(4);
             k.Span->SetEnabled(false);
@@ -366,7 +366,7 @@ void Scalar_Chart::draw_chart(int reset) {
     Show_Mode_Captions();
 }
 
-void Scalar_Chart::draw_monitor() {
+void Scalar_Display::draw_monitor() {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
     const bool shown = Page_Shown(true);
@@ -387,7 +387,7 @@ void Scalar_Chart::draw_monitor() {
         WindowStart24 = 20000000;
         WindowEnd24 = WindowStart24 + (hours > 0 ? hours : 24) * 3600;
         ValueMin24 = 0;
-        ValueMax24 = Kind.Integer_Limits ? 200.0f : 25.0f;
+        ValueMax24 = Source.Kind.Integer_Limits ? 200.0f : 25.0f;
     }
     draw_monitor_value_axis(ValueMin24, ValueMax24);
     draw_monitor_time_axis(WindowStart24, WindowEnd24);
@@ -395,7 +395,7 @@ void Scalar_Chart::draw_monitor() {
     if (k.Monitor.Strip) k.Monitor.Strip->Invalidate();
 }
 
-void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
+void Scalar_Display::draw_time_axis(std::int32_t start, std::int32_t end) {
     if (!Form1) return;
     if (end - start < 100) {
         start = WindowStart = 0;
@@ -422,7 +422,7 @@ void Scalar_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
          });
 }
 
-void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) {
+void Scalar_Display::draw_monitor_time_axis(std::int32_t start, std::int32_t end) {
     if (!Form1) return;
     const std::int32_t span = std::max(1, end - start);
     const std::int32_t target = std::max(1, Form1->Width() > 1100 ? span / 5 : span / 3);
@@ -444,8 +444,8 @@ void Scalar_Chart::draw_monitor_time_axis(std::int32_t start, std::int32_t end) 
          });
 }
 
-std::vector<Scalar_Chart::Value_Tick> Scalar_Chart::Value_Tick_List(float min, float max,
-                                                                    bool monitor) const {
+std::vector<Scalar_Display::Value_Tick> Scalar_Display::Value_Tick_List(float min, float max,
+                                                                        bool monitor) const {
     float first = 0, step = 1;
     Value_Ticks(min, max, monitor, first, step);
     std::vector<Value_Tick> ticks;
@@ -457,8 +457,8 @@ std::vector<Scalar_Chart::Value_Tick> Scalar_Chart::Value_Tick_List(float min, f
     return ticks;
 }
 
-void Scalar_Chart::Paint_Value_Ticks(plat::Canvas& c, const std::vector<Value_Tick>& ticks, float min,
-                                     float max, bool monitor) {
+void Scalar_Display::Paint_Value_Ticks(plat::Canvas& c, const std::vector<Value_Tick>& ticks, float min,
+                                       float max, bool monitor) {
     const int h = c.Height();
     const float span = max - min;
     c.Pen.Color = plat::colors::Black;
@@ -473,12 +473,12 @@ void Scalar_Chart::Paint_Value_Ticks(plat::Canvas& c, const std::vector<Value_Ti
     }
 }
 
-void Scalar_Chart::draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const {
+void Scalar_Display::draw_value_ticks(plat::Canvas& c, float min, float max, bool monitor) const {
     Paint_Value_Ticks(c, Value_Tick_List(min, max, monitor), min, max, monitor);
 }
 
-void Scalar_Chart::draw_value_axis(float min, float max) {
-    if (!Kind.Integer_Limits) {
+void Scalar_Display::draw_value_axis(float min, float max) {
+    if (!Source.Kind.Integer_Limits) {
         // The fixed limits follow the last drawn axis: switching the automatic range off keeps
         // the present view.
         FixedMin = min;
@@ -509,13 +509,13 @@ void Scalar_Chart::draw_value_axis(float min, float max) {
         Value_Axis_Step);
 }
 
-void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
+void Scalar_Display::draw_monitor_value_axis(float min, float max) {
     if (!Form1) return;
     if (max - min == 0.0f) max = min + 1.0f;
     const Scalar_Controls k = Kind.Controls(*Form1);
     Step(k.Monitor.Hidden, Page_Shown(true), Step_Cover::None,
          [image = k.Monitor.Hidden, chart = k.Monitor.Chart, ticks = Value_Tick_List(min, max, true),
-          integer = Kind.Integer_Limits, min, max] {
+          integer = Source.Kind.Integer_Limits, min, max] {
              plat::Canvas* c = Try_Canvas(image);
              if (!c) return;
              const int w = c->Width(), h = c->Height();
@@ -531,14 +531,14 @@ void Scalar_Chart::draw_monitor_value_axis(float min, float max) {
 
 // ---- Span changes and read-outs (main thread)
 
-void Scalar_Chart::options_changed() {
+void Scalar_Display::options_changed() {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
-    const std::int32_t last = LastIndex.load();
+    const std::int32_t last = Source.LastIndex.load();
     if (last < 0 || !k.Span) return;
     const std::int32_t span = std::clamp(std::atoi(k.Span->Text().c_str()), 100, 100000);
     if (last == 0) {
-        WindowStart = TimeRing[Slot(0, false)];
+        WindowStart = Source.TimeRing[Source.Slot(0, false)];
         WindowEnd = WindowStart + span;
         const bool shown = Page_Shown(false);
         Fill_Plot(k.Main.Hidden, plat::colors::Yellow, shown);
@@ -546,24 +546,24 @@ void Scalar_Chart::options_changed() {
         draw_time_axis(WindowStart, WindowEnd);
         return;
     }
-    Window_At_Newest(*this, false, last, span, WindowStart, WindowEnd);
-    live::Post_Request(DispFlags, scalar::Request_Redraw, hStartDisp);
+    Window_At_Newest(Source, false, last, span, WindowStart, WindowEnd);
+    live::Post_Request(Source.DispFlags, scalar::Request_Redraw, Source.hStartDisp);
 }
 
-void Scalar_Chart::set_time_range(int hours) {
+void Scalar_Display::set_time_range(int hours) {
     if (hours > 0 && Form1) {
         const Scalar_Controls k = Kind.Controls(*Form1);
         Form1->*Kind.Strip_Hours = hours;
         if (k.Monitor.Group) k.Monitor.Group->SetCaption(Chart_Text(Kind.Span_Texts + hours / 6, ""));
         const std::int32_t span = hours * 3600;
-        const std::int32_t last = LastIndex24.load();
+        const std::int32_t last = Source.LastIndex24.load();
         if (last <= 0) return;
-        Window_At_Newest(*this, true, last, span, WindowStart24, WindowEnd24);
+        Window_At_Newest(Source, true, last, span, WindowStart24, WindowEnd24);
     }
-    live::Post_Request(DispFlags24, scalar::Request_Redraw, hStartDisp24);
+    live::Post_Request(Source.DispFlags24, scalar::Request_Redraw, Source.hStartDisp24);
 }
 
-void Scalar_Chart::show_cursor_value(int x, int y) {
+void Scalar_Display::show_cursor_value(int x, int y) {
     if (!Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
     const plat::PaintBox* chart = k.Main.Chart;
@@ -585,7 +585,7 @@ void Scalar_Chart::show_cursor_value(int x, int y) {
     Mark_Cursor_Shown(Kind.Cursor_Slot);
 }
 
-void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
+void Scalar_Display::show_monitor_cursor_value(int x, int y) {
     if (!Form1 || (x == MonitorMouseX && y == MonitorMouseY)) return;
     MonitorMouseX = x;
     MonitorMouseY = y;
@@ -608,7 +608,7 @@ void Scalar_Chart::show_monitor_cursor_value(int x, int y) {
     Mark_Cursor_Shown(Kind.Cursor_Slot + 1);
 }
 
-void Scalar_Chart::open_YAxis_scaling(int x, int y) {
+void Scalar_Display::open_YAxis_scaling(int x, int y) {
     if (x >= Axis || !YAxis || !Form1) return;
     const Scalar_Controls k = Kind.Controls(*Form1);
     // Beside the pointer: the chart's place on the screen is that of the main window plus the
@@ -622,41 +622,101 @@ void Scalar_Chart::open_YAxis_scaling(int x, int y) {
                 Kind.YAxis_Lowest, Kind.YAxis_Highest, Kind.YAxis_Span, Kind.YAxis_Selector, left, top);
 }
 
-void Scalar_Chart::reset_monitor() {
-    LastIndex24.store(-1);
+void Scalar_Display::reset_monitor() {
+    Source.LastIndex24.store(-1);
     draw_monitor();
 }
 
 // ---- Display threads
 
-Scalar_Display_Thread::Scalar_Display_Thread(Scalar_Chart& chart, bool monitor)
-    : Live_Display_Thread(
-          std::string("Display_") + chart.Kind.Name + (monitor ? "24" : "") + "_Samples_Thread",
-          monitor ? chart.DispFlags24 : chart.DispFlags, monitor ? chart.hStartDisp24 : chart.hStartDisp,
-          monitor ? chart.hSyncDisp24 : chart.hSyncDisp, monitor ? -1 : chart.Kind.Gate_Mirror),
-      c_(chart),
-      monitor_(monitor) {}
+Scalar_Display::Scalar_Display(Scalar_Chart& product, const Scalar_Display_Kind& kind)
+    : Source(product), Kind(kind) {}
 
-std::int32_t Scalar_Display_Thread::Last() const {
+Scalar_Display::~Scalar_Display() = default;
+
+Scalar_Thread_View::Scalar_Thread_View(Scalar_Display& display, bool monitor)
+    : d_(display), c_(display.Source), monitor_(monitor) {}
+
+void Scalar_Thread_View::Adopt(live::Live_Display_Thread& thread) {
+    t_ = &thread;
+    if (thread.Serial() == serial_) return;
+    serial_ = thread.Serial();
+    PanelWidth = PanelHeight = StripWidth = StripHeight = 0;
+    NormalizeShown = 0;
+    SegX = {};
+    SegY = {};
+    pending_restart_ = pending_state_ = geometry_ = false;
+}
+
+void Scalar_Thread_View::Show_Step(Sample_Step step, live::Live_Display_Thread& thread,
+                                   std::uint8_t requests) {
+    Adopt(thread);
+    switch (step) {
+        case Sample_Step::Geometry:
+            Read_Geometry();
+            break;
+        case Sample_Step::Sample:
+            if (monitor_) {
+                draw_new_sample();
+                break;
+            }
+            pending_restart_ = (requests & 1) != 0;
+            pending_state_ = true;
+            if (c_.SampleValid) draw_new_sample();
+            break;
+        case Sample_Step::After_Hand_On:
+            // The state controls go with the drawing's one main-thread call; a sample that drew
+            // nothing shows them on its own.
+            if (pending_state_ && !t_->Stopping()) t_->Synchronize([this] { Show_State(); });
+            break;
+        case Sample_Step::Redraw_Panel:
+            redraw_window();
+            break;
+        case Sample_Step::Relayout:
+            redraw_window();
+            get_chart_geometry();
+            redraw_window();
+            break;
+        default:
+            break;
+    }
+}
+
+void Scalar_Thread_View::get_chart_geometry(live::Live_Display_Thread& thread) {
+    Adopt(thread);
+    get_chart_geometry();
+}
+
+void Scalar_Thread_View::draw_new_sample(live::Live_Display_Thread& thread) {
+    Adopt(thread);
+    draw_new_sample();
+}
+
+void Scalar_Thread_View::redraw_window(live::Live_Display_Thread& thread) {
+    Adopt(thread);
+    redraw_window();
+}
+
+std::int32_t Scalar_Thread_View::Last() const {
     return monitor_ ? c_.LastIndex24.load() : c_.LastIndex.load();
 }
 
-std::int32_t Scalar_Display_Thread::Time_At(std::int32_t i) const {
+std::int32_t Scalar_Thread_View::Time_At(std::int32_t i) const {
     return c_.TimeRing[c_.Slot(i, monitor_)];
 }
 
-std::uint8_t Scalar_Display_Thread::Flags_At(std::int32_t i) const {
+std::uint8_t Scalar_Thread_View::Flags_At(std::int32_t i) const {
     return c_.RainRing[c_.Slot(i, monitor_)];
 }
 
-float Scalar_Display_Thread::Shown(std::int32_t i) const {
+float Scalar_Thread_View::Shown(std::int32_t i) const {
     const std::size_t s = c_.Slot(i, monitor_);
     return NormalizeShown ? c_.ValueRing[s] * c_.SinElevRing[s] : c_.ValueRing[s];
 }
 
-std::int32_t Scalar_Display_Thread::X_Of(std::int32_t t) const {
-    const std::int32_t start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
-    const std::int32_t end = monitor_ ? c_.WindowEnd24 : c_.WindowEnd;
+std::int32_t Scalar_Thread_View::X_Of(std::int32_t t) const {
+    const std::int32_t start = monitor_ ? d_.WindowStart24 : d_.WindowStart;
+    const std::int32_t end = monitor_ ? d_.WindowEnd24 : d_.WindowEnd;
     // In double throughout: a sample far outside the window (a window not yet set starts at 0)
     // must not overflow the integer product.
     const double span = end != start ? static_cast<double>(end) - start : 100.0;
@@ -664,15 +724,15 @@ std::int32_t Scalar_Display_Thread::X_Of(std::int32_t t) const {
     return Trunc(static_cast<float>(std::trunc(x)));
 }
 
-std::int32_t Scalar_Display_Thread::Y_Of(float v) const {
-    const float min = monitor_ ? c_.ValueMin24 : c_.ValueMin;
-    const float max = monitor_ ? c_.ValueMax24 : c_.ValueMax;
+std::int32_t Scalar_Thread_View::Y_Of(float v) const {
+    const float min = monitor_ ? d_.ValueMin24 : d_.ValueMin;
+    const float max = monitor_ ? d_.ValueMax24 : d_.ValueMax;
     const float range = max - min != 0.0f ? max - min : 1.0f;
     return Trunc(static_cast<float>(PanelHeight - Bottom) -
                  (v - min) * static_cast<float>(PanelHeight - Bottom) / range);
 }
 
-void Scalar_Display_Thread::Read_Geometry() {
+void Scalar_Thread_View::Read_Geometry() {
     // The geometry changes only with a re-layout, and the boxes only with a redraw request: a
     // wake for a new sample alone reads nothing on the main thread.
     const std::uint8_t pending =
@@ -681,11 +741,11 @@ void Scalar_Display_Thread::Read_Geometry() {
     get_chart_geometry();
 }
 
-void Scalar_Display_Thread::get_chart_geometry() {
-    if (Stopping()) return;
-    Synchronize([this] {
+void Scalar_Thread_View::get_chart_geometry() {
+    if (t_->Stopping()) return;
+    t_->Synchronize([this] {
         if (!Form1) return;
-        const Scalar_Controls k = c_.Kind.Controls(*Form1);
+        const Scalar_Controls k = d_.Kind.Controls(*Form1);
         const Scalar_Pane& pane = Pane(k);
         const plat::PaintBox* chart = pane.Chart;
         const plat::PaintBox* strip = pane.Strip;
@@ -703,28 +763,7 @@ void Scalar_Display_Thread::get_chart_geometry() {
     });
 }
 
-void Scalar_Display_Thread::New_Sample() {
-    if (monitor_) {
-        draw_new_sample();
-        return;
-    }
-    bool restart = false;
-    {
-        plat::Lock lock(c_.Period_Lock);
-        restart = c_.Store_Sample();
-    }
-    pending_restart_ = restart;
-    pending_state_ = true;
-    if (c_.SampleValid) {
-        draw_new_sample();
-        live::Post_Request(c_.DispFlags24, scalar::Request_New_Sample, c_.hStartDisp24);
-    }
-    // The state controls go with the drawing's one main-thread call; a sample that drew nothing
-    // shows them on its own.
-    if (pending_state_ && !Stopping()) Synchronize([this] { Show_State(); });
-}
-
-void Scalar_Display_Thread::Show_State() {
+void Scalar_Thread_View::Show_State() {
     if (monitor_) return;
     show_current_values();
     if (pending_state_) after_store(pending_restart_);
@@ -732,24 +771,14 @@ void Scalar_Display_Thread::Show_State() {
     pending_restart_ = false;
 }
 
-void Scalar_Display_Thread::Redraw_Panel() {
-    redraw_window();
-}
-
-void Scalar_Display_Thread::Relayout() {
-    redraw_window();
-    get_chart_geometry();
-    redraw_window();
-}
-
-void Scalar_Display_Thread::draw_new_sample() {
+void Scalar_Thread_View::draw_new_sample() {
     const std::int32_t last = Last();
     if (last < 0 || PanelWidth <= Axis || PanelHeight <= Bottom) return;
-    const bool automatic = monitor_ || c_.AutoScale != 0;
-    float& min = monitor_ ? c_.ValueMin24 : c_.ValueMin;
-    float& max = monitor_ ? c_.ValueMax24 : c_.ValueMax;
-    std::int32_t& start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
-    std::int32_t& end = monitor_ ? c_.WindowEnd24 : c_.WindowEnd;
+    const bool automatic = monitor_ || d_.AutoScale != 0;
+    float& min = monitor_ ? d_.ValueMin24 : d_.ValueMin;
+    float& max = monitor_ ? d_.ValueMax24 : d_.ValueMax;
+    std::int32_t& start = monitor_ ? d_.WindowStart24 : d_.WindowStart;
+    std::int32_t& end = monitor_ ? d_.WindowEnd24 : d_.WindowEnd;
     const std::int32_t span = end - start;
     const float v = Shown(last);
     const std::int32_t t = Time_At(last);
@@ -758,15 +787,15 @@ void Scalar_Display_Thread::draw_new_sample() {
         // the curve begins with the second sample.
         if (automatic) {
             const float raw = c_.ValueRing[c_.Slot(0, monitor_)];
-            c_.First_Range(monitor_ && !c_.Kind.Integer_Limits ? v : raw, monitor_, min, max);
+            d_.First_Range(monitor_ && !c_.Kind.Integer_Limits ? v : raw, monitor_, min, max);
         } else {
-            min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMin)) : c_.FixedMin;
-            max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMax)) : c_.FixedMax;
+            min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(d_.FixedMin)) : d_.FixedMin;
+            max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(d_.FixedMax)) : d_.FixedMax;
         }
         start = t;
         end = start + span;
-        if (!Stopping())
-            Synchronize([this] {
+        if (!t_->Stopping())
+            t_->Synchronize([this] {
                 clear_chart();
                 Show_State();
             });
@@ -785,20 +814,20 @@ void Scalar_Display_Thread::draw_new_sample() {
     SegX = {X_Of(Time_At(last - 1)), X_Of(t)};
     SegY = {Y_Of(Shown(last - 1)), Y_Of(v)};
     const std::uint8_t previous = Flags_At(last - 1);
-    if (!Stopping()) Synchronize([this, previous] { draw_segment(previous & 1, previous); });
+    if (!t_->Stopping()) t_->Synchronize([this, previous] { draw_segment(previous & 1, previous); });
 }
 
-void Scalar_Display_Thread::redraw_window() {
+void Scalar_Thread_View::redraw_window() {
     const std::int32_t last = Last();
     if (last < 1 || PanelWidth <= Axis || PanelHeight <= Bottom) return;
     const std::int32_t oldest = Oldest_Index(last, monitor_ ? scalar::Ring24_Size : scalar::Ring_Size);
-    const std::int32_t start = monitor_ ? c_.WindowStart24 : c_.WindowStart;
+    const std::int32_t start = monitor_ ? d_.WindowStart24 : d_.WindowStart;
     std::int32_t k = last;
     while (k > oldest && Time_At(k) > start) --k;
     if (last - k + 1 < 2) return;
-    float& min = monitor_ ? c_.ValueMin24 : c_.ValueMin;
-    float& max = monitor_ ? c_.ValueMax24 : c_.ValueMax;
-    if (monitor_ || c_.AutoScale) {
+    float& min = monitor_ ? d_.ValueMin24 : d_.ValueMin;
+    float& max = monitor_ ? d_.ValueMax24 : d_.ValueMax;
+    if (monitor_ || d_.AutoScale) {
         float lo = 100000.0f, hi = -100000.0f;
         for (std::int32_t i = k; i <= last; ++i) {
             const float v = Shown(i);
@@ -806,10 +835,10 @@ void Scalar_Display_Thread::redraw_window() {
             lo = std::min(lo, v);
             hi = std::max(hi, v);
         }
-        c_.Auto_Range(lo, hi, min, max);
+        d_.Auto_Range(lo, hi, min, max);
     } else {
-        min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMin)) : c_.FixedMin;
-        max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(c_.FixedMax)) : c_.FixedMax;
+        min = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(d_.FixedMin)) : d_.FixedMin;
+        max = c_.Kind.Integer_Limits ? static_cast<float>(Trunc(d_.FixedMax)) : d_.FixedMax;
     }
     auto p = std::make_shared<Redraw_Points>();
     // Rain[j] goes with the piece that begins at point j: the rain flag of that point's sample.
@@ -827,14 +856,14 @@ void Scalar_Display_Thread::redraw_window() {
     p->Rain.shrink_to_fit();
     // A hidden page's redraw keeps its points: the off-screen pictures are not even made for it.
     bool shown = false;
-    if (!Stopping()) Synchronize([this, &shown] { shown = Page_Shown(monitor_); });
+    if (!t_->Stopping()) t_->Synchronize([this, &shown] { shown = Page_Shown(monitor_); });
     // The curve and the strip, rendered here; the main thread only copies them.
     if (shown) {
-        Render_Curve(chart_, PanelWidth, PanelHeight, c_.Kind.Curve, p->Points);
+        Render_Curve(chart_, PanelWidth, PanelHeight, d_.Kind.Curve, p->Points);
         Render_Strip(strip_, std::max(1, StripWidth), std::max(1, StripHeight), *p);
     }
-    if (!Stopping())
-        Synchronize([this, &p, shown] {
+    if (!t_->Stopping())
+        t_->Synchronize([this, &p, shown] {
             copy_chart_image(std::move(p), shown);
             Show_State();
         });
@@ -844,9 +873,9 @@ void Scalar_Display_Thread::redraw_window() {
     strip_.SetSize(0, 0);
 }
 
-void Scalar_Display_Thread::copy_chart_image(std::shared_ptr<const Redraw_Points> p, bool rendered) {
+void Scalar_Thread_View::copy_chart_image(std::shared_ptr<const Redraw_Points> p, bool rendered) {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    const Scalar_Controls k = d_.Kind.Controls(*Form1);
     plat::Image* hidden = Pane(k).Hidden;
     plat::Image* stripHidden = Pane(k).StripHidden;
     const bool shown = Page_Shown(monitor_);
@@ -860,7 +889,7 @@ void Scalar_Display_Thread::copy_chart_image(std::shared_ptr<const Redraw_Points
         // shown since the points were taken, they are rendered now.
         const plat::Point size = Picture_Size(hidden), strip = Picture_Size(stripHidden);
         Step(hidden, shown, size.X == pw && size.Y == ph ? Step_Cover::Plot_Whole : Step_Cover::None,
-             [hidden, p, pw, ph, curve = c_.Kind.Curve] {
+             [hidden, p, pw, ph, curve = d_.Kind.Curve] {
                  plat::Bitmap chart;
                  Render_Curve(chart, pw, ph, curve, p->Points);
                  Copy_Curve(hidden, chart, pw, ph);
@@ -875,20 +904,20 @@ void Scalar_Display_Thread::copy_chart_image(std::shared_ptr<const Redraw_Points
     draw_axes(k);
 }
 
-void Scalar_Display_Thread::draw_axes(const Scalar_Controls& k) {
+void Scalar_Thread_View::draw_axes(const Scalar_Controls& k) {
     if (monitor_) {
-        c_.draw_monitor_value_axis(c_.ValueMin24, c_.ValueMax24);
-        c_.draw_monitor_time_axis(c_.WindowStart24, c_.WindowEnd24);
+        d_.draw_monitor_value_axis(d_.ValueMin24, d_.ValueMax24);
+        d_.draw_monitor_time_axis(d_.WindowStart24, d_.WindowEnd24);
     } else {
-        c_.draw_value_axis(c_.ValueMin, c_.ValueMax);
-        c_.draw_time_axis(c_.WindowStart, c_.WindowEnd);
+        d_.draw_value_axis(d_.ValueMin, d_.ValueMax);
+        d_.draw_time_axis(d_.WindowStart, d_.WindowEnd);
     }
     if (Pane(k).Strip) Pane(k).Strip->Invalidate();
 }
 
-void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previous_flags) {
+void Scalar_Thread_View::draw_segment(std::uint8_t rain, std::uint8_t previous_flags) {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    const Scalar_Controls k = d_.Kind.Controls(*Form1);
     const Scalar_Pane& pane = Pane(k);
     const bool shown = Page_Shown(monitor_);
     // The segment keeps inside the plot when the thread's geometry is the picture's.
@@ -896,7 +925,7 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
     Step(pane.Hidden, shown,
          size.X == PanelWidth && size.Y == PanelHeight ? Step_Cover::Plot : Step_Cover::None,
          [image = pane.Hidden, chart = pane.Chart, x = SegX, y = SegY, pw = PanelWidth, ph = PanelHeight,
-          curve = c_.Kind.Curve] {
+          curve = d_.Kind.Curve] {
              if (plat::Canvas* c = Try_Canvas(image)) {
                  c->SetClipRect({Axis + 1, 1, pw - 1, ph - Bottom - 1});
                  c->Pen.Color = curve;
@@ -924,18 +953,18 @@ void Scalar_Display_Thread::draw_segment(std::uint8_t rain, std::uint8_t previou
     Show_State();
 }
 
-void Scalar_Display_Thread::clear_chart() {
+void Scalar_Thread_View::clear_chart() {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    const Scalar_Controls k = d_.Kind.Controls(*Form1);
     const bool shown = Page_Shown(monitor_);
     Fill_Plot(Pane(k).Hidden, plat::colors::White, shown);
     Clear_Strip(Pane(k).StripHidden, shown);
     draw_axes(k);
 }
 
-void Scalar_Display_Thread::show_current_values() {
+void Scalar_Thread_View::show_current_values() {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    const Scalar_Controls k = d_.Kind.Controls(*Form1);
     const std::int32_t last = c_.LastIndex.load();
     if (last < 0) return;
     const std::int32_t t = c_.TimeRing[c_.Slot(last, false)];
@@ -956,9 +985,9 @@ void Scalar_Display_Thread::show_current_values() {
     if (k.Offset && RAD.Level2Proc[0]) Show_LWP_Offset(*k.Offset, *RAD.Level2Proc[0]);
 }
 
-void Scalar_Display_Thread::after_store(bool restart) {
+void Scalar_Thread_View::after_store(bool restart) {
     if (!Form1) return;
-    const Scalar_Controls k = c_.Kind.Controls(*Form1);
+    const Scalar_Controls k = d_.Kind.Controls(*Form1);
     if (restart && k.Span) k.Span->SetEnabled(true);
     if (k.Samp) {
         plat::Font f = k.Samp->GetFont();

@@ -7,9 +7,10 @@
 #include "base/ProductSettings.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/products/LWPWindow.h"
+#include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "retrieval/LiquidWaterShape.h"
 #include "shell/TForm1.h"
 

@@ -3,8 +3,6 @@
 #include <mutex>
 
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/products/STAWindow.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
@@ -17,6 +15,8 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 namespace live {
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "base/TextFormat.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 
 plat::Lazy_Form<TYAxis> YAxis{"YAxis"};
 

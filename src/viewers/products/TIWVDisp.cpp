@@ -6,7 +6,8 @@
 #include "base/TextFormat.h"
 #include "calibration/CalibrationWindow.h"
 #include "live/charts/ChartFrame.h"
-#include "live/products/IWVWindow.h"
+#include "live/products/IWVChart.h"
+#include "products/retrieved/IWVWindow.h"
 
 plat::Lazy_Form<TIWVDisp> IWVDisp{"IWVDisp"};
 
@@ -66,7 +67,7 @@ TIWVDisp::TIWVDisp() : TColumnChartViewer(IWV_Kind), Button1(this, "IWV") {
 }
 
 bool TIWVDisp::Wet_Delay() const {
-    return IWVWin.ViewerWetDelay == 1;
+    return IWVChart.ViewerWetDelay == 1;
 }
 
 const FormatText& TIWVDisp::Caption_Format() const {
@@ -104,7 +105,7 @@ void TIWVDisp::draw_Diagram_Frame() {
 
 void TIWVDisp::Button1Click() {
     // One store from the main thread; the live display takes the mode at its next drawing.
-    IWVWin.ViewerWetDelay = Wet_Delay() ? 0 : 1;
+    IWVChart.ViewerWetDelay = Wet_Delay() ? 0 : 1;
     Show_Mode_Captions();
     draw_Value_Axis(ValMin, ValMax);
 }

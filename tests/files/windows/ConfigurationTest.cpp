@@ -26,8 +26,7 @@
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
@@ -42,6 +41,8 @@
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/ProgramEntry.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess2.h"
@@ -587,7 +588,7 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
                                                              {263, &RS->CurrentEntryIndex},
                                                              {264, &HKDetails->HKD_Mask},
                                                              {265, &AbsCal->AbsCal_Quadrant},
-                                                             {266, &IWVWin.ViewerWetDelay},
+                                                             {266, &IWVChart.ViewerWetDelay},
                                                              {267, &SkewT->Diagram_Type},
                                                              {275, &ContFileGeneration->ConcatArchived},
                                                              {278, &ContFileGeneration->AltitudeASL},
@@ -886,7 +887,7 @@ void Walk_Every_Setting(Settings_Walk& w) {
     w(RS->CurrentEntryIndex);
     w(HKDetails->HKD_Mask);
     w(AbsCal->AbsCal_Quadrant);
-    w(IWVWin.ViewerWetDelay);
+    w(IWVChart.ViewerWetDelay);
     w(SkewT->Diagram_Type);
     w(QLDiagramList->DiagramOn);
     w(Map2DWin.ObstRangeOn);

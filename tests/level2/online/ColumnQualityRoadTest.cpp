@@ -13,7 +13,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
+#include "products/retrieved/IWVWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"

@@ -11,9 +11,9 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/LWPWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "support/ProgramWindows.h"
 
 namespace {

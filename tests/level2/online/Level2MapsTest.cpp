@@ -9,10 +9,10 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
 #include "platform/MainThread.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/RecordedInstrumentEvents.h"

@@ -10,9 +10,10 @@
 
 #include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
-#include "live/charts/ScalarChart.h"
-#include "live/products/IWVWindow.h"
+#include "live/charts/ScalarChartDisplay.h"
+#include "live/products/IWVChart.h"
 #include "platform/Bitmap.h"
+#include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -151,9 +152,9 @@ TEST(AxisLabels, TheTwentyFourHourStripsValueLabelsStandApart) {
     canvas.FillRect({0, 0, 44, H});
     Set_Chart_Font(canvas);
     // The ticks of a tall window's strip: every 20 g/m2.
-    std::vector<Scalar_Chart::Value_Tick> ticks;
+    std::vector<Scalar_Display::Value_Tick> ticks;
     for (int v = 0; v <= 200; v += 20) ticks.push_back({static_cast<float>(v), std::to_string(v)});
-    Scalar_Chart::Paint_Value_Ticks(canvas, ticks, 0, 200, true);
+    Scalar_Display::Paint_Value_Ticks(canvas, ticks, 0, 200, true);
     const auto rows = Inked_Rows(picture);
     ASSERT_GE(rows.size(), 9u);
     EXPECT_GE(rows.front().first, 1);
@@ -180,7 +181,7 @@ TEST(AxisLabels, TheTwentyFourHourStripsTimeLabelsStandApart) {
     Size_Hidden(Form1->IWVMonHidden, W, H);
     // Ten-hour ticks (a window under 1100 pixels wide): the last, 16:00, ten minutes before the end.
     constexpr std::int32_t end = 760032000 + 600;
-    IWVWin.draw_monitor_time_axis(end - 86400, end);
+    IWVChart.draw_monitor_time_axis(end - 86400, end);
     const plat::Image32& image = Form1->IWVMonHidden.Picture()->Image();
     // The label rows below the ticks, inked where they differ from the strip's aqua.
     std::vector<std::pair<int, int>> runs;

@@ -10,15 +10,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/TextFormat.h"
 #include "live/LiveTestSupport.h"
 #include "live/charts/ChartFrame.h"
-#include "live/products/IWVWindow.h"
+#include "live/products/IWVChart.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -69,20 +71,20 @@ class ScalarChartRender : public ::testing::Test {
     // its page shown (the "24 Hour History" page is left shown).
     static void Redraw_Windows(TDispIWV& main, TDispIWV24& monitor) {
         Show_Page(false);
-        IWVWin.draw_chart(0);
+        IWVChart.draw_chart(0);
         Show_Page(true);
-        IWVWin.draw_monitor();
-        IWVWin.AutoScale = 1;
-        IWVWin.WindowStart = kStart;
-        IWVWin.WindowEnd = kStart + 3300;
-        IWVWin.WindowStart24 = kStart - 3 * 3600;
-        IWVWin.WindowEnd24 = kStart + 3600;
-        main.get_chart_geometry();
-        monitor.get_chart_geometry();
+        IWVChart.draw_monitor();
+        IWVChart.AutoScale = 1;
+        IWVChart.WindowStart = kStart;
+        IWVChart.WindowEnd = kStart + 3300;
+        IWVChart.WindowStart24 = kStart - 3 * 3600;
+        IWVChart.WindowEnd24 = kStart + 3600;
+        IWVChart.Main_View.get_chart_geometry(main);
+        IWVChart.Day_View.get_chart_geometry(monitor);
         Show_Page(false);
-        main.redraw_window();
+        IWVChart.Main_View.redraw_window(main);
         Show_Page(true);
-        monitor.redraw_window();
+        IWVChart.Day_View.redraw_window(monitor);
     }
     // The main charts' page ("Time Series") or the 24-hour charts' page.
     static void Show_Page(bool monitor) {
@@ -109,8 +111,8 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
         lo = std::min(lo, IWV_At(k));
         hi = std::max(hi, IWV_At(k));
     }
-    EXPECT_FLOAT_EQ(IWVWin.ValueMin, lo - 2.0f);
-    EXPECT_FLOAT_EQ(IWVWin.ValueMax, hi + 2.0f);
+    EXPECT_FLOAT_EQ(IWVChart.ValueMin, lo - 2.0f);
+    EXPECT_FLOAT_EQ(IWVChart.ValueMax, hi + 2.0f);
 
     const plat::Image32& chart = f.IWVHidden.Picture()->Image();
     const int W = f.IWVPB.Width(), H = f.IWVPB.Height();
@@ -119,12 +121,12 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     // The curve passes through the sample in the middle.
     auto x_of = [&](std::int32_t t) {
         return static_cast<int>(
-            (t - IWVWin.WindowStart) * (W - 50) / (IWVWin.WindowEnd - IWVWin.WindowStart) + 50);
+            (t - IWVChart.WindowStart) * (W - 50) / (IWVChart.WindowEnd - IWVChart.WindowStart) + 50);
     };
     auto y_of = [&](float v) {
-        return static_cast<int>(static_cast<float>(H - 30) - (v - IWVWin.ValueMin) *
+        return static_cast<int>(static_cast<float>(H - 30) - (v - IWVChart.ValueMin) *
                                                                  static_cast<float>(H - 30) /
-                                                                 (IWVWin.ValueMax - IWVWin.ValueMin));
+                                                                 (IWVChart.ValueMax - IWVChart.ValueMin));
     };
     const int k = kSamples / 2;
     EXPECT_EQ(chart.Pixel(x_of(kStart + k * kStep), y_of(IWV_At(k))), plat::colors::Blue);
@@ -143,7 +145,7 @@ TEST_F(ScalarChartRender, TheIWVChartAndItsStripsMatchTheirReference) {
     IWVWin.RainRing[s] = 0;
     IWVWin.LastIndex = IWVWin.LastIndex24 = kSamples;
     Show_Page(false);
-    main.draw_new_sample();
+    IWVChart.Main_View.draw_new_sample(main);
     EXPECT_EQ(f.IWVQual.Caption(), "MEDIUM");
     EXPECT_EQ(f.IWVReas.Caption(), "----");
     EXPECT_EQ(f.IWV_IWV.Caption(), Sprintf("%5.2f", IWV_At(kSamples)));
@@ -183,9 +185,9 @@ TEST_F(ScalarChartRender, EachFullRedrawPaintsTheSamePicturesOnOffScreenPictures
         c.FillRect({51, 1, c.Width() - 1, c.Height() - 31});
     }
     Show_Page(false);
-    main.redraw_window();
+    IWVChart.Main_View.redraw_window(main);
     Show_Page(true);
-    monitor.redraw_window();
+    IWVChart.Day_View.redraw_window(monitor);
     for (std::size_t i = 0; i < first.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(Same(pictures[i]->Picture()->Image(), first[i]));
@@ -232,14 +234,14 @@ class ScalarChartHiddenPage : public ScalarChartRender {
         TForm1& f = *Form1;
         f.MainRegister.SetActivePage(page);
         IWVWin.Clear_Rings();
-        IWVWin.AutoScale = 1;
+        IWVChart.AutoScale = 1;
         f.IWVCB.SetItemIndex(4);  // the span the reset takes
-        IWVWin.draw_chart(1);
-        IWVWin.draw_monitor();
+        IWVChart.draw_chart(1);
+        IWVChart.draw_monitor();
         TDispIWV main;
         TDispIWV24 monitor;
-        main.get_chart_geometry();
-        monitor.get_chart_geometry();
+        IWVChart.Main_View.get_chart_geometry(main);
+        IWVChart.Day_View.get_chart_geometry(monitor);
         Pictures run;
         for (int k = 0; k < 260; ++k) {
             const auto s = static_cast<std::size_t>(k);
@@ -248,8 +250,8 @@ class ScalarChartHiddenPage : public ScalarChartRender {
             IWVWin.SinElevRing[s] = 1.0f;
             IWVWin.RainRing[s] = k >= 100 && k <= 130 ? 1 : 0;
             IWVWin.LastIndex = IWVWin.LastIndex24 = k;
-            main.draw_new_sample();
-            monitor.draw_new_sample();
+            IWVChart.Main_View.draw_new_sample(main);
+            IWVChart.Day_View.draw_new_sample(monitor);
             if (k == 60) run.midway = Quicklooks();
             if (waited && k == 200)
                 *waited = Noted_Steps(f.IWVHidden) > 0 && Noted_Steps(f.IWVRFHidden) > 0 &&
@@ -257,20 +259,21 @@ class ScalarChartHiddenPage : public ScalarChartRender {
             if (k == 150) {
                 // A span change of each chart: the main window's list and the strip's hours.
                 f.IWVCB.SetItemIndex(3);
-                IWVWin.options_changed();
-                main.redraw_window();
-                IWVWin.set_time_range(3);
-                monitor.redraw_window();
+                IWVChart.options_changed();
+                IWVChart.Main_View.redraw_window(main);
+                IWVChart.set_time_range(3);
+                IWVChart.Day_View.redraw_window(monitor);
             }
             if (k == 210) {
                 // A resize: the layout draws the frames anew and each display thread redraws,
                 // takes the new geometry and redraws again.
                 f.Layout_Panels(1216, 916);
-                for (Scalar_Display_Thread* t : {static_cast<Scalar_Display_Thread*>(&main),
-                                                 static_cast<Scalar_Display_Thread*>(&monitor)}) {
-                    t->redraw_window();
-                    t->get_chart_geometry();
-                    t->redraw_window();
+                const std::pair<Scalar_Thread_View*, Scalar_Display_Thread*> views[] = {
+                    {&IWVChart.Main_View, &main}, {&IWVChart.Day_View, &monitor}};
+                for (const auto& [view, thread] : views) {
+                    view->redraw_window(*thread);
+                    view->get_chart_geometry(*thread);
+                    view->redraw_window(*thread);
                 }
                 run.resized = Shown_Pictures(page);
             }

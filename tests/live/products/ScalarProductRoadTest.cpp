@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,16 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/IWVChart.h"
+#include "live/products/LWPChart.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "products/common/CurrentSampleFile.h"
+#include "products/retrieved/IWVWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 #include "viewers/charts/TYAxis.h"
 
@@ -205,6 +209,54 @@ TEST_F(ScalarProductRoad, ANewMeasurementEmptiesTheMainChartButNotTheStrip) {
     EXPECT_TRUE(Form1->LWPCB.Enabled());
 }
 
+// The product side alone: with no display behind the events the main chart's thread stores each
+// sample into the data file and hands it on (with whether it began a measurement), then the end of
+// the sample; the 24-hour thread is handed each valid sample, and no read-out is written.
+TEST_F(ScalarProductRoad, TheThreadsStoreTheSamplesAndHandTheirStepsToTheDisplay) {
+    Form1->LWP_LWP.SetCaption("untouched");
+    testsupport::Recording_Instrument_Events events;
+    struct Step_Seen {
+        Sample_Step Step;
+        std::uint8_t Requests;
+        bool operator==(const Step_Seen&) const = default;
+    };
+    std::mutex lock;
+    std::vector<Step_Seen> main, day;
+    events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t requests) {
+        // The geometry comes with every wake; the IWV threads hand over their own steps.
+        if (step == Sample_Step::Geometry) return;
+        std::lock_guard<std::mutex> hold(lock);
+        if (product == Product::LWP) {
+            EXPECT_EQ(thread, LWPWin.DispThread);
+            main.push_back({step, requests});
+        } else if (product == Product::LWP_24h) {
+            EXPECT_EQ(thread, LWPWin.MonitorThread);
+            day.push_back({step, requests});
+        }
+    };
+    RAD.New_Meas_Flags.fetch_or(Bits);
+    New_Period();
+    Hand_Over(LWPWin, T0, 20.0f, 90.0f);
+    Hand_Over(LWPWin, T0 + 1, 20000.0f, 90.0f);  // beyond the limits: kept out, drawn by nobody
+    Hand_Over(LWPWin, T0 + 2, 30.0f, 90.0f);
+    ASSERT_TRUE(Pump_Until([&] {
+        std::lock_guard<std::mutex> hold(lock);
+        return day.size() >= 2;
+    }));
+    acquisition::Store_Temporary_Files();
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".LWP");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(Read_Column_File(files[0]).Values, (std::vector<float>{20.0f, 30.0f}));
+    EXPECT_EQ(Form1->LWP_LWP.Caption(), "untouched");
+    std::lock_guard<std::mutex> hold(lock);
+    const std::vector<Step_Seen> expected = {{Sample_Step::Sample, 1}, {Sample_Step::After_Hand_On, 0},
+                                             {Sample_Step::Sample, 0}, {Sample_Step::After_Hand_On, 0},
+                                             {Sample_Step::Sample, 0}, {Sample_Step::After_Hand_On, 0}};
+    EXPECT_EQ(main, expected);
+    EXPECT_EQ(day, (std::vector<Step_Seen>{{Sample_Step::Sample, 0}, {Sample_Step::Sample, 0}}));
+}
+
 // The main chart and the strip read one ring, each from its own reset: a new measurement or the
 // strip's reset button starts one view again and leaves every sample of the other where it was,
 // also where the ring's end falls between them.
@@ -224,7 +276,7 @@ TEST_F(ScalarProductRoad, EachChartKeepsItsSamplesWhenTheOtherStartsAgain) {
     EXPECT_EQ(times(false), (std::vector<std::int32_t>{T0 + 10, T0 + 11}));
     EXPECT_EQ(times(true), (std::vector<std::int32_t>{T0, T0 + 1, T0 + 2, T0 + 10, T0 + 11}));
 
-    LWPWin.reset_monitor();
+    LWPChart.reset_monitor();
     Hand_Over(LWPWin, T0 + 20, 40.0f, 90.0f);
     EXPECT_EQ(times(false), (std::vector<std::int32_t>{T0 + 10, T0 + 11, T0 + 20}));
     EXPECT_EQ(times(true), (std::vector<std::int32_t>{T0 + 20}));
@@ -241,12 +293,12 @@ TEST_F(ScalarProductRoad, TheStripSpansTheHoursItsCaptionNamesFromTheFirstSample
         Form1->LWPDisplayHours = hours;
         // As the start-up and the strip's reset button do.
         LWPWin.LastIndex24 = -1;
-        LWPWin.draw_monitor();
+        LWPChart.draw_monitor();
         New_Period();
         const std::int32_t t = T0 + 100 * hours;
         Hand_Over(LWPWin, t, 20.0f, 90.0f);
-        ASSERT_TRUE(Pump_Until([t] { return LWPWin.WindowStart24 == t; }));
-        EXPECT_EQ(LWPWin.WindowEnd24 - LWPWin.WindowStart24, hours * 3600);
+        ASSERT_TRUE(Pump_Until([t] { return LWPChart.WindowStart24 == t; }));
+        EXPECT_EQ(LWPChart.WindowEnd24 - LWPChart.WindowStart24, hours * 3600);
     }
     Form1->LWPDisplayHours = kept;
 }
@@ -326,23 +378,23 @@ TEST(ScalarAxes, LWPIntegerTicksAndFirstRanges) {
     };
     for (const Case& c : {Case{-37, 200, 0, 40}, Case{-45, 200, -40, 40}, Case{0, 30000, 0, 2000}}) {
         float first = 0, step = 0;
-        LWPWin.Value_Ticks(c.min, c.max, false, first, step);
+        LWPChart.Value_Ticks(c.min, c.max, false, first, step);
         EXPECT_EQ(first, c.first) << c.min;
         EXPECT_EQ(step, c.step) << c.min;
     }
     float min = 0, max = 0;
-    LWPWin.First_Range(55.5f, false, min, max);
+    LWPChart.First_Range(55.5f, false, min, max);
     EXPECT_EQ(min, 35.0f);
     EXPECT_EQ(max, 75.0f);
-    LWPWin.First_Range(55.5f, true, min, max);
+    LWPChart.First_Range(55.5f, true, min, max);
     EXPECT_EQ(min, 35.0f);
     EXPECT_EQ(max, 55.0f);
-    IWVWin.First_Range(0.4f, false, min, max);
+    IWVChart.First_Range(0.4f, false, min, max);
     EXPECT_EQ(min, 0.0f);
     EXPECT_EQ(max, 1.0f);
     // The strip's first tick may lie below the plot (it is then not drawn).
     float first = 0, step = 0;
-    IWVWin.Value_Ticks(0.7f, 1.3f, true, first, step);
+    IWVChart.Value_Ticks(0.7f, 1.3f, true, first, step);
     EXPECT_FLOAT_EQ(step, 0.2f);
     EXPECT_FLOAT_EQ(first, 0.6f);
 }
@@ -358,14 +410,14 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     TForm1& f = *Form1;
     const int width = f.MainWidth, height = f.MainHeight;
     f.Layout_Panels(1276, 956);
-    LWPWin.draw_chart(0);
+    LWPChart.draw_chart(0);
     LWPWin.Clear_Rings();
     LWPWin.TimeRing[0] = T0;
     LWPWin.LastIndex = 0;
     f.LWPCB.SetItemIndex(3);  // 1000 s
-    LWPWin.options_changed();
-    EXPECT_EQ(LWPWin.WindowStart, T0);
-    EXPECT_EQ(LWPWin.WindowEnd, T0 + 1000);
+    LWPChart.options_changed();
+    EXPECT_EQ(LWPChart.WindowStart, T0);
+    EXPECT_EQ(LWPChart.WindowEnd, T0 + 1000);
     // The chart's drawing waits for its page.
     plat::TabSheet* const page = f.MainRegister.ActivePage();
     f.MainRegister.SetActivePage(&f.TabSheet4);
@@ -374,17 +426,17 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
 
     // An empty strip: only the caption and the main window's hours change.
     LWPWin.LastIndex24 = -1;
-    const std::int32_t end24 = LWPWin.WindowEnd24;
+    const std::int32_t end24 = LWPChart.WindowEnd24;
     f.LWP12.Click();
     EXPECT_EQ(f.LWPTSGB.Caption(), "LWP Time Series [g/m^2](Last 12 Hours)");
     EXPECT_EQ(f.LWPDisplayHours, 12);
-    EXPECT_EQ(LWPWin.WindowEnd24, end24);
+    EXPECT_EQ(LWPChart.WindowEnd24, end24);
 
     // The dialog opens left of the value axis only; OK writes the limits it accepted.
     ASSERT_NE(YAxis, nullptr);
-    LWPWin.open_YAxis_scaling(60, 10);
+    LWPChart.open_YAxis_scaling(60, 10);
     EXPECT_FALSE(YAxis->Visible());
-    LWPWin.open_YAxis_scaling(10, 10);
+    LWPChart.open_YAxis_scaling(10, 10);
     EXPECT_TRUE(YAxis->Visible());
     EXPECT_EQ(YAxis->Caption(), "LWP Y-Axis");
     EXPECT_EQ(YAxis->Minimum.Text(), " -10.0 g/m^2");
@@ -394,11 +446,11 @@ TEST(ScalarChartOperations, SpanHoursAndYAxisDialogOfTheLWPChart) {
     YAxis->MaximumExit();
     YAxis->AutoScaling.SetChecked(false);
     YAxis->Button1Click();
-    EXPECT_EQ(LWPWin.FixedMin, -10.0f);
-    EXPECT_EQ(LWPWin.FixedMax, 250.0f);
-    EXPECT_EQ(LWPWin.AutoScale, 0);
-    LWPWin.AutoScale = 1;
-    LWPWin.FixedMax = 100.0f;
+    EXPECT_EQ(LWPChart.FixedMin, -10.0f);
+    EXPECT_EQ(LWPChart.FixedMax, 250.0f);
+    EXPECT_EQ(LWPChart.AutoScale, 0);
+    LWPChart.AutoScale = 1;
+    LWPChart.FixedMax = 100.0f;
     LWPWin.LastIndex = -1;
     f.MainRegister.SetActivePage(page);
     f.Layout_Panels(width, height);

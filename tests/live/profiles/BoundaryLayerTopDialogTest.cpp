@@ -7,8 +7,9 @@
 #include <string>
 
 #include "link/Radiometer.h"
-#include "live/products/LWPWindow.h"
+#include "live/products/LWPChart.h"
 #include "products/profiles/TPBWindow.h"
+#include "products/retrieved/LWPWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/charts/TYAxis.h"
@@ -91,8 +92,8 @@ TEST_F(BoundaryLayerTopDialog, SetTakesAWholeTopWithinTheRetrievalsLevelsOnly) {
 // Opened over another chart's dialog, it shows its own values, and the next chart's dialog has
 // its lower limit back.
 TEST_F(BoundaryLayerTopDialog, EveryOpeningTakesItsOwnChartsValues) {
-    const float fixedMin = LWPWin.FixedMin, fixedMax = LWPWin.FixedMax;
-    LWPWin.open_YAxis_scaling(10, 10);
+    const float fixedMin = LWPChart.FixedMin, fixedMax = LWPChart.FixedMax;
+    LWPChart.open_YAxis_scaling(10, 10);
     ASSERT_TRUE(YAxis->Visible());
     Press(10, 10);
     EXPECT_EQ(YAxis->Maximum.Text(), "  1500 m");
@@ -100,10 +101,10 @@ TEST_F(BoundaryLayerTopDialog, EveryOpeningTakesItsOwnChartsValues) {
     YAxis->Maximum.SetText("2000");
     YAxis->Button1Click();
     EXPECT_EQ(f_->TPBMaxHeight, 2000);
-    EXPECT_EQ(LWPWin.FixedMin, fixedMin);
-    EXPECT_EQ(LWPWin.FixedMax, fixedMax);
+    EXPECT_EQ(LWPChart.FixedMin, fixedMin);
+    EXPECT_EQ(LWPChart.FixedMax, fixedMax);
 
-    LWPWin.open_YAxis_scaling(10, 10);
+    LWPChart.open_YAxis_scaling(10, 10);
     EXPECT_TRUE(YAxis->Minimum.Enabled());
 }
 

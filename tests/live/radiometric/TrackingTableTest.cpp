@@ -4,19 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquisition/MeasurementServices.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/products/IWVWindow.h"
-#include "live/radiometric/TrackingTable.h"
+#include "live/radiometric/TrackingDisplay.h"
+#include "products/radiometric/TrackingTable.h"
 #include "products/retrieved/ATNWindow.h"
+#include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -172,4 +176,34 @@ TEST_F(TrackingRoadTest, SamplesReachTheFileAndTheTable) {
     EXPECT_EQ(lines[5], std::string(56 + 8 * N, '-'));
     EXPECT_EQ(Form1->CurrSatNo.Caption(), "300");
     EXPECT_EQ(Form1->TrackFile.Caption(), "ROADTRK_260314_120000.TRK");
+}
+
+// The product side alone: with no display behind the events the thread keeps every sample in the
+// TRK file, hands each one to the display with the marks it came with, and lists nothing.
+TEST_F(TrackingRoadTest, TheThreadKeepsTheSamplesAndHandsThemToTheDisplay) {
+    Form1->Editor.SetText("untouched");
+    testsupport::Recording_Instrument_Events events;
+    std::mutex lock;
+    std::vector<std::pair<Sample_Step, std::uint8_t>> steps;
+    events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t requests) {
+        // Threads of other products that earlier tests started hand over their own steps.
+        if (product != Product::TRK || step == Sample_Step::Geometry) return;
+        EXPECT_EQ(thread, IWVWin.TRKThread);
+        std::lock_guard<std::mutex> hold(lock);
+        steps.emplace_back(step, requests);
+    };
+    Hand_Over(0, true);
+    Hand_Over(1);
+    acquisition::Store_Temporary_Files();
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".TRK");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string b = testsupport::ReadFileBytes(files[0]);
+    ASSERT_EQ(ReadAt<std::int32_t>(b, 4), 2);
+    EXPECT_EQ(ReadAt<std::uint8_t>(b, Header + Record + 1), 300 & 0xFF);
+    EXPECT_EQ(Form1->Editor.Lines(), std::vector<std::string>{"untouched"});
+    std::lock_guard<std::mutex> hold(lock);
+    const std::vector<std::pair<Sample_Step, std::uint8_t>> expected = {
+        {Sample_Step::Sample, live::Carry_New_File | live::Carry_Restart}, {Sample_Step::Sample, 0}};
+    EXPECT_EQ(steps, expected);
 }

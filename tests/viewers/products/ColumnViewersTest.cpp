@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "files/Files.h"
-#include "live/products/IWVWindow.h"
+#include "live/products/IWVChart.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Snapshot.h"
+#include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/LayoutChecks.h"
@@ -94,7 +95,7 @@ class Column_Fixture
         testsupport::EnsureProgramWindows();
         lwp = isLwp;
         v = lwp ? static_cast<TColumnChartViewer*>(LWPDisp) : IWVDisp;
-        IWVWin.ViewerWetDelay = 0;
+        IWVChart.ViewerWetDelay = 0;
         v->FileLoaded = 0;
         v->SecondChartOn = 0;
         v->ShowForm();
@@ -102,7 +103,7 @@ class Column_Fixture
         Clear_Message();
     }
     void TearDown() override {
-        IWVWin.ViewerWetDelay = 0;
+        IWVChart.ViewerWetDelay = 0;
         if (LWPDisp->ZeroLineMode == 1) LWPDisp->ZeroLClick();
         v->Close();
     }
@@ -396,7 +397,7 @@ TEST_F(IWVViewer, TheWetDelayModeRelabelsTheAxisAndTheReadOut) {
     const std::vector<plat::Color> before = words();
     IWVDisp->Button1.Click();
     EXPECT_EQ(words(), before);
-    EXPECT_EQ(IWVWin.ViewerWetDelay, 1);
+    EXPECT_EQ(IWVChart.ViewerWetDelay, 1);
     EXPECT_EQ(IWVDisp->Button1.Caption(), "IWV");
     EXPECT_EQ(v->Label9.Caption(), " WDY:");
     EXPECT_EQ(v->Caption(), "Wet Delay [mm]  <WET.IWV>");
@@ -412,7 +413,7 @@ TEST_F(IWVViewer, TheWetDelayModeRelabelsTheAxisAndTheReadOut) {
         for (int y = 0; y < Bottom; ++y) after += Pixel(x, y) == plat::colors::Green ? '1' : '0';
     EXPECT_EQ(after, curve);
     IWVDisp->Button1.Click();
-    EXPECT_EQ(IWVWin.ViewerWetDelay, 0);
+    EXPECT_EQ(IWVChart.ViewerWetDelay, 0);
     EXPECT_EQ(v->Caption(), "IWV Chart [kg/m^2]  <WET.IWV>");
     EXPECT_EQ(v->Label9.Caption(), "IWV:");
 }

@@ -2,15 +2,15 @@
 // listed in the table of the "Sat. Tracking" page and stored in the TRK data file (satellite
 // system and number, time, the satellite's elevation and azimuth, rain flag, wet delay, liquid
 // water path and the attenuation of every channel). The fields belong to IWVWin, whose thread
-// TDispTRK ("Display_TRK_Samples_Thread") stores and lists each sample the level-2 thread
-// announces; the values come from the radiometer object, the latest IWV hand-over and ATNWin.
+// TDispTRK ("Display_TRK_Samples_Thread") stores each sample the level-2 thread announces and
+// hands it to the table's display (live/radiometric/TrackingDisplay.h), which lists it; the values
+// come from the radiometer object, the latest IWV hand-over and ATNWin.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/Sync.h"
 #include "products/common/BatchAge.h"
@@ -25,6 +25,8 @@ constexpr float Wet_Delay_Per_IWV = 6.5f;  // mm of wet delay per kg/m² of wate
 constexpr std::uint8_t Request_New_Sample = 0x02;
 // The tracking bit of RAD's new-file and display-restart words.
 constexpr std::int32_t Product_Bit = 0x10;
+// Attenuations per tracking sample: the channels the attenuation object keeps.
+int Tracking_Channels();
 }  // namespace trk
 
 class TDispTRK;
@@ -64,30 +66,11 @@ struct Satellite_Tracking {
     void Stop_Tracking_Display(std::uint32_t timeout_ms);
 };
 
-// The text of the table.
-namespace trk_table {
-// The three head lines for n channels: names with the channel frequencies, units, and the dashed
-// line as long as the second (56 + 8n characters).
-std::array<std::string, 3> Head(int n, const float* frequencies);
-// One row: system letter (a blank for a byte that is no letter), satellite number, time,
-// elevation, azimuth, rain bit, wet delay, LWP and n attenuations.
-std::string Row(std::uint8_t system, std::int32_t satellite, std::int32_t time, float elevation,
-                float azimuth, std::uint8_t rain, float wetDelay, float lwp, int n,
-                const float* attenuations);
-// Adds a row to a table shown in a box tableHeight pixels high: appended while the rows fit,
-// else the rows below the head scroll up and the new one is the last visible line. True when it
-// was appended at the end (the lines before it unchanged).
-bool Add_Line(std::vector<std::string>& lines, const std::string& line, int tableHeight);
-}  // namespace trk_table
-
-// The tracking display thread: waits for the level-2 thread's announcement, stores the sample
-// and writes its table row.
+// The tracking display thread: waits for the level-2 thread's announcement, stores the sample and
+// hands it to the table's display with the marks it came with (Carry_New_File, Carry_Restart).
 class TDispTRK : public live::Live_Display_Thread {
   public:
     TDispTRK();
-    std::string TableSeparator;
-    std::int32_t TableHeight = 0;
-    std::vector<std::string> Table;  // the lines of Editor (main thread only)
 
   protected:
     void New_Sample() override;
@@ -95,6 +78,4 @@ class TDispTRK : public live::Live_Display_Thread {
 
   private:
     void store_sample(bool newPeriod);
-    void show_table_row(bool newPeriod, bool newMeasurement);
-    void add_table_line(const std::string& line);
 };

@@ -1,14 +1,15 @@
 // The storing side of the scalar-product chart objects: the hand-over check, the rings, the file
 // period of the growing data file with its block of 201 samples, the current-sample file with its
-// running mean, and the start and end of the two display threads. The charts are drawn in
-// ScalarChartDrawing.cpp.
-#include "live/charts/ScalarChart.h"
+// running mean, the start and end of the two display threads, and what each thread does with a
+// sample before it hands its steps to the chart's display (live/charts/ScalarChartDisplay.h).
+#include "products/retrieved/ScalarChart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
 #include "files/TemporaryFiles.h"
@@ -18,7 +19,6 @@
 #include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveSampleFields.h"
-#include "shell/TForm1.h"
 
 namespace scalar {
 
@@ -207,7 +207,9 @@ float Scalar_Chart::running_mean(float value) {
 }
 
 void Scalar_Chart::CS_write(const std::string& fileName) {
-    if (CSCount <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CSCount <= 0 || dirs.CSDir.empty()) return;
     const bool overwrite = CSSettings.FileOverwrite;
     const bool oneSample = CSSettings.OneSamplePerFile;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, scalar::CS_Capacity));
@@ -218,9 +220,9 @@ void Scalar_Chart::CS_write(const std::string& fileName) {
     for (std::size_t i = oneSample ? count - 1 : 0; i < count; ++i)
         b.i32(CSTime[i]).u8(CSRain[i]).f32(CSValue[i]).f32(CSAngle[i]);
     const std::string fixed = std::string("CS") + Kind.Extension;
-    const std::string target = Form1->CSDir + (overwrite ? fixed : fileName);
+    const std::string target = dirs.CSDir + (overwrite ? fixed : fileName);
     // A file that cannot be opened keeps the samples for the next interval's file.
-    if (!cs_file::Write_And_Move(Kind.Routine, Form1->TempDir + fixed + ".TMP", target, b)) return;
+    if (!cs_file::Write_And_Move(Kind.Routine, dirs.TempDir + fixed + ".TMP", target, b)) return;
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);
     CSCount = 0;
@@ -245,4 +247,44 @@ void Scalar_Chart::Stop_Display(std::uint32_t timeout_ms) {
     plat::ThreadRegistry::TerminateAndJoin(threads, timeout_ms);
     DispThread = nullptr;
     MonitorThread = nullptr;
+}
+
+// ---- Display threads
+
+Scalar_Display_Thread::Scalar_Display_Thread(Scalar_Chart& chart, bool monitor)
+    : Live_Display_Thread(
+          std::string("Display_") + chart.Kind.Name + (monitor ? "24" : "") + "_Samples_Thread",
+          monitor ? chart.DispFlags24 : chart.DispFlags, monitor ? chart.hStartDisp24 : chart.hStartDisp,
+          monitor ? chart.hSyncDisp24 : chart.hSyncDisp, monitor ? -1 : chart.Kind.Gate_Mirror),
+      c_(chart),
+      monitor_(monitor) {}
+
+void Scalar_Display_Thread::Read_Geometry() {
+    Display_Step(Shown_Product(), Sample_Step::Geometry);
+}
+
+// The main chart's thread stores the sample under the period lock and hands it on with whether it
+// began a new measurement (requests 1); the display draws a valid one. A valid sample then wakes
+// the 24-hour thread, and the display is handed the end of the sample for what it still shows.
+void Scalar_Display_Thread::New_Sample() {
+    if (monitor_) {
+        Display_Step(Shown_Product(), Sample_Step::Sample);
+        return;
+    }
+    bool restart = false;
+    {
+        plat::Lock lock(c_.Period_Lock);
+        restart = c_.Store_Sample();
+    }
+    Display_Step(Shown_Product(), Sample_Step::Sample, restart ? 1 : 0);
+    if (c_.SampleValid) live::Post_Request(c_.DispFlags24, scalar::Request_New_Sample, c_.hStartDisp24);
+    if (!Stopping()) Display_Step(Shown_Product(), Sample_Step::After_Hand_On);
+}
+
+void Scalar_Display_Thread::Redraw_Panel() {
+    Display_Step(Shown_Product(), Sample_Step::Redraw_Panel);
+}
+
+void Scalar_Display_Thread::Relayout() {
+    Display_Step(Shown_Product(), Sample_Step::Relayout);
 }

@@ -1,14 +1,14 @@
-// The live liquid water path object LWPWin (g/m2): the scalar-product chart of the "Time Series"
-// page and its 24-hour strip, with the LWP data file and CS.LWP. The level-2 thread hands each
-// average over in RAD.LWP_Value and RAD.LWP_Angle with CurrentTime and CurrentRain, at the open
-// gate hSyncDispLWP; TDispLWP stores and draws it and wakes TDispLWP24 for the strip. Its limits
-// are whole g/m2 with a margin of 20 and no floor at zero.
+// The live liquid water path object LWPWin (g/m2): the product side of the scalar-product chart of
+// the "Time Series" page and its 24-hour strip, with the LWP data file and CS.LWP. The level-2
+// thread hands each average over in RAD.LWP_Value and RAD.LWP_Angle with CurrentTime and
+// CurrentRain, at the open gate hSyncDispLWP; TDispLWP stores it, hands it to the chart's display
+// (LWPChart) and wakes TDispLWP24 for the strip. Its limits are whole g/m2.
 #pragma once
 
 #include <cstdint>
 
-#include "live/charts/ScalarChart.h"
 #include "products/common/ZeroedArray.h"
+#include "products/retrieved/ScalarChart.h"
 
 class LWPWindow : public Scalar_Chart {
   public:
