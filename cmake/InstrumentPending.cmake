@@ -23,4 +23,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/products/radiometric/TDispIRT.cpp
     src/products/retrieved/ATNWindow.cpp
     src/products/retrieved/ScalarChart.cpp
+    src/products/retrieved/STACurrentSample.cpp
+    src/products/retrieved/STAWindow.cpp
 )

@@ -13,12 +13,11 @@
 #include "files/TemporaryFiles.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/LPRWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/profiles/HPCWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
@@ -27,6 +26,7 @@
 #include "products/retrieved/CBHWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
+#include "products/retrieved/STAWindow.h"
 
 namespace {
 

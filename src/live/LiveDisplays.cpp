@@ -4,12 +4,14 @@
 #include "live/products/CBHChart.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
+#include "live/products/STAChart.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/SLHKDChart.h"
 #include "live/radiometric/TrackingDisplay.h"
+#include "shell/TForm1.h"
 #include "shell/WindowInstrumentEvents.h"
 #include "viewers/maps2d/Map2D.h"
 
@@ -45,6 +47,11 @@ void Register_Live_Displays() {
     Register_Product_Display(Product::IWV_24h, Show_Scalar_Step<IWVChart, true>);
     Register_Product_Display(Product::LWP, Show_Scalar_Step<LWPChart, false>);
     Register_Product_Display(Product::LWP_24h, Show_Scalar_Step<LWPChart, true>);
+    Register_Product_Display(Product::STA, Show_STA_Step);
+    // The stability chart's span choice, enabled once a sample was shown.
+    Register_Control(Instrument_Control::Stability_Choice, [](int, bool enabled) {
+        if (Form1) Form1->STACB.SetEnabled(enabled);
+    });
 
     // ---- the 2D maps: a finished sky-map or azimuth scan, on the main thread
     Register_Product_Display(

@@ -4,13 +4,12 @@
 #include <cstdint>
 
 #include "acquisition/ProductSides.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/LPRWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Sync.h"
+#include "products/profiles/HPCWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
@@ -19,6 +18,7 @@
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
+#include "products/retrieved/STAWindow.h"
 
 namespace live {
 

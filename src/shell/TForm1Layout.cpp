@@ -19,9 +19,7 @@
 #include "live/products/CBHChart.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/LPRWindow.h"
+#include "live/products/STAChart.h"
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
@@ -33,6 +31,8 @@
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
+#include "products/profiles/HPCWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
@@ -41,6 +41,7 @@
 #include "products/retrieved/CBHWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
+#include "products/retrieved/STAWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
@@ -686,7 +687,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     r.Skew_Stability();
     Place_STA_Controls(*this);
     Create_STA_Bitmaps();
-    if (!redrawFollows) STAWin.draw_chart(0);
+    if (!redrawFollows) STAChart.draw_chart(0);
     if (STAWin.SampleCount > 0) Request_Relayout(STAWin.DispFlags, STAWin.hStartDispSTA);
     StabIndexGB.Invalidate();
 
@@ -805,7 +806,7 @@ void TForm1::Redraw_All_Displays() {
     CBHChart.draw_chart(kReset);
     METWin.draw_chart(kReset);
     HKDWin.draw_chart(kReset);
-    STAWin.draw_chart(kReset);
+    STAChart.draw_chart(kReset);
     if (hidden_pages::History_Shown())
         Profiles24Win.Draw_24h_Charts();
     else

@@ -4,7 +4,7 @@
 
 #include "live/charts/ChartFrame.h"
 #include "live/products/ATNChart.h"
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "live/profiles/HPCWindow.h"
 #include "live/profiles/LPRWindow.h"
 #include "live/profiles/RHPWindow.h"
@@ -160,7 +160,7 @@ void Page_Shown(const plat::TabSheet* page) {
         Draw_Profiles();
     } else if (page == &Form1->SkewTab) {
         Draw_Missed_Diagram();
-        STAWin.draw_missed_chart();
+        STAChart.draw_missed_chart();
     } else if (page == &Form1->TabSheet9) {
         Draw_Missed_Housekeeping();
     } else if (page == &Form1->TabSheet6) {
@@ -188,7 +188,7 @@ void Picture_Wanted(const plat::Image* picture) {
     for (int n = 1; n <= 3; ++n)
         if (picture == hovmoellers[n - 1]) Map2DWin.draw_waiting_hovmoeller(n);
     for (const plat::Image* chart : {&f.STAHidden, &f.STARFHidden, &f.STAAngHidden})
-        if (picture == chart) STAWin.draw_missed_chart();
+        if (picture == chart) STAChart.draw_missed_chart();
     if (picture == f.ATNChannelHidden[0].get() || picture == &f.ATNRFHidden) ATNChart.draw_missed_frames();
     if (picture == &f.ATNHidden) Draw_Waiting_Attenuation_Spectrum();
     // What waits for the picture itself: a " Profiles" monitor's painter, the noted drawing steps

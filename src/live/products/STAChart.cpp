@@ -1,13 +1,16 @@
 // The stability chart's frame and axes on the main window (main thread): the cleared chart with
 // its titles, the index axis in K at the left of the plot, the CAPE axis in J/kg in the strip at
 // its right, and the time axis under it. Each routine draws into its hidden image only when the
-// image's canvas lock can be taken at once.
+// image's canvas lock can be taken at once. Also the span change and the pointer read-out.
 //
 // Geometry of the chart of width W and height H: index axis x 0 .. 50, time axis y H - 30 .. H,
 // plot area x 50 .. W, y 0 .. H - 30.
+#include "live/products/STAChart.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +21,6 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/products/STAWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/TForm1.h"
@@ -106,7 +108,9 @@ std::int32_t Time_Step(std::int32_t span) {
 
 }  // namespace sta
 
-void STAWindow::draw_chart(bool reset) {
+STA_Chart STAChart;
+
+void STA_Chart::draw_chart(bool reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
     if (reset) {
@@ -131,7 +135,7 @@ void STAWindow::draw_chart(bool reset) {
                  [this, start, end, min, max] { draw_frames(start, end, min, max); });
 }
 
-bool STAWindow::Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points) {
+bool STA_Chart::Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points) {
     if (!Form1) return false;
     if (hidden_pages::Diagram_Shown()) {
         draw_missed_chart();
@@ -147,11 +151,11 @@ bool STAWindow::Note_Step(const sta::Chart_Note& note, sta::Chart_Points* points
     return true;
 }
 
-void STAWindow::draw_missed_chart() {
+void STA_Chart::draw_missed_chart() {
     if (Form1) Draw_Deferred(Form1->STAHidden);
 }
 
-void STAWindow::draw_frames(std::int32_t start, std::int32_t end, std::int32_t min, std::int32_t max) {
+void STA_Chart::draw_frames(std::int32_t start, std::int32_t end, std::int32_t min, std::int32_t max) {
     if (!Form1) return;
     TForm1& f = *Form1;
     if (plat::Canvas* c = Try_Canvas(f.STAHidden)) {
@@ -180,7 +184,7 @@ void STAWindow::draw_frames(std::int32_t start, std::int32_t end, std::int32_t m
     f.STARFPB.Invalidate();
 }
 
-void STAWindow::draw_value_axis(int min, int max) {
+void STA_Chart::draw_value_axis(int min, int max) {
     if (!Form1) return;
     if (max == min) {
         max = min + 4;
@@ -210,7 +214,7 @@ void STAWindow::draw_value_axis(int min, int max) {
     Form1->STAPB.Invalidate();
 }
 
-void STAWindow::draw_CAPE_axis(int min, int max) {
+void STA_Chart::draw_CAPE_axis(int min, int max) {
     if (!Form1) return;
     if (max - min < 1) {
         min = 0;
@@ -237,7 +241,7 @@ void STAWindow::draw_CAPE_axis(int min, int max) {
     Form1->STAAngPB.Invalidate();
 }
 
-void STAWindow::draw_time_axis(int start, int end) {
+void STA_Chart::draw_time_axis(int start, int end) {
     if (!Form1) return;
     if (static_cast<std::int64_t>(end) - start < 100) {
         WindowStart = start = 0;
@@ -271,4 +275,42 @@ void STAWindow::draw_time_axis(int start, int end) {
     Frame_Area(*c, {0, 0, W, H});
     c->Unlock();
     Form1->STAPB.Invalidate();
+}
+
+// ---- Span change and pointer read-out
+
+void STA_Chart::options_changed() {
+    if (!Form1) return;
+    const std::int32_t span = std::atoi(Form1->STACB.Text().c_str());
+    if (span <= 0) return;
+    const STAWindow& w = STAWin;
+    const std::int32_t last = w.LastIndex.load();
+    if (last <= 0) return;
+    const std::int32_t oldest = w.Time_At(w.Oldest_Held());
+    std::int32_t end = w.Time_At(last) + span / 10;
+    std::int32_t start = end - span;
+    if (oldest > start) {
+        start = oldest;
+        end = oldest + span;
+    }
+    WindowStart = start;
+    WindowEnd = end;
+    live::Post_Request(STAWin.DispFlags, sta::Request_Redraw, STAWin.hStartDispSTA);
+}
+
+void STA_Chart::show_cursor_value(int x, int y) {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    const int W = f.STAPB.Width(), H = f.STAPB.Height();
+    if (x < 50 || x >= W || y < 0 || y >= H - 30) return;
+    const float plot = static_cast<float>(f.STAHidden.Height() - 30);
+    const float above = static_cast<float>(H - y - 30);
+    const float range = static_cast<float>(ValueMax.load() - ValueMin.load());
+    const float index = range != 0 ? above / (plot / range) + static_cast<float>(ValueMin.load()) : 0.0f;
+    const float cape = above / (plot / static_cast<float>(sta::CAPE_Axis_Max - sta::CAPE_Axis_Min)) +
+                       static_cast<float>(sta::CAPE_Axis_Min);
+    f.CurK.SetCaption(Sprintf("%5.1f K", static_cast<double>(index)));
+    f.CurJ.SetCaption(Sprintf("%4.0f J/kg", static_cast<double>(cape)));
+    f.CurK.Invalidate();
+    f.CurJ.Invalidate();
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <functional>
 
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "platform/Controls.h"
 #include "platform/TextFit.h"
 #include "shell/TForm1.h"
@@ -17,16 +17,16 @@ struct Index_Readout {
     plat::Panel TForm1::*Panel;
     plat::Label TForm1::*Label;
     plat::Color Colour;
-    void (STAWindow::*Explain)();
+    void (STA_Chart::*Explain)();
 };
 
 const std::array<Index_Readout, sta::Index_Count> Readouts{{
-    {&TForm1::LI, &TForm1::LILb, plat::colors::Black, &STAWindow::show_LI_info},
-    {&TForm1::KOI, &TForm1::KOILb, plat::colors::Red, &STAWindow::show_KOI_info},
-    {&TForm1::TTI, &TForm1::TTILb, plat::colors::Green, &STAWindow::show_TTI_info},
-    {&TForm1::KI, &TForm1::KILb, plat::colors::Blue, &STAWindow::show_KI_info},
-    {&TForm1::SI, &TForm1::SILb, plat::colors::Aqua, &STAWindow::show_SI_info},
-    {&TForm1::CAPE, &TForm1::CAPELb, plat::colors::Gray, &STAWindow::show_CAPE_info},
+    {&TForm1::LI, &TForm1::LILb, plat::colors::Black, &STA_Chart::show_LI_info},
+    {&TForm1::KOI, &TForm1::KOILb, plat::colors::Red, &STA_Chart::show_KOI_info},
+    {&TForm1::TTI, &TForm1::TTILb, plat::colors::Green, &STA_Chart::show_TTI_info},
+    {&TForm1::KI, &TForm1::KILb, plat::colors::Blue, &STA_Chart::show_KI_info},
+    {&TForm1::SI, &TForm1::SILb, plat::colors::Aqua, &STA_Chart::show_SI_info},
+    {&TForm1::CAPE, &TForm1::CAPELb, plat::colors::Gray, &STA_Chart::show_CAPE_info},
 }};
 
 void Readout_Font(plat::Panel& panel, plat::Color colour) {
@@ -39,15 +39,15 @@ void Readout_Font(plat::Panel& panel, plat::Color colour) {
 
 void Wire_STA_Controls(TForm1& f) {
     f.STACB.SetHint("time axis span");
-    f.STACB.OnChange = [] { STAWin.options_changed(); };
-    f.STAPB.OnMouseMove = [](plat::ShiftState, int x, int y) { STAWin.show_cursor_value(x, y); };
+    f.STACB.OnChange = [] { STAChart.options_changed(); };
+    f.STAPB.OnMouseMove = [](plat::ShiftState, int x, int y) { STAChart.show_cursor_value(x, y); };
     for (const Index_Readout& r : Readouts) {
         Readout_Font(f.*r.Panel, r.Colour);
-        (f.*r.Panel).OnDblClick = [explain = r.Explain] { (STAWin.*explain)(); };
+        (f.*r.Panel).OnDblClick = [explain = r.Explain] { (STAChart.*explain)(); };
     }
     // The pointer's index value explains the total totals index, its CAPE value CAPE.
-    f.CurK.OnDblClick = [] { STAWin.show_TTI_info(); };
-    f.CurJ.OnDblClick = [] { STAWin.show_CAPE_info(); };
+    f.CurK.OnDblClick = [] { STAChart.show_TTI_info(); };
+    f.CurJ.OnDblClick = [] { STAChart.show_CAPE_info(); };
 }
 
 void Place_STA_Controls(TForm1& f) {

@@ -1,4 +1,4 @@
-// The stability chart's display thread: for each stored sample one segment per index and one
+// The stability chart's display thread's steps: for each stored sample one segment per index and one
 // rain-strip piece drawn in a main-thread call, a full redraw rendered off screen (on this thread)
 // and copied in one main-thread call when a value reaches the index axis's limits, the window
 // advances or samples were stored that the chart has not drawn; the read-outs of the newest
@@ -13,7 +13,7 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/RepeatedPoints.h"
 #include "live/charts/SampleTimeText.h"
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "shell/ChannelBitmaps.h"
@@ -28,12 +28,6 @@ constexpr plat::Color Dry_Colour = plat::colors::Gray;
 constexpr std::array<plat::Color, sta::Index_Count> Curve_Colours{plat::colors::Black, plat::colors::Red,
                                                                   plat::colors::Green, plat::colors::Blue,
                                                                   plat::colors::Aqua,  plat::colors::Gray};
-
-// The display thread's idle gate: the object has none, and nobody waits on this one.
-plat::Event& Unused_Gate() {
-    static plat::Event gate{true, true};
-    return gate;
-}
 
 // A pixel coordinate kept far inside the integer range, so that a value far off the axis still
 // converts safely (the drawing clips it).
@@ -59,7 +53,7 @@ void Draw_Curve(plat::Canvas& c, const std::vector<std::int32_t>& x,
     };
     for (std::size_t p = 0; p < x.size(); ++p) {
         const std::int32_t py = y[p][static_cast<std::size_t>(index)];
-        if (py == TDisplaySTA::Missing_Y) {
+        if (py == STA_Chart::Missing_Y) {
             flush();
             continue;
         }
@@ -78,27 +72,21 @@ std::string CAPE_Text(float v) {
 
 }  // namespace
 
-TDisplaySTA::TDisplaySTA()
-    : Live_Display_Thread("Display_STA_Samples_Thread", STAWin.DispFlags, STAWin.hStartDispSTA, Unused_Gate(),
-                          -1) {}
-
-std::int32_t TDisplaySTA::X_Of(std::int32_t t) const {
-    const STAWindow& w = STAWin;
-    const std::int32_t start = w.WindowStart, end = w.WindowEnd;
+std::int32_t STA_Chart::X_Of(std::int32_t t) const {
+    const std::int32_t start = WindowStart, end = WindowEnd;
     if (end <= start) return Axis;
     const float xs = static_cast<float>(PanelWidth - Axis) / static_cast<float>(end - start);
     return Pixel(static_cast<float>(Axis) + static_cast<float>(t - start) * xs);
 }
 
-std::int32_t TDisplaySTA::Y_Of(int index, float v) const {
+std::int32_t STA_Chart::Y_Of(int index, float v) const {
     if (!std::isfinite(v)) return Missing_Y;
     const float plot = static_cast<float>(PanelHeight - Bottom);
     if (index == sta::CAPE) {
         const float cs = plot / static_cast<float>(sta::CAPE_Axis_Max - sta::CAPE_Axis_Min);
         return Pixel(plot - (v - static_cast<float>(sta::CAPE_Axis_Min)) * cs);
     }
-    const STAWindow& w = STAWin;
-    const std::int32_t min = w.ValueMin, max = w.ValueMax;
+    const std::int32_t min = ValueMin, max = ValueMax;
     if (max <= min) return Missing_Y;
     const float ys = plot / static_cast<float>(max - min);
     return Pixel(plot - (v - static_cast<float>(min)) * ys);
@@ -106,11 +94,7 @@ std::int32_t TDisplaySTA::Y_Of(int index, float v) const {
 
 // ---- Thread steps
 
-void TDisplaySTA::Read_Geometry() {
-    get_chart_geometry();
-}
-
-void TDisplaySTA::get_chart_geometry() {
+void STA_Chart::get_chart_geometry(TDisplaySTA& thread) {
     auto take = [this] {
         if (!Form1) return;
         PanelHeight = Form1->STAPB.Height();
@@ -120,69 +104,68 @@ void TDisplaySTA::get_chart_geometry() {
         StripHeight = Form1->STARFPB.Height();
         StripWidth = Form1->STARFPB.Width();
     };
-    Synchronize(take);  // runs at once when called in the main thread
+    thread.Synchronize(take);  // runs at once when called in the main thread
 }
 
-void TDisplaySTA::Redraw_Panel() {
-    if (STAWin.LastIndex >= 0) redraw_window();
+void STA_Chart::Redraw_Panel(TDisplaySTA& thread) {
+    if (STAWin.LastIndex >= 0) redraw_window(thread);
 }
 
-void TDisplaySTA::Relayout() {
+void STA_Chart::Relayout(TDisplaySTA& thread) {
     if (STAWin.LastIndex < 0) return;
-    redraw_window();
-    get_chart_geometry();
-    redraw_window();
+    redraw_window(thread);
+    get_chart_geometry(thread);
+    redraw_window(thread);
 }
 
-void TDisplaySTA::new_sample() {
+void STA_Chart::new_sample(TDisplaySTA& thread) {
     STAWindow& w = STAWin;
     const std::int32_t last = w.LastIndex;
     if (last < 0 || !Form1) return;
-    const std::int32_t span = w.WindowEnd - w.WindowStart;
+    const std::int32_t span = WindowEnd - WindowStart;
     bool full = false;
     // A value of LI .. SI on or beyond the axis limits asks for a new range; CAPE has its own
     // fixed axis, and a missing value reaches no limit.
     for (int i = 0; i < sta::K_Indices; ++i) {
         const float v = w.Value(i, last);
-        if (v >= static_cast<float>(w.ValueMax.load()) || v <= static_cast<float>(w.ValueMin.load()))
-            full = true;
+        if (v >= static_cast<float>(ValueMax.load()) || v <= static_cast<float>(ValueMin.load())) full = true;
     }
     if (last == 0) {
-        w.WindowStart = w.Time_At(0);
-        w.WindowEnd = w.Time_At(0) + span;
-        drawn_ = 0;
-        Synchronize([this] {
+        WindowStart = w.Time_At(0);
+        WindowEnd = w.Time_At(0) + span;
+        thread.Drawn = 0;
+        thread.Synchronize([this] {
             clear_chart();
             show_current_values();
         });
         return;
     }
     const std::int32_t newest = w.Time_At(last);
-    if (newest >= w.WindowEnd) {
-        w.WindowEnd = newest + span / 10;
-        w.WindowStart = w.WindowEnd - span;
+    if (newest >= WindowEnd) {
+        WindowEnd = newest + span / 10;
+        WindowStart = WindowEnd - span;
         full = true;
     }
     // Samples stored faster than they were drawn would leave gaps between single segments.
-    if (drawn_ != last - 1) full = true;
+    if (thread.Drawn != last - 1) full = true;
     if (full) {
-        redraw_window();
+        redraw_window(thread);
     } else {
         SegX = {X_Of(w.Time_At(last - 1)), X_Of(newest)};
         for (int i = 0; i < sta::Index_Count; ++i)
             SegY[static_cast<std::size_t>(i)] = {Y_Of(i, w.Value(i, last - 1)), Y_Of(i, w.Value(i, last))};
-        Synchronize([this] { draw_segment(); });
+        thread.Synchronize([this] { draw_segment(); });
     }
-    drawn_ = last;
-    Synchronize([this] { show_current_values(); });
+    thread.Drawn = last;
+    thread.Synchronize([this] { show_current_values(); });
 }
 
-void TDisplaySTA::redraw_window() {
+void STA_Chart::redraw_window(TDisplaySTA& thread) {
     STAWindow& w = STAWin;
     const std::int32_t last = w.LastIndex;
     if (last <= 0 || !Form1) return;
     const std::int32_t lowest = w.Oldest_Held();
-    const std::int32_t start = w.WindowStart;
+    const std::int32_t start = WindowStart;
     std::int32_t j = last;
     while (j > lowest && w.Time_At(j) > start) --j;
     const std::int32_t n = last - j + 1;
@@ -198,8 +181,8 @@ void TDisplaySTA::redraw_window() {
             if (v > hi) hi = v;
         }
     if (lo <= hi) {
-        w.ValueMin = static_cast<std::int32_t>(std::clamp(lo, -100000.0f, 100000.0f) - 2.0f);
-        w.ValueMax = static_cast<std::int32_t>(std::clamp(hi, -100000.0f, 100000.0f) + 2.0f);
+        ValueMin = static_cast<std::int32_t>(std::clamp(lo, -100000.0f, 100000.0f) - 2.0f);
+        ValueMax = static_cast<std::int32_t>(std::clamp(hi, -100000.0f, 100000.0f) + 2.0f);
     }
 
     Points p;
@@ -220,10 +203,10 @@ void TDisplaySTA::redraw_window() {
     p.Y.shrink_to_fit();
     // A hidden page's redraw is kept as its points: the surfaces are not even made for it.
     bool shown = false;
-    Synchronize([&shown] { shown = hidden_pages::Diagram_Shown(); });
+    thread.Synchronize([&shown] { shown = hidden_pages::Diagram_Shown(); });
     if (shown) draw_polylines(p);
-    drawn_ = last;
-    Synchronize([this, &p, shown] { copy_chart_image(p, shown); });
+    thread.Drawn = last;
+    thread.Synchronize([this, &p, shown] { copy_chart_image(p, shown); });
 }
 
 // ---- Main-thread steps: drawn now while the page is shown, else kept as notes for it
@@ -262,7 +245,7 @@ void Render_Points(plat::Canvas* chart, plat::Canvas* strip, const sta::Chart_No
 // A full redraw's pictures copied onto the chart (the plot inside its frame) and the strip, with
 // the axes of its range and window.
 void Draw_Redraw(const sta::Chart_Note& n, const plat::Image32* chart, const plat::Image32* strip) {
-    STAWindow& w = STAWin;
+    STA_Chart& w = STAChart;
     TForm1& f = *Form1;
     if (chart) {
         plat::Canvas& c = f.STAHidden.Canvas();
@@ -293,7 +276,7 @@ void Draw_Segment(const sta::Chart_Note& n) {
         c.Pen.Style = plat::PenStyle::Solid;
         for (int i = 0; i < sta::Index_Count; ++i) {
             const auto& y = n.SegY[static_cast<std::size_t>(i)];
-            if (y[0] == TDisplaySTA::Missing_Y || y[1] == TDisplaySTA::Missing_Y) continue;
+            if (y[0] == STA_Chart::Missing_Y || y[1] == STA_Chart::Missing_Y) continue;
             c.Pen.Color = Curve_Colours[static_cast<std::size_t>(i)];
             c.MoveTo(n.SegX[0], y[0]);
             c.LineTo(n.SegX[1], y[1]);
@@ -312,7 +295,7 @@ void Draw_Segment(const sta::Chart_Note& n) {
 }
 
 void Draw_Clear(const sta::Chart_Note& n) {
-    STAWindow& w = STAWin;
+    STA_Chart& w = STAChart;
     TForm1& f = *Form1;
     plat::Canvas& c = f.STAHidden.Canvas();
     if (c.TryLock()) {
@@ -356,8 +339,8 @@ void sta::Draw_Note(const Chart_Note& n, const Chart_Points& p) {
     }
 }
 
-sta::Chart_Note TDisplaySTA::Note(sta::Chart_Note::Kind what) const {
-    STAWindow& w = STAWin;
+sta::Chart_Note STA_Chart::Note(sta::Chart_Note::Kind what) {
+    STA_Chart& w = *this;
     // The ranges the axes keep (the axes widen ranges they cannot draw), whether drawn now or
     // when the page is shown.
     if (w.ValueMax == w.ValueMin) w.ValueMax = w.ValueMin + 4;
@@ -378,7 +361,7 @@ sta::Chart_Note TDisplaySTA::Note(sta::Chart_Note::Kind what) const {
     return n;
 }
 
-void TDisplaySTA::draw_polylines(const Points& p) {
+void STA_Chart::draw_polylines(const Points& p) const {
     const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
     const plat::BitmapPtr strip = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA + 1);
     const bool drawChart = chart && !chart->Image().Empty();
@@ -392,9 +375,9 @@ void TDisplaySTA::draw_polylines(const Points& p) {
                   p);
 }
 
-void TDisplaySTA::copy_chart_image(Points& p, bool rendered) {
+void STA_Chart::copy_chart_image(Points& p, bool rendered) {
     const sta::Chart_Note n = Note(Kind::Redraw);
-    if (STAWin.Note_Step(n, &p)) return;
+    if (Note_Step(n, &p)) return;
     // Shown since the points were taken: rendered here instead.
     if (!rendered) return sta::Draw_Note(n, p);
     const plat::BitmapPtr chart = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstSTA);
@@ -403,24 +386,24 @@ void TDisplaySTA::copy_chart_image(Points& p, bool rendered) {
                 strip && !strip->Image().Empty() ? &strip->Image() : nullptr);
 }
 
-void TDisplaySTA::draw_segment() {
-    STAWindow& w = STAWin;
+void STA_Chart::draw_segment() {
+    const STAWindow& w = STAWin;
     sta::Chart_Note n = Note(Kind::Segment);
     n.SegX = SegX;
     n.SegY = SegY;
     const std::int32_t last = w.LastIndex;
     n.Strip = last > 0 ? 1 : 0;
     if (last > 0) n.StripFlags = w.Flags_At(last - 1);
-    if (!w.Note_Step(n)) Draw_Segment(n);
+    if (!Note_Step(n)) Draw_Segment(n);
 }
 
-void TDisplaySTA::clear_chart() {
+void STA_Chart::clear_chart() {
     const sta::Chart_Note n = Note(Kind::Clear);
-    if (!STAWin.Note_Step(n)) Draw_Clear(n);
+    if (!Note_Step(n)) Draw_Clear(n);
 }
 
-void TDisplaySTA::show_current_values() {
-    STAWindow& w = STAWin;
+void STA_Chart::show_current_values() const {
+    const STAWindow& w = STAWin;
     TForm1& f = *Form1;
     const std::int32_t last = w.LastIndex;
     if (last < 0) return;
@@ -430,4 +413,25 @@ void TDisplaySTA::show_current_values() {
     plat::Panel* const panels[] = {&f.LI, &f.KOI, &f.TTI, &f.KI, &f.SI};
     for (int i = 0; i < sta::K_Indices; ++i) panels[i]->SetCaption(Index_Text(w.Value(i, last)));
     f.CAPE.SetCaption(CAPE_Text(w.Value(sta::CAPE, last)));
+}
+
+void Show_STA_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t) {
+    if (!thread) return;
+    auto& sta_thread = static_cast<TDisplaySTA&>(*thread);
+    switch (step) {
+        case Sample_Step::Geometry:
+            STAChart.get_chart_geometry(sta_thread);
+            break;
+        case Sample_Step::Sample:
+            STAChart.new_sample(sta_thread);
+            break;
+        case Sample_Step::Redraw_Panel:
+            STAChart.Redraw_Panel(sta_thread);
+            break;
+        case Sample_Step::Relayout:
+            STAChart.Relayout(sta_thread);
+            break;
+        default:
+            break;
+    }
 }

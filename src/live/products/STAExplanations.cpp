@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "retrieval/editor/TMatrixFile.h"
 
 namespace {
@@ -173,26 +173,26 @@ std::vector<std::string> Explanation_Lines(Stability_Index index) {
 
 }  // namespace sta
 
-void STAWindow::show_LI_info() {
+void STA_Chart::show_LI_info() {
     Show(sta::LI);
 }
 
-void STAWindow::show_KOI_info() {
+void STA_Chart::show_KOI_info() {
     Show(sta::KOI);
 }
 
-void STAWindow::show_TTI_info() {
+void STA_Chart::show_TTI_info() {
     Show(sta::TTI);
 }
 
-void STAWindow::show_KI_info() {
+void STA_Chart::show_KI_info() {
     Show(sta::KI);
 }
 
-void STAWindow::show_SI_info() {
+void STA_Chart::show_SI_info() {
     Show(sta::SI);
 }
 
-void STAWindow::show_CAPE_info() {
+void STA_Chart::show_CAPE_info() {
     Show(sta::CAPE);
 }

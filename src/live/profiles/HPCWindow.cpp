@@ -1,4 +1,4 @@
-#include "live/profiles/HPCWindow.h"
+#include "products/profiles/HPCWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +11,13 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/products/STAWindow.h"
-#include "live/products/StabilityLevels.h"
 #include "live/profiles/RHPWindow.h"
 #include "platform/Sync.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/retrieved/STAWindow.h"
+#include "products/retrieved/StabilityLevels.h"
 #include "shell/TForm1.h"
 #include "viewers/profiles/TTPBSingle1.h"
 #include "viewers/profiles24/Profiles24.h"

@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "live/products/STAWindow.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
 #include "products/profiles/ProfileHandler.h"
+#include "products/retrieved/STAWindow.h"
 
 class TForm1;
 

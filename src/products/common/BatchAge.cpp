@@ -3,12 +3,11 @@
 #include <mutex>
 
 #include "link/Radiometer.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/LPRWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
+#include "products/profiles/HPCWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
@@ -17,6 +16,7 @@
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
+#include "products/retrieved/STAWindow.h"
 
 namespace live {
 

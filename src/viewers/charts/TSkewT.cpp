@@ -7,7 +7,7 @@
 
 #include "files/ConfigurationFields.h"
 #include "live/charts/ChartFrame.h"
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "platform/Application.h"
 #include "viewers/frame/ViewerFrame.h"
 
@@ -194,17 +194,17 @@ void TSkewT::Wire_Events() {
     TppBut.OnClick = [this] { TppButClick(); };
     Button1.OnClick = [this] { Close(); };
     // The index panels open their explanation, the legend and level panels that of CAPE.
-    const std::pair<plat::Panel*, void (STAWindow::*)()> info[] = {
-        {&TTInd, &STAWindow::show_TTI_info},     {&LInd, &STAWindow::show_LI_info},
-        {&KInd, &STAWindow::show_KI_info},       {&KOInd, &STAWindow::show_KOI_info},
-        {&SInd, &STAWindow::show_SI_info},       {&CAPEInd, &STAWindow::show_CAPE_info},
-        {&Panel1, &STAWindow::show_CAPE_info},   {&Panel2, &STAWindow::show_CAPE_info},
-        {&TPPLabel, &STAWindow::show_CAPE_info}, {&LCL, &STAWindow::show_CAPE_info},
-        {&LCL2, &STAWindow::show_CAPE_info},     {&LFC, &STAWindow::show_CAPE_info},
-        {&LFC2, &STAWindow::show_CAPE_info}};
+    const std::pair<plat::Panel*, void (STA_Chart::*)()> info[] = {
+        {&TTInd, &STA_Chart::show_TTI_info},     {&LInd, &STA_Chart::show_LI_info},
+        {&KInd, &STA_Chart::show_KI_info},       {&KOInd, &STA_Chart::show_KOI_info},
+        {&SInd, &STA_Chart::show_SI_info},       {&CAPEInd, &STA_Chart::show_CAPE_info},
+        {&Panel1, &STA_Chart::show_CAPE_info},   {&Panel2, &STA_Chart::show_CAPE_info},
+        {&TPPLabel, &STA_Chart::show_CAPE_info}, {&LCL, &STA_Chart::show_CAPE_info},
+        {&LCL2, &STA_Chart::show_CAPE_info},     {&LFC, &STA_Chart::show_CAPE_info},
+        {&LFC2, &STA_Chart::show_CAPE_info}};
     for (const auto& entry : info) {
         const auto show = entry.second;  // clang cannot capture a structured binding
-        entry.first->OnClick = [show] { (STAWin.*show)(); };
+        entry.first->OnClick = [show] { (STAChart.*show)(); };
     }
 }
 

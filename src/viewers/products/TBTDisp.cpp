@@ -10,7 +10,7 @@
 #include "files/ConfigurationFields.h"
 #include "live/charts/AxisLabels.h"
 #include "live/charts/ChartFrame.h"
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "shell/TForm1.h"
@@ -39,15 +39,15 @@ constexpr float Range_Limit = 100000.0f;
 struct Slot_Look {
     const char* caption;
     plat::Color colour;
-    void (STAWindow::*info)();
+    void (STA_Chart::*info)();
 };
 constexpr Slot_Look Slot_Looks[TBTDisp::Slots] = {
-    {"L-Index", plat::colors::Black, &STAWindow::show_LI_info},
-    {"KO-Index", plat::colors::Red, &STAWindow::show_KOI_info},
-    {"TT-Index", plat::colors::Green, &STAWindow::show_TTI_info},
-    {"K-Index", plat::colors::Blue, &STAWindow::show_KI_info},
-    {"S-Index", plat::colors::Aqua, &STAWindow::show_SI_info},
-    {"CAPE-Index", plat::colors::Gray, &STAWindow::show_CAPE_info},
+    {"L-Index", plat::colors::Black, &STA_Chart::show_LI_info},
+    {"KO-Index", plat::colors::Red, &STA_Chart::show_KOI_info},
+    {"TT-Index", plat::colors::Green, &STA_Chart::show_TTI_info},
+    {"K-Index", plat::colors::Blue, &STA_Chart::show_KI_info},
+    {"S-Index", plat::colors::Aqua, &STA_Chart::show_SI_info},
+    {"CAPE-Index", plat::colors::Gray, &STA_Chart::show_CAPE_info},
 };
 
 int Clamp_Pixel(double p) {
@@ -197,7 +197,7 @@ void TBTDisp::Button1Click() {
 }
 
 void TBTDisp::Legend_Click(int slot) {
-    if (slot >= 0 && slot < Slots) (STAWin.*Slot_Looks[slot].info)();
+    if (slot >= 0 && slot < Slots) (STAChart.*Slot_Looks[slot].info)();
 }
 
 void TBTDisp::BTFilterClick() {

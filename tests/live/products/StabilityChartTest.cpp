@@ -16,7 +16,7 @@
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
 #include "live/charts/ChartFrame.h"
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Snapshot.h"
@@ -56,14 +56,14 @@ class StabilityChartTest : public ::testing::Test {
   protected:
     void SetUp() override {
         layout_.emplace();
-        STAWin.draw_chart(true);
+        STAChart.draw_chart(true);
         STAWin.LastIndex = -1;
-        thread_.get_chart_geometry();
+        STAChart.get_chart_geometry(thread_);
     }
     void TearDown() override {
         STAWin.LastIndex = -1;
         STAWin.PeriodIndex = -1;
-        STAWin.draw_chart(true);
+        STAChart.draw_chart(true);
         layout_.reset();
     }
     std::optional<livetest::Reference_Layout> layout_;
@@ -93,15 +93,15 @@ TEST(StabilityAxisRules, StepsAndFirstTicks) {
 // Equal index limits widen 4 K upward; a time span below 100 s becomes 0 .. 100 s, stored as the
 // window; a reset restores 0 .. 1000 s and -10 .. 10 K and shows "2000 s", disabled.
 TEST_F(StabilityChartTest, AxisLimitsThatCannotBeDrawnAreWidened) {
-    STAWin.draw_value_axis(5, 5);
-    EXPECT_EQ(STAWin.ValueMax, 9);
-    STAWin.draw_time_axis(T0, T0 + 50);
-    EXPECT_EQ(STAWin.WindowStart, 0);
-    EXPECT_EQ(STAWin.WindowEnd, 100);
-    STAWin.draw_chart(true);
-    EXPECT_EQ(STAWin.WindowEnd, 1000);
-    EXPECT_EQ(STAWin.ValueMin, -10);
-    EXPECT_EQ(STAWin.ValueMax, 10);
+    STAChart.draw_value_axis(5, 5);
+    EXPECT_EQ(STAChart.ValueMax, 9);
+    STAChart.draw_time_axis(T0, T0 + 50);
+    EXPECT_EQ(STAChart.WindowStart, 0);
+    EXPECT_EQ(STAChart.WindowEnd, 100);
+    STAChart.draw_chart(true);
+    EXPECT_EQ(STAChart.WindowEnd, 1000);
+    EXPECT_EQ(STAChart.ValueMin, -10);
+    EXPECT_EQ(STAChart.ValueMax, 10);
     EXPECT_EQ(Form1->STACB.ItemIndex(), 4);
     EXPECT_FALSE(Form1->STACB.Enabled());
 }
@@ -112,27 +112,27 @@ TEST_F(StabilityChartTest, AxisLimitsThatCannotBeDrawnAreWidened) {
 // end moves the window so that it lies a tenth of the span before the right edge.
 TEST_F(StabilityChartTest, NewSamplesMoveTheWindowAndTheRangeAsTheRulesSay) {
     Put(0, T0, {1, 2, 3, 4, 5, 100});
-    thread_.new_sample();
-    EXPECT_EQ(STAWin.WindowStart, T0);
-    EXPECT_EQ(STAWin.WindowEnd, T0 + 1000);
+    STAChart.new_sample(thread_);
+    EXPECT_EQ(STAChart.WindowStart, T0);
+    EXPECT_EQ(STAChart.WindowEnd, T0 + 1000);
     EXPECT_EQ(Form1->LI.Caption(), "  1.0 K");
 
     Put(1, T0 + 10, {-3.5f, 2, 47.9f, 4, 5, 100});
-    thread_.new_sample();
-    EXPECT_EQ(STAWin.ValueMin, -5);
-    EXPECT_EQ(STAWin.ValueMax, 49);
+    STAChart.new_sample(thread_);
+    EXPECT_EQ(STAChart.ValueMin, -5);
+    EXPECT_EQ(STAChart.ValueMax, 49);
 
     Put(2, T0 + 20, {0, 1, 2, 3, 4, 50000});
     Put(3, T0 + 30, {NaN, NaN, NaN, NaN, NaN, NaN});
-    thread_.new_sample();
-    EXPECT_EQ(STAWin.ValueMin, -5);
-    EXPECT_EQ(STAWin.ValueMax, 49);
+    STAChart.new_sample(thread_);
+    EXPECT_EQ(STAChart.ValueMin, -5);
+    EXPECT_EQ(STAChart.ValueMax, 49);
     EXPECT_EQ(Form1->KOI.Caption(), "  --- K");
 
     Put(4, T0 + 1000, {0, 1, 2, 3, 4, 5});
-    thread_.new_sample();
-    EXPECT_EQ(STAWin.WindowEnd, T0 + 1100);
-    EXPECT_EQ(STAWin.WindowStart, T0 + 100);
+    STAChart.new_sample(thread_);
+    EXPECT_EQ(STAChart.WindowEnd, T0 + 1100);
+    EXPECT_EQ(STAChart.WindowStart, T0 + 100);
 }
 
 // A span change with one sample is ignored; with more, the window ends a tenth of the span after
@@ -140,18 +140,18 @@ TEST_F(StabilityChartTest, NewSamplesMoveTheWindowAndTheRangeAsTheRulesSay) {
 TEST_F(StabilityChartTest, SpanChange) {
     TForm1& f = *Form1;
     Put(0, T0, History(0));
-    thread_.new_sample();
+    STAChart.new_sample(thread_);
     f.STACB.SetItemIndex(0);  // 100 s
-    STAWin.options_changed();
-    EXPECT_EQ(STAWin.WindowEnd - STAWin.WindowStart, 1000);
+    STAChart.options_changed();
+    EXPECT_EQ(STAChart.WindowEnd - STAChart.WindowStart, 1000);
     for (int k = 1; k <= 30; ++k) Put(k, T0 + 10 * k, History(k));
-    STAWin.options_changed();
-    EXPECT_EQ(STAWin.WindowEnd, T0 + 300 + 10);
-    EXPECT_EQ(STAWin.WindowStart, T0 + 210);
+    STAChart.options_changed();
+    EXPECT_EQ(STAChart.WindowEnd, T0 + 300 + 10);
+    EXPECT_EQ(STAChart.WindowStart, T0 + 210);
     f.STACB.SetItemIndex(3);  // 1000 s: the oldest sample lies later than the end minus the span
-    STAWin.options_changed();
-    EXPECT_EQ(STAWin.WindowStart, T0);
-    EXPECT_EQ(STAWin.WindowEnd, T0 + 1000);
+    STAChart.options_changed();
+    EXPECT_EQ(STAChart.WindowStart, T0);
+    EXPECT_EQ(STAChart.WindowEnd, T0 + 1000);
 }
 
 // Each text opens with its caption and first line; the separator and the last line of the
@@ -189,12 +189,12 @@ TEST_F(StabilityChartTest, TheGroupMatchesItsReference) {
         Put(k, T0 + 20 * k, v, k >= 20 && k <= 30 ? 3 : 2);
     }
     STAWin.PeriodIndex = 59;
-    STAWin.WindowStart = T0 - 100;
-    STAWin.WindowEnd = T0 + 1900;
-    thread_.redraw_window();
+    STAChart.WindowStart = T0 - 100;
+    STAChart.WindowEnd = T0 + 1900;
+    STAChart.redraw_window(thread_);
     Put(60, T0 + 1200, History(60), 2);
     STAWin.PeriodIndex = 60;
-    thread_.new_sample();
+    STAChart.new_sample(thread_);
 
     // The range lies 2 K around LI .. SI of the window, truncated.
     float lo = 1e9f, hi = -1e9f;
@@ -204,19 +204,19 @@ TEST_F(StabilityChartTest, TheGroupMatchesItsReference) {
                 lo = std::min(lo, History(k)[static_cast<std::size_t>(i)]);
                 hi = std::max(hi, History(k)[static_cast<std::size_t>(i)]);
             }
-    EXPECT_EQ(STAWin.ValueMin, static_cast<std::int32_t>(lo - 2.0f));
-    EXPECT_EQ(STAWin.ValueMax, static_cast<std::int32_t>(hi + 2.0f));
+    EXPECT_EQ(STAChart.ValueMin, static_cast<std::int32_t>(lo - 2.0f));
+    EXPECT_EQ(STAChart.ValueMax, static_cast<std::int32_t>(hi + 2.0f));
 
     const int W = f.STAPB.Width(), H = f.STAPB.Height();
     auto x_of = [&](std::int32_t t) {
-        return static_cast<int>(50.0f + static_cast<float>(t - STAWin.WindowStart) *
+        return static_cast<int>(50.0f + static_cast<float>(t - STAChart.WindowStart) *
                                             static_cast<float>(W - 50) /
-                                            static_cast<float>(STAWin.WindowEnd - STAWin.WindowStart));
+                                            static_cast<float>(STAChart.WindowEnd - STAChart.WindowStart));
     };
     auto y_of = [&](float v) {
         return static_cast<int>(static_cast<float>(H - 30) -
-                                (v - static_cast<float>(STAWin.ValueMin)) * static_cast<float>(H - 30) /
-                                    static_cast<float>(STAWin.ValueMax - STAWin.ValueMin));
+                                (v - static_cast<float>(STAChart.ValueMin)) * static_cast<float>(H - 30) /
+                                    static_cast<float>(STAChart.ValueMax - STAChart.ValueMin));
     };
     // The samples' pictures wait for the page.
     f.MainRegister.SetActivePage(&f.SkewTab);
@@ -245,17 +245,17 @@ TEST_F(StabilityChartTest, TheTTICurveNearTheAxisTopStaysInsideThePlot) {
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(width);
         f.Layout_Panels(width, height);
-        STAWin.draw_chart(true);
-        thread_.get_chart_geometry();
+        STAChart.draw_chart(true);
+        STAChart.get_chart_geometry(thread_);
         for (int k = 0; k < 30; ++k) {
             const float tti = 40.0f + 0.5f * static_cast<float>(k);  // up to 54.5 K
             Put(k, T0 + 20 * k, {1, 2, tti, 20, 3, 100});
         }
-        STAWin.WindowStart = T0 - 100;
-        STAWin.WindowEnd = T0 + 900;
-        thread_.redraw_window();
-        ASSERT_EQ(STAWin.ValueMin, -1);
-        ASSERT_EQ(STAWin.ValueMax, 56);
+        STAChart.WindowStart = T0 - 100;
+        STAChart.WindowEnd = T0 + 900;
+        STAChart.redraw_window(thread_);
+        ASSERT_EQ(STAChart.ValueMin, -1);
+        ASSERT_EQ(STAChart.ValueMax, 56);
         // The samples' pictures wait for the page.
         f.MainRegister.SetActivePage(&f.SkewTab);
         const int W = f.STAPB.Width(), H = f.STAPB.Height();
@@ -298,14 +298,14 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
     };
     auto layout = [&f, this](int width, int height) {
         f.Layout_Panels(width, height);
-        thread_.get_chart_geometry();
+        STAChart.get_chart_geometry(thread_);
     };
     auto measure = [&](bool hidden) {
         Run run;
         plat::TabSheet* const away = hidden ? &f.TabSheet2 : &f.SkewTab;
         f.MainRegister.SetActivePage(away);
         layout(1276, 956);
-        STAWin.draw_chart(true);
+        STAChart.draw_chart(true);
         EXPECT_EQ(Noted_Steps(f.STAHidden), hidden ? 1U : 0U);
         // The resize draws what waits first, at the size it was noted for; the layout's frames
         // then wait alone.
@@ -319,7 +319,7 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         layout(1276, 956);  // a layout left waiting when the samples come
         for (int k = 0; k <= 30; ++k) {
             Put(k, T0 + 40 * k, History(k), k >= 10 && k <= 14 ? 3 : 2);
-            thread_.new_sample();
+            STAChart.new_sample(thread_);
             // A quicklook between samples drawn while hidden reads them all.
             if (k == 20) run.midway = f.Quicklook_Picture(kChartQuicklook)->Image();
             if (k > 0) continue;
@@ -331,16 +331,16 @@ TEST_F(StabilityChartTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
         run.measured = grab();
         f.MainRegister.SetActivePage(away);
         layout(1400, 1000);  // resized while hidden: the display thread's relayout follows
-        thread_.redraw_window();
+        STAChart.redraw_window(thread_);
         for (int k = 31; k <= 35; ++k) {
             Put(k, T0 + 40 * k, History(k), 2);
-            thread_.new_sample();
+            STAChart.new_sample(thread_);
         }
         run.strip = f.Quicklook_Picture(kStripQuicklook)->Image();
         f.MainRegister.SetActivePage(&f.SkewTab);
         run.resized = grab();
-        run.windowStart = STAWin.WindowStart;
-        run.valueMax = STAWin.ValueMax;
+        run.windowStart = STAChart.WindowStart;
+        run.valueMax = STAChart.ValueMax;
         STAWin.LastIndex = -1;
         return run;
     };

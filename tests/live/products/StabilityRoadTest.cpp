@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,13 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/products/STAWindow.h"
-#include "live/profiles/HPCWindow.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/retrieved/STAWindow.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -223,4 +225,45 @@ TEST_F(StabilityRoadTest, TheDisplayThreadShowsEachAnnouncedSample) {
     EXPECT_EQ(f.LI.Caption(), " -0.5 K");
     EXPECT_EQ(f.KOI.Caption(), "  0.5 K");
     EXPECT_EQ(f.CAPE.Caption(), " 300 J/kg");
+}
+
+// The product side alone: with no display behind the events the samples are kept in STA.TMP and
+// the ring, each wake hands its geometry and then its sample to the display, the chart's read-outs
+// stay as they were, and the span choice is asked for as an event instead of being enabled.
+TEST_F(StabilityRoadTest, TheThreadHandsItsStepsToTheDisplayAndTheSpanChoiceIsAsked) {
+    TForm1& f = *Form1;
+    f.STACB.SetEnabled(false);
+    f.STASamp.SetCaption("untouched");
+    // No request or wake left over from an earlier test.
+    STAWin.DispFlags = 0;
+    STAWin.hStartDispSTA.Reset();
+    STAWin.Start_Display();
+    testsupport::Recording_Instrument_Events events;
+    std::mutex lock;
+    std::vector<Sample_Step> steps;
+    events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t) {
+        EXPECT_EQ(product, Product::STA);
+        EXPECT_EQ(thread, STAWin.DispThread);
+        std::lock_guard<std::mutex> hold(lock);
+        steps.push_back(step);
+    };
+    STAWin.Next_File_Period(Final("ROADSTA_HEADLESS"));
+    for (int i = 0; i < 10; ++i) STAWin.Store_Sample(Sample_At(i));
+    const std::int32_t before = STAWin.DispThread->Steps_Run;
+    STAWin.Sample_Shown();
+    ASSERT_TRUE(linktest::PumpUntil([before] { return STAWin.DispThread->Steps_Run > before; }));
+
+    EXPECT_EQ(Read(f.TempDir + "STA.TMP").Count(), 10);
+    EXPECT_EQ(STAWin.LastIndex, 9);
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(steps, (std::vector<Sample_Step>{Sample_Step::Geometry, Sample_Step::Sample}));
+    }
+    EXPECT_EQ(f.STASamp.Caption(), "untouched");
+    EXPECT_FALSE(f.STACB.Enabled());
+    std::lock_guard<std::mutex> hold(events->Lock);
+    ASSERT_EQ(events->Controls.size(), 1u);
+    EXPECT_EQ(events->Controls[0].Which, Instrument_Control::Stability_Choice);
+    EXPECT_TRUE(events->Controls[0].Enabled);
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "base/TextFormat.h"
-#include "live/products/STAWindow.h"
+#include "live/products/STAChart.h"
 #include "platform/TextFit.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/retrieved/STAWindow.h"
 #include "retrieval/editor/TMatrixFile.h"
 #include "support/ProgramWindows.h"
 #include "viewers/charts/TSkewT.h"

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "live/products/STAWindow.h"
+#include "products/retrieved/STAWindow.h"
 
 namespace sta {
 

@@ -8,9 +8,9 @@
 
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
-#include "live/products/STAWindow.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/retrieved/STAWindow.h"
 #include "shell/TForm1.h"
 
 void STAWindow::CS_write(const std::string& name) {

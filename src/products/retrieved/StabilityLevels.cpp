@@ -1,4 +1,4 @@
-#include "live/products/StabilityLevels.h"
+#include "products/retrieved/StabilityLevels.h"
 
 #include <array>
 #include <cmath>

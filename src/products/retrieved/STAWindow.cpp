@@ -1,19 +1,19 @@
 // The stability-index object: its buffers, the steps through which the humidity profile handler
-// stores samples and file periods, the span change and the pointer read-out of the chart.
-#include "live/products/STAWindow.h"
+// stores samples and file periods, and its display thread, which hands its steps to the chart.
+#include "products/retrieved/STAWindow.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
 #include <limits>
 
-#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
+#include "link/InstrumentEvents.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "live/profiles/HPCWindow.h"
 #include "platform/Controls.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 
@@ -79,7 +79,7 @@ std::int32_t STAWindow::Newest_Time() const {
 // ---- Producer side
 
 bool STAWindow::Product_Active() {
-    return Form1 && Form1->ProductActive[sta::Product_Entry] != 0;
+    return Current_Instrument_State().ProductActive[sta::Product_Entry] != 0;
 }
 
 void STAWindow::Next_File_Period(const std::string& finalName) {
@@ -137,7 +137,7 @@ void STAWindow::CS_Interval_End(const std::string& datedName) {
 void STAWindow::Sample_Shown() {
     if (!Product_Active()) return;
     live::Post_Request(DispFlags, sta::Request_New_Sample, hStartDispSTA);
-    Form1->STACB.SetEnabled(true);
+    Events().Control_State(Instrument_Control::Stability_Choice, 0, true);
 }
 
 // ---- File periods
@@ -169,43 +169,6 @@ void STAWindow::Append_Batch() {
     TmpIndexSTA = -1;  // a batch the file could not take is not kept: its slots are needed
 }
 
-// ---- Span change and pointer read-out (main thread)
-
-void STAWindow::options_changed() {
-    if (!Form1) return;
-    const std::int32_t span = std::atoi(Form1->STACB.Text().c_str());
-    if (span <= 0) return;
-    const std::int32_t last = LastIndex.load();
-    if (last <= 0) return;
-    const std::int32_t oldest = Time_At(Oldest_Held());
-    std::int32_t end = Time_At(last) + span / 10;
-    std::int32_t start = end - span;
-    if (oldest > start) {
-        start = oldest;
-        end = oldest + span;
-    }
-    WindowStart = start;
-    WindowEnd = end;
-    live::Post_Request(DispFlags, sta::Request_Redraw, hStartDispSTA);
-}
-
-void STAWindow::show_cursor_value(int x, int y) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    const int W = f.STAPB.Width(), H = f.STAPB.Height();
-    if (x < 50 || x >= W || y < 0 || y >= H - 30) return;
-    const float plot = static_cast<float>(f.STAHidden.Height() - 30);
-    const float above = static_cast<float>(H - y - 30);
-    const float range = static_cast<float>(ValueMax.load() - ValueMin.load());
-    const float index = range != 0 ? above / (plot / range) + static_cast<float>(ValueMin.load()) : 0.0f;
-    const float cape = above / (plot / static_cast<float>(sta::CAPE_Axis_Max - sta::CAPE_Axis_Min)) +
-                       static_cast<float>(sta::CAPE_Axis_Min);
-    f.CurK.SetCaption(Sprintf("%5.1f K", static_cast<double>(index)));
-    f.CurJ.SetCaption(Sprintf("%4.0f J/kg", static_cast<double>(cape)));
-    f.CurK.Invalidate();
-    f.CurJ.Invalidate();
-}
-
 // ---- Display thread
 
 void STAWindow::Start_Display() {
@@ -220,4 +183,34 @@ void STAWindow::Stop_Display(std::uint32_t timeout_ms) {
     if (!DispThread) return;
     plat::ThreadRegistry::TerminateAndJoin({DispThread}, timeout_ms);
     DispThread = nullptr;
+}
+
+namespace {
+
+// The display thread's idle gate: the object has none, and nobody waits on this one.
+plat::Event& Unused_Gate() {
+    static plat::Event gate{true, true};
+    return gate;
+}
+
+}  // namespace
+
+TDisplaySTA::TDisplaySTA()
+    : Live_Display_Thread("Display_STA_Samples_Thread", STAWin.DispFlags, STAWin.hStartDispSTA, Unused_Gate(),
+                          -1) {}
+
+void TDisplaySTA::Read_Geometry() {
+    Display_Step(Product::STA, Sample_Step::Geometry);
+}
+
+void TDisplaySTA::New_Sample() {
+    Display_Step(Product::STA, Sample_Step::Sample);
+}
+
+void TDisplaySTA::Redraw_Panel() {
+    Display_Step(Product::STA, Sample_Step::Redraw_Panel);
+}
+
+void TDisplaySTA::Relayout() {
+    Display_Step(Product::STA, Sample_Step::Relayout);
 }
