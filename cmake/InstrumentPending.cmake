@@ -21,6 +21,10 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/products/radiometric/BLBWindow.cpp
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispIRT.cpp
+    src/products/common/CurrentSampleFile.cpp
+    src/products/profiles/HPCWindow.cpp
+    src/products/profiles/LPRWindow.cpp
+    src/products/profiles/ProfileHandler.cpp
     src/products/retrieved/ATNWindow.cpp
     src/products/retrieved/ScalarChart.cpp
     src/products/retrieved/STACurrentSample.cpp

@@ -19,6 +19,8 @@
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
 #include "live/products/STAChart.h"
+#include "live/profiles/HPCMonitor.h"
+#include "live/profiles/LPRMonitor.h"
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
@@ -171,11 +173,11 @@ void TForm1::Wire_Shell_Commands() {
                 return axes(TPCMonitor.CmpTAxisMin, TPCMonitor.CmpTAxisMax, TPCMonitor.CmpHAxisMin,
                             TPCMonitor.CmpHAxisMax);
             case 3:
-                return axes(0.0f, HPCWin.AHAxisMax, HPCWin.HAxisMin, HPCWin.HAxisMax);
+                return axes(0.0f, HPCMonitor.AHAxisMax, HPCMonitor.HAxisMin, HPCMonitor.HAxisMax);
             case 4:
                 return axes(0.0f, RHPWin.VAxisMax, RHPWin.HAxisMin, RHPWin.HAxisMax);
             default:
-                return axes(0.0f, LPRWin.ValueAxisMax, LPRWin.HAxisMin, LPRWin.HAxisMax);
+                return axes(0.0f, LPRMonitor.ValueAxisMax, LPRMonitor.HAxisMin, LPRMonitor.HAxisMax);
         }
     };
     b.ContourAxes = [](int p) {

@@ -5,6 +5,8 @@
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
 #include "live/products/STAChart.h"
+#include "live/profiles/HPCMonitor.h"
+#include "live/profiles/LPRMonitor.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
@@ -51,6 +53,12 @@ void Register_Live_Displays() {
     // The stability chart's span choice, enabled once a sample was shown.
     Register_Control(Instrument_Control::Stability_Choice, [](int, bool enabled) {
         if (Form1) Form1->STACB.SetEnabled(enabled);
+    });
+    Register_Product_Display(Product::HPC, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) {
+        HPCMonitor.update_Display();
+    });
+    Register_Product_Display(Product::LPR, [](Sample_Step, live::Live_Display_Thread*, std::uint8_t) {
+        LPRMonitor.update_Display();
     });
 
     // ---- the 2D maps: a finished sky-map or azimuth scan, on the main thread

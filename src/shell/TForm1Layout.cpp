@@ -20,6 +20,8 @@
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
 #include "live/products/STAChart.h"
+#include "live/profiles/HPCMonitor.h"
+#include "live/profiles/LPRMonitor.h"
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
@@ -668,12 +670,12 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
         if (!redrawFollows) TPCMonitor.clear_Profile(0);
         TPCMonitor.draw_Profile();
         TPCMonitor.draw_Composite_Profile();
-        if (!redrawFollows) HPCWin.clear_Profile(0);
-        HPCWin.draw_Profile();
+        if (!redrawFollows) HPCMonitor.clear_Profile(0);
+        HPCMonitor.draw_Profile();
         if (!redrawFollows) RHPWin.clear_Profile(0);
         RHPWin.draw_Profile();
-        if (!redrawFollows) LPRWin.clear_Profile(0);
-        LPRWin.draw_Profile();
+        if (!redrawFollows) LPRMonitor.clear_Profile(0);
+        LPRMonitor.draw_Profile();
     }
     TabSheet5.Invalidate();
 
@@ -798,9 +800,9 @@ void TForm1::Redraw_All_Displays() {
         SkewPB.Repaint();
     }
     TPBMonitor.clear_Profile(kReset);
-    HPCWin.clear_Profile(kReset);
+    HPCMonitor.clear_Profile(kReset);
     RHPWin.clear_Profile(kReset);
-    LPRWin.clear_Profile(kReset);
+    LPRMonitor.clear_Profile(kReset);
     IWVChart.draw_chart(kReset);
     LWPChart.draw_chart(kReset);
     CBHChart.draw_chart(kReset);

@@ -7,11 +7,11 @@
 
 #include "base/ProgramSettings.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
-#include "live/profiles/HPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Digest.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"

@@ -5,10 +5,10 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/profiles/HPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/IWVWindow.h"

@@ -11,10 +11,11 @@
 #include <cstdlib>
 
 #include "level2/online/TLevel2Process.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/profiles/LPRWindow.h"
 #include "platform/MainThread.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/CBHWindow.h"
@@ -57,7 +58,7 @@ constexpr float Highest_Base = 8000.0f;
 
 // The liquid-water profile's display step on the main thread (waited for).
 void Show_Liquid_Profile() {
-    plat::MainThread::Send([] { LPRWin.update_Display(); });
+    plat::MainThread::Send([] { Events().Product_Sample(Product::LPR, Sample_Step::Sample, nullptr, 0); });
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/profiles/HPCWindow.h"
 #include "live/radiometric/BRTWindow.h"
 #include "platform/MainThread.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
@@ -184,7 +184,7 @@ void TLevel2Process::Process_HPC() {
     }
     Derive_Relative_Humidity();
     w.Handle_Files();
-    plat::MainThread::Send([] { HPCWin.update_Display(); });
+    plat::MainThread::Send([] { Events().Product_Sample(Product::HPC, Sample_Step::Sample, nullptr, 0); });
     if (!RAD.HumidityScanRetrieval) {
         Product_Started[PS_HPT] = 1;
         Reset_Quality(PS_HPT);

@@ -5,13 +5,15 @@
 #include "live/charts/ChartFrame.h"
 #include "live/products/ATNChart.h"
 #include "live/products/STAChart.h"
-#include "live/profiles/HPCWindow.h"
-#include "live/profiles/LPRWindow.h"
+#include "live/profiles/HPCMonitor.h"
+#include "live/profiles/LPRMonitor.h"
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/HKDCharts.h"
 #include "platform/Sync.h"
+#include "products/profiles/HPCWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
@@ -53,16 +55,16 @@ std::array<plat::Image*, 16> History_Pictures(TForm1& f) {
 
 void Draw_Profiles() {
     if (TPBWin.SampleValid) TPBMonitor.draw_Profile();
-    if (LPRWin.SampleValid) LPRWin.draw_Profile();
+    if (LPRWin.SampleValid) LPRMonitor.draw_Profile();
     TPCMonitor.set_Mon_altitude_axis(TPCMonitor.HAxisMin, TPCMonitor.HAxisMax);
     if (TPCWin.SampleValid) {
         TPCMonitor.draw_Profile();
         if (TPCWindow::Composite_Made()) TPCMonitor.draw_Composite_Profile();
     }
-    HPCWin.draw_Height_Axis(HPCWin.HAxisMin, HPCWin.HAxisMax);
+    HPCMonitor.draw_Height_Axis(HPCMonitor.HAxisMin, HPCMonitor.HAxisMax);
     if (!HPCWin.SampleValid) return;
     plat::Lock lock(TPCWin.Profile_CS);
-    HPCWin.draw_Profile();
+    HPCMonitor.draw_Profile();
     if (HPCWin.RH_Present()) RHPWin.draw_Profile();
 }
 

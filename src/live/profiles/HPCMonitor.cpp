@@ -2,6 +2,8 @@
 // humidity profile with its read-out lines and the freezing level, its axes and sample panels.
 // Its drawing also puts the dew points of the sample beside the temperature profiles on the
 // three temperature monitors and hands both profiles to the thermodynamic diagram. Main thread.
+#include "live/profiles/HPCMonitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,16 +11,17 @@
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/HPCWindow.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/ProfileMonitorPanels.h"
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "platform/Canvas.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
+#include "viewers/profiles24/Profiles24.h"
 
 namespace hm = humidity_monitor;
 
@@ -91,11 +94,13 @@ std::string AH_Readout(std::int32_t height, float value) {
 
 }  // namespace
 
-void HPCWindow::Fit_Height_Axis() {
+HPC_Monitor HPCMonitor;
+
+void HPC_Monitor::Fit_Height_Axis() {
     hm::Fit_Height_Range(HAxisMin, HAxisMax);
 }
 
-void HPCWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
+void HPC_Monitor::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!Form1) return;
     if (hm::Fit_Height_Range(minimum, maximum)) {
         HAxisMin = minimum;
@@ -104,7 +109,7 @@ void HPCWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     hm::Draw_Height_Axis(Form1->HPMonHidden, minimum, maximum, Height_Steps);
 }
 
-void HPCWindow::draw_Value_Axis(float minimum, float maximum) {
+void HPC_Monitor::draw_Value_Axis(float minimum, float maximum) {
     if (!Form1) return;
     float range = maximum - minimum;
     if (!(range > 0.0f) || !std::isfinite(range)) {
@@ -116,7 +121,7 @@ void HPCWindow::draw_Value_Axis(float minimum, float maximum) {
     hm::Draw_Value_Axis(Form1->HPMonHidden, axis);
 }
 
-void HPCWindow::clear_Profile(int reset) {
+void HPC_Monitor::clear_Profile(int reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
     if (reset) {
@@ -133,18 +138,19 @@ void HPCWindow::clear_Profile(int reset) {
     Clear_Profile_Flags(HPC_Panels(f));
 }
 
-void HPCWindow::draw_Profile() {
+void HPC_Monitor::draw_Profile() {
+    HPCWindow& h = HPCWin;
     if (!Form1) return;
     TForm1& f = *Form1;
     hm::Clear_Plot_Field(f.HPMonHidden);
-    if (FileCount < 0) {
+    if (h.FileCount < 0) {
         f.HPMonPB.Invalidate();
         return;
     }
-    const int k = std::clamp(Levels, 0, profile::Max_Levels);
+    const int k = std::clamp(h.Levels, 0, profile::Max_Levels);
     Fit_Value_Axis();
     hm::Draw_Profile_Curve(f.HPMonHidden, f.RichHPMon,
-                           {k, Heights, Profile, AHAxisMax, HAxisMin, HAxisMax, AH_Title(), AH_Readout});
+                           {k, h.Heights, h.Profile, AHAxisMax, HAxisMin, HAxisMax, AH_Title(), AH_Readout});
     Draw_Dew_Point_Curves();
     draw_Height_Axis(HAxisMin, HAxisMax);
     draw_Value_Axis(0.0f, AHAxisMax);
@@ -152,10 +158,11 @@ void HPCWindow::draw_Profile() {
     f.HPMonPB.Invalidate();
 }
 
-void HPCWindow::Fit_Value_Axis() {
-    const int k = std::clamp(Levels, 0, profile::Max_Levels);
+void HPC_Monitor::Fit_Value_Axis() {
+    HPCWindow& h = HPCWin;
+    const int k = std::clamp(h.Levels, 0, profile::Max_Levels);
     float largest = -1000.0f;
-    for (int i = 0; i < k; ++i) largest = std::max(largest, Profile[i]);
+    for (int i = 0; i < k; ++i) largest = std::max(largest, h.Profile[i]);
     AHAxisMax = largest > 0.0f ? 1.2f * largest : 2.0f;
     if (HAxisMax <= HAxisMin) {
         HAxisMin = 0;
@@ -163,42 +170,91 @@ void HPCWindow::Fit_Value_Axis() {
     }
 }
 
-void HPCWindow::compute_Profile() {
-    if (!Form1 || FileCount < 0) return;
+void HPC_Monitor::compute_Profile() {
+    HPCWindow& h = HPCWin;
+    if (!Form1 || h.FileCount < 0) return;
     Fit_Value_Axis();
     Fit_Height_Axis();
     Hand_Diagram_Profiles();
 }
 
-void HPCWindow::Hand_Diagram_Profiles() {
+void HPC_Monitor::Hand_Diagram_Profiles() {
+    HPCWindow& h = HPCWin;
     if (!TPCWin.NewProfile) return;
     // The thermodynamic diagram gets the temperature profile with the dew points taken from it.
-    const Temperature_Profile t = Dew_Point_Temperatures(TPBWin.NewProfile != 0, true);
-    Compute_Dew_Points(t);
-    TPCMonitor.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(Levels, 0, profile::Max_Levels), Heights,
-                        TPBWin.DewPointProfile, 1);
+    const HPCWindow::Temperature_Profile t = HPCWindow::Dew_Point_Temperatures(TPBWin.NewProfile != 0, true);
+    h.Compute_Dew_Points(t);
+    TPCMonitor.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(h.Levels, 0, profile::Max_Levels), h.Heights,
+                    TPBWin.DewPointProfile, 1);
 }
 
-void HPCWindow::Draw_Dew_Point_Curves() {
+void HPC_Monitor::Draw_Dew_Point_Curves() {
     TForm1& f = *Form1;
     const bool boundaryLayer = TPBWin.NewProfile != 0, troposphere = TPCWin.NewProfile != 0;
     if (boundaryLayer)
         Draw_Dew_Point_Monitor({&f.TPBMonHidden, &f.TPBMonPB, TPBMonitor.TAxisMin, TPBMonitor.TAxisMax,
                                 TPBMonitor.HAxisMin, TPBMonitor.HAxisMax},
-                               Dew_Point_Temperatures(true, false));
+                               HPCWindow::Dew_Point_Temperatures(true, false));
     if (troposphere)
-        Draw_Dew_Point_Monitor({&f.TPMonHidden, &f.TPMonPB, TPCMonitor.TAxisMin, TPCMonitor.TAxisMax,
-                                TPCMonitor.HAxisMin, TPCMonitor.HAxisMax},
-                               Dew_Point_Temperatures(false, true));
+        Draw_Dew_Point_Monitor(
+            {&f.TPMonHidden, &f.TPMonPB, TPCMonitor.TAxisMin, TPCMonitor.TAxisMax, TPCMonitor.HAxisMin, TPCMonitor.HAxisMax},
+            HPCWindow::Dew_Point_Temperatures(false, true));
     if (boundaryLayer && troposphere)
         Draw_Dew_Point_Monitor({&f.TPCompHidden, &f.TPCompPB, TPCMonitor.CmpTAxisMin, TPCMonitor.CmpTAxisMax,
                                 TPCMonitor.CmpHAxisMin, TPCMonitor.CmpHAxisMax},
-                               Dew_Point_Temperatures(true, true));
+                               HPCWindow::Dew_Point_Temperatures(true, true));
     Hand_Diagram_Profiles();
 }
 
-void HPCWindow::Show_Panels() {
-    Show_Profile_Sample(HPC_Panels(*Form1), SampleTime, SampleFlags, FileCount, RetrievalType);
+void HPC_Monitor::Show_Panels() {
+    HPCWindow& h = HPCWin;
+    Show_Profile_Sample(HPC_Panels(*Form1), h.SampleTime, h.SampleFlags, h.FileCount, h.RetrievalType);
+}
+
+// ---- Display step
+
+void HPC_Monitor::update_Display() {
+    HPCWindow& h = HPCWin;
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    if (h.Display_Reset) {
+        h.Display_Reset = 0;
+        const int n = std::clamp(RAD.HPCLevelCount, 0, profile::Max_Levels);
+        HAxisMin = 0;
+        HAxisMax = n > 0 ? RAD.HPCLevels[n - 1] : 0;
+        if (HAxisMax < 10) HAxisMax = 10000;
+        if (hidden_pages::Profiles_Shown())
+            draw_Height_Axis(HAxisMin, HAxisMax);
+        else
+            Fit_Height_Axis();
+    }
+    if (h.SampleValid) {
+        f.HPMonSamp.SetColor(plat::colors::HighlightText);
+        // With a humidity profile the diagram's pseudo-potential temperature curve can be drawn;
+        // the diagram's next drawing enables its button.
+        TPCWin.StabilityTexts[1].TppEnabled = true;
+        if (hidden_pages::Profiles_Shown()) {
+            plat::Lock lock(TPCWin.Profile_CS);
+            draw_Profile();
+            if (h.RH_Present()) RHPWin.draw_Profile();
+        } else {
+            plat::Lock lock(TPCWin.Profile_CS);
+            compute_Profile();
+            hidden_pages::Profiles_Missed();
+        }
+        STAWin.Sample_Shown();
+        Add_To_24h_Panels();
+    } else {
+        f.HPMonSamp.SetColor(plat::colors::Red);
+    }
+}
+
+// Both humidity histories take every accepted sample, whichever the panel shows.
+void HPC_Monitor::Add_To_24h_Panels() {
+    HPCWindow& h = HPCWin;
+    Profiles24Win.Source[0] = {h.Heights, h.Levels};
+    Profiles24Win.Add_AH_Sample(h.SampleTime, h.Profile);
+    if (h.RH_Present()) Profiles24Win.Add_RH_Sample(h.SampleTime, RAD.RH_Profile);
 }
 
 // ---- Placement of both humidity monitors' panels

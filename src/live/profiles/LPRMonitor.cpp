@@ -3,6 +3,8 @@
 // panels beside it. A new sample erases the previous profile and freezing-level line by drawing
 // them again in the background colour and draws the new ones; the axes are redrawn only when
 // their ranges change. Everything here runs on the main thread.
+#include "live/profiles/LPRMonitor.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +14,6 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/LPRWindow.h"
 #include "live/profiles/ProfileMonitorPanels.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
@@ -66,14 +67,16 @@ Profile_Panels LPR_Panels(TForm1& f) {
 
 }  // namespace
 
-float LPRWindow::Value_Axis_For(float largest) {
+LPR_Monitor LPRMonitor;
+
+float LPR_Monitor::Value_Axis_For(float largest) {
     const float m = 1.2f * largest;
     for (float end : Value_Ends)
         if (end >= m) return end;
     return 500.0f;
 }
 
-float LPRWindow::Value_Step(float maximum) {
+float LPR_Monitor::Value_Step(float maximum) {
     // A step equal to a fifth of the end counts, also where the product rounds above it.
     const float least = 0.2f * maximum * (1.0f - 1e-6f);
     for (float step : Value_Steps)
@@ -81,13 +84,13 @@ float LPRWindow::Value_Step(float maximum) {
     return 40.0f;
 }
 
-std::int32_t LPRWindow::Cloud_Base_Of(const float* content, const std::int32_t* heights, int levels) {
+std::int32_t LPR_Monitor::Cloud_Base_Of(const float* content, const std::int32_t* heights, int levels) {
     for (int i = 0; i < levels; ++i)
         if (content[i] > 0) return i == 0 ? 0 : heights[i - 1];
     return 10000;
 }
 
-std::vector<plat::Point> LPRWindow::Profile_Run(const std::int32_t* x, const std::int32_t* y, int levels) {
+std::vector<plat::Point> LPR_Monitor::Profile_Run(const std::int32_t* x, const std::int32_t* y, int levels) {
     std::vector<plat::Point> run;
     int i = 1;
     while (i < levels && x[i] <= Strip) ++i;
@@ -100,11 +103,12 @@ std::vector<plat::Point> LPRWindow::Profile_Run(const std::int32_t* x, const std
     return run;
 }
 
-void LPRWindow::update_Display() {
+void LPR_Monitor::update_Display() {
+    LPRWindow& l = LPRWin;
     if (!Form1) return;
     TForm1& f = *Form1;
-    if (Display_Reset) {
-        Display_Reset = 0;
+    if (l.Display_Reset) {
+        l.Display_Reset = 0;
         if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
             Fill_Area(*c, plat::colors::Blue, {Strip, 0, c->Width(), c->Height() - Bottom});
             ProfileDrawn = 0;
@@ -114,29 +118,30 @@ void LPRWindow::update_Display() {
             f.LPRMonPB.Invalidate();
         }
         HAxisMin = 0;
-        HAxisMax = Heights[std::clamp(Levels, 1, Max_Levels) - 1];
+        HAxisMax = l.Heights[std::clamp(l.Levels, 1, Max_Levels) - 1];
         draw_Height_Axis(HAxisMin, HAxisMax);
     }
-    if (SampleValid) {
+    if (l.SampleValid) {
         f.LPRMonSamp.SetColor(plat::colors::HighlightText);
         if (hidden_pages::Profiles_Shown())
             draw_Profile();
         else
             hidden_pages::Profiles_Missed();
-        Profiles24Win.Source[2] = {Heights, Levels};
-        Profiles24Win.Add_LPR_Sample(SampleTime, Profile);
+        Profiles24Win.Source[2] = {l.Heights, l.Levels};
+        Profiles24Win.Add_LPR_Sample(l.SampleTime, l.Profile);
     } else {
         f.LPRMonSamp.SetColor(plat::colors::Red);
     }
 }
 
-void LPRWindow::Erase_Previous() {
+void LPR_Monitor::Erase_Previous() {
+    LPRWindow& l = LPRWin;
     if (!ProfileDrawn || !Form1) return;
     plat::Canvas* c = Try_Canvas(Form1->LPRMonHidden);
     if (!c) return;
     c->SetClipRect({Strip, 0, c->Width(), c->Height() - Bottom});
     Set_Pen(*c, plat::colors::Blue, 2, plat::PenStyle::Solid);
-    Draw_Run(*c, Profile_Run(DrawnX.data(), DrawnY.data(), std::clamp(Levels, 0, Max_Levels)));
+    Draw_Run(*c, Profile_Run(DrawnX.data(), DrawnY.data(), std::clamp(l.Levels, 0, Max_Levels)));
     if (FreezeLineDrawn) {
         Set_Pen(*c, plat::colors::Blue, 1, plat::PenStyle::Dash);
         Draw_Freeze_Line(*c, FreezeLineY);
@@ -145,17 +150,18 @@ void LPRWindow::Erase_Previous() {
     c->Unlock();
 }
 
-void LPRWindow::draw_Profile() {
+void LPR_Monitor::draw_Profile() {
+    LPRWindow& l = LPRWin;
     if (!Form1) return;
     TForm1& f = *Form1;
     Erase_Previous();
-    if (FileCount < 0) return;
+    if (l.FileCount < 0) return;
     std::array<float, Max_Levels> content{};
     {
-        plat::Lock lock(Profile_Lock);
-        content = Shown_Profile;
+        plat::Lock lock(l.Profile_Lock);
+        content = l.Shown_Profile;
     }
-    const int n = std::clamp(Levels, 0, Max_Levels);
+    const int n = std::clamp(l.Levels, 0, Max_Levels);
     const int w = f.LPRMonPB.Width(), h = f.LPRMonPB.Height();
     if (n < 1 || w <= Strip || h <= Bottom) return;
 
@@ -178,8 +184,8 @@ void LPRWindow::draw_Profile() {
         const auto k = static_cast<std::size_t>(i);
         DrawnX[k] = static_cast<std::int32_t>(static_cast<float>(Strip) + content[k] * xs);
         DrawnY[k] = static_cast<std::int32_t>(static_cast<float>(h - 31) -
-                                              static_cast<float>(Heights[i] - HAxisMin) * ys);
-        f.RichLPRMon.AddLine(Sprintf(" %d m: %5.3f g/m^3", Heights[i], static_cast<double>(content[k])));
+                                              static_cast<float>(l.Heights[i] - HAxisMin) * ys);
+        f.RichLPRMon.AddLine(Sprintf(" %d m: %5.3f g/m^3", l.Heights[i], static_cast<double>(content[k])));
     }
     if (plat::Canvas* c = Try_Canvas(f.LPRMonHidden)) {
         c->SetClipRect({Strip, 0, c->Width(), c->Height() - Bottom});
@@ -202,20 +208,22 @@ void LPRWindow::draw_Profile() {
     Show_Panels(content.data());
 }
 
-void LPRWindow::Show_Panels(const float* content) {
+void LPR_Monitor::Show_Panels(const float* content) {
+    LPRWindow& l = LPRWin;
     TForm1& f = *Form1;
     std::int32_t time = 0;
     std::uint8_t flags = 0;
     {
-        plat::Lock lock(Profile_Lock);
-        time = Shown_Time;
-        flags = Shown_Flags;
+        plat::Lock lock(l.Profile_Lock);
+        time = l.Shown_Time;
+        flags = l.Shown_Flags;
     }
-    f.LPRCBH.SetCaption(Sprintf(" %d", Cloud_Base_Of(content, Heights, std::clamp(Levels, 0, Max_Levels))));
-    Show_Profile_Sample(LPR_Panels(f), time, flags, FileCount, RetrievalType);
+    f.LPRCBH.SetCaption(
+        Sprintf(" %d", Cloud_Base_Of(content, l.Heights, std::clamp(l.Levels, 0, Max_Levels))));
+    Show_Profile_Sample(LPR_Panels(f), time, flags, l.FileCount, l.RetrievalType);
 }
 
-void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
+void LPR_Monitor::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     if (!Form1) return;
     // A range too small to label or beyond the troposphere falls back to the grid's.
     if (maximum - minimum <= 100 || maximum - minimum > 20000) {
@@ -251,7 +259,7 @@ void LPRWindow::draw_Height_Axis(std::int32_t minimum, std::int32_t maximum) {
     Form1->LPRMonPB.Invalidate();
 }
 
-void LPRWindow::draw_Value_Axis(float, float maximum) {
+void LPR_Monitor::draw_Value_Axis(float, float maximum) {
     if (!Form1) return;
     if (!(maximum >= 0.1f)) maximum = ValueAxisMax = 0.3f;
     const float step = Value_Step(maximum);
@@ -279,7 +287,7 @@ void LPRWindow::draw_Value_Axis(float, float maximum) {
     Form1->LPRMonPB.Invalidate();
 }
 
-void LPRWindow::clear_Profile(int flag) {
+void LPR_Monitor::clear_Profile(int flag) {
     if (!Form1) return;
     TForm1& f = *Form1;
     if (flag) {

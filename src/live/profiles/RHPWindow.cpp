@@ -8,10 +8,10 @@
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/HPCWindow.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/ProfileMonitorPanels.h"
 #include "platform/Canvas.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 

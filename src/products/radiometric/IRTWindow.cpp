@@ -13,12 +13,13 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/profiles/LPRWindow.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/CBHWindow.h"
+#include "products/profiles/LPRWindow.h"
+#include "shell/TForm1.h"
 
 IRTWindow IRTWin;
 

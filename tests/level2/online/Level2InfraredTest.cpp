@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/profiles/LPRWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 
 namespace {
 
@@ -252,3 +254,32 @@ TEST_F(Level2InfraredTest, TheInfraredModelGivesWayToTheProfileRuleAboveItsRange
 }
 
 }  // namespace
+
+// The profile's display step is the application's: handed on the main thread once per interval,
+// after the file step accepted the interval's profile (an empty one when the cloud had too little
+// water).
+TEST_F(Level2InfraredTest, AMadeProfileIsHandedToItsDisplayAfterItsFileStep) {
+    testsupport::Recording_Instrument_Events events;
+    struct Step {
+        Sample_Step What;
+        bool Main_Thread;
+        std::uint8_t Accepted;
+    };
+    std::vector<Step> steps;
+    events->On_Sample = [&steps](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                                 std::uint8_t) {
+        if (product == Product::LPR) steps.push_back({step, thread == nullptr, LPRWin.SampleValid});
+    };
+    level2.Previous_CBH = 1000.0f;
+    Interval(Sky_At(1000.0f), 200.0f, 0.5f);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].What, Sample_Step::Sample);
+    EXPECT_TRUE(steps[0].Main_Thread);
+    EXPECT_EQ(steps[0].Accepted, 1);
+    LPRWin.SampleValid = 0;
+    Interval(Sky_At(1000.0f), 39.9f, 0.5f);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1].What, Sample_Step::Sample);
+    EXPECT_EQ(steps[1].Accepted, 1);
+    EXPECT_FALSE(Has_Content());
+}

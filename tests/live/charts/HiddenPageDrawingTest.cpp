@@ -15,10 +15,11 @@
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
 #include "live/charts/ChartFrame.h"
-#include "live/profiles/HPCWindow.h"
+#include "live/profiles/HPCMonitor.h"
 #include "live/profiles/HumidityMonitor.h"
-#include "live/profiles/LPRWindow.h"
 #include "live/profiles/TPCMonitor.h"
+#include "products/profiles/HPCWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
@@ -43,7 +44,7 @@ class HiddenPageDrawingTest : public ::testing::Test {
         RAD.Pressure[0] = 1000.0f;
         TPBWin.NewProfile = 0;
         TPCMonitor.clear_Profile(1);
-        HPCWin.clear_Profile(1);
+        HPCMonitor.clear_Profile(1);
         TPCMonitor.DiagramTLevels = TPCMonitor.DiagramTdLevels = -1;
         // A temperature sample (288 K falling 6.5 K per km) and a humidity sample at its levels.
         const int k = static_cast<int>(Heights.size());
@@ -71,7 +72,7 @@ class HiddenPageDrawingTest : public ::testing::Test {
     }
     static void Samples() {
         TPCMonitor.update_Display();
-        HPCWin.update_Display();
+        HPCMonitor.update_Display();
         testsupport::Pump(20);
     }
     static plat::Image32 Copy(plat::Image& image) { return image.Picture()->Image(); }
@@ -95,12 +96,12 @@ TEST_F(HiddenPageDrawingTest, HiddenProfilesPageComputesWithoutDrawingAndDrawsWh
     EXPECT_LT(TPBWin.DewPointProfile[0], 288.0f);
     EXPECT_EQ(TPCMonitor.DiagramTdLevels, static_cast<std::int32_t>(Heights.size()));
     EXPECT_EQ(TPCMonitor.TAxisMax, 291);
-    EXPECT_NEAR(HPCWin.AHAxisMax, 9.96f, 1e-4);
+    EXPECT_NEAR(HPCMonitor.AHAxisMax, 9.96f, 1e-4);
 
     f.MainRegister.SetActivePage(&f.TabSheet5);
     testsupport::Pump(20);
     const plat::Image32& ah = f.HPMonHidden.Picture()->Image();
-    EXPECT_EQ(ah.Pixel(hm::X_Of(HPCWin.Profile[5], 0, HPCWin.AHAxisMax, ah.Width()),
+    EXPECT_EQ(ah.Pixel(hm::X_Of(HPCWin.Profile[5], 0, HPCMonitor.AHAxisMax, ah.Width()),
                        hm::Y_Of(2000, 0, 10000, ah.Height())),
               Humidity_Colour);
     const plat::Image32& tp = f.TPMonHidden.Picture()->Image();

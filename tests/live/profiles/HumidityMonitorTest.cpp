@@ -12,11 +12,12 @@
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/profiles/HPCWindow.h"
+#include "live/profiles/HPCMonitor.h"
 #include "live/profiles/HumidityMonitor.h"
 #include "live/profiles/RHPWindow.h"
 #include "live/profiles/TPCMonitor.h"
 #include "platform/Snapshot.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
@@ -76,9 +77,9 @@ class HumidityMonitorTest : public ::testing::Test {
         RAD.Time_Reference = 0;
     }
     static void Show() {
-        HPCWin.clear_Profile(1);
+        HPCMonitor.clear_Profile(1);
         RHPWin.clear_Profile(1);
-        HPCWin.update_Display();
+        HPCMonitor.update_Display();
         testsupport::Pump(20);
     }
     // Whether the row holds a pixel of the colour between the two columns.
@@ -95,13 +96,13 @@ TEST_F(HumidityMonitorTest, OneSampleOnBothMonitorsWithItsDewPointsOnTheTemperat
     Show();
 
     // A largest value of 8.3 g/m3 puts the axis top at 9.96; 87.6 % puts it at 90 %.
-    EXPECT_NEAR(HPCWin.AHAxisMax, 9.96f, 1e-4);
+    EXPECT_NEAR(HPCMonitor.AHAxisMax, 9.96f, 1e-4);
     EXPECT_EQ(RHPWin.ProfileMax, 87);
     EXPECT_FLOAT_EQ(RHPWin.VAxisMax, 90.0f);
 
     const plat::Image32& ah = f.HPMonHidden.Picture()->Image();
     const int W = ah.Width(), H = ah.Height();
-    EXPECT_EQ(ah.Pixel(hm::X_Of(HPCWin.Profile[7], 0, HPCWin.AHAxisMax, W), hm::Y_Of(2000, 0, 10000, H)),
+    EXPECT_EQ(ah.Pixel(hm::X_Of(HPCWin.Profile[7], 0, HPCMonitor.AHAxisMax, W), hm::Y_Of(2000, 0, 10000, H)),
               Profile_Colour);
     // The freezing level the temperature monitor found (275 K at 2 km, 268.5 K at 3 km).
     EXPECT_NEAR(TPCWin.FreezingLevel, 2281.5f, 0.5f);
@@ -152,12 +153,12 @@ TEST_F(HumidityMonitorTest, AxisRangesAndTheFreezingLevelFollowTheirRules) {
         std::int32_t min, max, wantMin, wantMax;
     };
     for (const Range& r : {Range{0, 8, 0, 10000}, Range{0, 25000, 0, 10000}, Range{0, 12, 0, 12}}) {
-        HPCWin.HAxisMin = RHPWin.HAxisMin = r.min;
-        HPCWin.HAxisMax = RHPWin.HAxisMax = r.max;
-        HPCWin.draw_Height_Axis(r.min, r.max);
+        HPCMonitor.HAxisMin = RHPWin.HAxisMin = r.min;
+        HPCMonitor.HAxisMax = RHPWin.HAxisMax = r.max;
+        HPCMonitor.draw_Height_Axis(r.min, r.max);
         RHPWin.draw_Height_Axis(r.min, r.max);
-        EXPECT_EQ(HPCWin.HAxisMin, r.wantMin);
-        EXPECT_EQ(HPCWin.HAxisMax, r.wantMax) << r.max;
+        EXPECT_EQ(HPCMonitor.HAxisMin, r.wantMin);
+        EXPECT_EQ(HPCMonitor.HAxisMax, r.wantMax) << r.max;
         EXPECT_EQ(RHPWin.HAxisMax, r.wantMax) << r.max;
     }
 
@@ -171,17 +172,17 @@ TEST_F(HumidityMonitorTest, AxisRangesAndTheFreezingLevelFollowTheirRules) {
         }
         TPCWin.FreezingLevel = t.ah > 0 ? 5000.0f : 10000.5f;
         Show();
-        EXPECT_FLOAT_EQ(HPCWin.AHAxisMax, t.wantAH);
+        EXPECT_FLOAT_EQ(HPCMonitor.AHAxisMax, t.wantAH);
         EXPECT_FLOAT_EQ(RHPWin.VAxisMax, t.wantRH);
         // A freezing level above 10000 m is not drawn.
         const plat::Image32& ah = Form1->HPMonHidden.Picture()->Image();
-        const int y = hm::Y_Of(5000, HPCWin.HAxisMin, HPCWin.HAxisMax, ah.Height());
+        const int y = hm::Y_Of(5000, HPCMonitor.HAxisMin, HPCMonitor.HAxisMax, ah.Height());
         EXPECT_EQ(Row_Has(ah, y, 50, ah.Width() - 1, plat::colors::Aqua), t.ah > 0);
     }
 
     // Before the first sample of a data file the plot fields are empty and the panels stay.
     HPCWin.FileCount = -1;
-    HPCWin.update_Display();
+    HPCMonitor.update_Display();
     const plat::Image32& ah = Form1->HPMonHidden.Picture()->Image();
     for (int y = 1; y < ah.Height() - 31; y += 7)
         EXPECT_FALSE(Row_Has(ah, y, 41, ah.Width() - 1, Profile_Colour)) << y;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -18,13 +19,16 @@
 #include "acquisition/MeasurementServices.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
+#include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/profiles/HPCWindow.h"
+#include "platform/MainThread.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"
 
@@ -136,6 +140,38 @@ TEST_F(HumidityProfileRoad, HumidityAndStabilityFilesFollowTheFilePeriodsWithThe
     EXPECT_TRUE(std::isfinite(ReadAt<float>(first, 44 + 29 + 5 + 4 * 2)));  // TTI of the second
     EXPECT_EQ(ReadAt<std::int32_t>(testsupport::ReadFileBytes(sta[1]), 4), 2);
     EXPECT_EQ(HPCWin.Stability_Missing, 1);
+}
+
+// The product side alone: with no display behind the events every humidity sample is still filed,
+// and each one's display step is handed on the main thread after its file step; the monitor is
+// left as it was.
+TEST_F(HumidityProfileRoad, WithoutADisplayTheSamplesAreFiledAndEachIsHandedOnTheMainThread) {
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const std::string shown = Form1->HPMonSamp.Caption();
+    std::atomic<int> steps{0}, elsewhere{0}, unfiled{0};
+    {
+        testsupport::Recording_Instrument_Events events;
+        events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                                std::uint8_t) {
+            if (product != Product::HPC) return;
+            ++steps;
+            if (step != Sample_Step::Sample || thread || !plat::MainThread::IsCurrent()) ++elsewhere;
+            if (HPCWin.FileCount < 0 || HPCWin.SampleValid != 1) ++unfiled;
+        };
+        for (int k = 0; k < 10; ++k) ASSERT_NO_FATAL_FAILURE(Sample());
+        ASSERT_TRUE(PumpUntil([] { return RAD.hSyncLevel2[0].IsSet(); }));
+    }
+    EXPECT_EQ(Form1->HPMonSamp.Caption(), shown);
+    End();
+    ASSERT_TRUE(PumpUntil([] { return !fs::exists(Form1->TempDir + "HPC.TMP"); }));
+    const std::vector<std::string> files = FilesWith(Form1->DataDir, ".HPC");
+    ASSERT_EQ(files.size(), 1u);
+    HPC_File_Info info;
+    ASSERT_TRUE(FileStore.open_HPC_file(files[0], &info));
+    EXPECT_EQ(info.SampleCount, 10 / Averaged);
+    EXPECT_EQ(steps, info.SampleCount);
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(unfiled, 0);
 }
 
 }  // namespace

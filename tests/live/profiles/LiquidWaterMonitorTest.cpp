@@ -11,8 +11,9 @@
 #include "filemgmt/currentsample/TContFileGeneration.h"
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/profiles/LPRWindow.h"
+#include "live/profiles/LPRMonitor.h"
 #include "platform/Bitmap.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -36,7 +37,7 @@ class LiquidWaterMonitorTest : public ::testing::Test {
         ContFileGeneration->CSEnabled = 0;
         TPCWin.FreezingLevel = 2500.0f;
         LPRWin.New_File_Period();
-        LPRWin.clear_Profile(1);
+        LPRMonitor.clear_Profile(1);
     }
     void TearDown() override {
         LPRWin.Close_File_Period();
@@ -52,7 +53,7 @@ class LiquidWaterMonitorTest : public ::testing::Test {
         LPRWin.SampleTime = T0;
         LPRWin.SampleFlags = flags;
         LPRWin.Handle_Files();
-        LPRWin.update_Display();
+        LPRMonitor.update_Display();
     }
     static plat::Color Pixel(int x, int y) { return Form1->LPRMonHidden.Picture()->Image().Pixel(x, y); }
     static int W() { return Form1->LPRMonHidden.Picture()->Width(); }
@@ -76,7 +77,7 @@ TEST_F(LiquidWaterMonitorTest, AProfileIsDrawnWithItsAxesAndReadOutsAndErasedByT
     Show(cloud, 0x01 | (2 << 1) | (2 << 3));
 
     const auto grid = LPRWindow::Height_Grid();
-    EXPECT_FLOAT_EQ(LPRWin.ValueAxisMax, 1.0f);  // largest 0.8, x 1.2 = 0.96
+    EXPECT_FLOAT_EQ(LPRMonitor.ValueAxisMax, 1.0f);  // largest 0.8, x 1.2 = 0.96
     // The profile's upper part: a vertical white stroke at 0.4 g/m3 between levels 46 and 50.
     const int x = X_Of(0.4f, 1.0f) + 1;
     const int y = (Y_Of(static_cast<float>(grid[46])) + Y_Of(static_cast<float>(grid[50]))) / 2;

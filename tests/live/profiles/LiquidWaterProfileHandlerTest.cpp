@@ -16,7 +16,8 @@
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "live/ProfileFileReading.h"
-#include "live/profiles/LPRWindow.h"
+#include "live/profiles/LPRMonitor.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "shell/TForm1.h"
@@ -270,11 +271,11 @@ TEST(LiquidWaterMonitorRules, TheValueAxisEndsAtTheFirstRoundValueAboveTheProfil
                           {4.2f, 10.0f, 2.0f}, {90.0f, 500.0f, 40.0f}, {0.9f, 5.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.largest);
-        const float end = LPRWindow::Value_Axis_For(c.largest);
+        const float end = LPR_Monitor::Value_Axis_For(c.largest);
         EXPECT_FLOAT_EQ(end, c.end);
-        EXPECT_FLOAT_EQ(LPRWindow::Value_Step(end), c.step);
+        EXPECT_FLOAT_EQ(LPR_Monitor::Value_Step(end), c.step);
     }
-    EXPECT_FLOAT_EQ(LPRWindow::Value_Step(0.3f), 0.06f);
+    EXPECT_FLOAT_EQ(LPR_Monitor::Value_Step(0.3f), 0.06f);
 }
 
 TEST(LiquidWaterMonitorRules, OnlyTheLowestCloudIsDrawnFromTheLevelBelowItsBase) {
@@ -282,28 +283,28 @@ TEST(LiquidWaterMonitorRules, OnlyTheLowestCloudIsDrawnFromTheLevelBelowItsBase)
     std::array<float, LPRWindow::Max_Levels> content{};
     for (int i = 5; i <= 9; ++i) content[static_cast<std::size_t>(i)] = 0.2f;
     for (int i = 30; i <= 35; ++i) content[static_cast<std::size_t>(i)] = 0.1f;
-    EXPECT_EQ(LPRWindow::Cloud_Base_Of(content.data(), grid.data(), Levels), 80);
+    EXPECT_EQ(LPR_Monitor::Cloud_Base_Of(content.data(), grid.data(), Levels), 80);
 
     std::array<std::int32_t, LPRWindow::Max_Levels> x{}, y{};
     for (int i = 0; i < Levels; ++i) {
         x[static_cast<std::size_t>(i)] = 40 + static_cast<int>(content[static_cast<std::size_t>(i)] * 100);
         y[static_cast<std::size_t>(i)] = 500 - i;
     }
-    const std::vector<plat::Point> run = LPRWindow::Profile_Run(x.data(), y.data(), Levels);
+    const std::vector<plat::Point> run = LPR_Monitor::Profile_Run(x.data(), y.data(), Levels);
     ASSERT_EQ(run.size(), 7u);  // the edge at level 4, levels 5 .. 9, back on the edge at level 10
     EXPECT_EQ(run.front(), (plat::Point{41, 496}));
     EXPECT_EQ(run[1], (plat::Point{61, 495}));
     EXPECT_EQ(run.back(), (plat::Point{41, 490}));
 
     content.fill(0.0f);
-    EXPECT_EQ(LPRWindow::Cloud_Base_Of(content.data(), grid.data(), Levels), 10000);
+    EXPECT_EQ(LPR_Monitor::Cloud_Base_Of(content.data(), grid.data(), Levels), 10000);
     for (int i = 0; i < Levels; ++i) x[static_cast<std::size_t>(i)] = 40;
-    EXPECT_TRUE(LPRWindow::Profile_Run(x.data(), y.data(), Levels).empty());
+    EXPECT_TRUE(LPR_Monitor::Profile_Run(x.data(), y.data(), Levels).empty());
     // A cloud from the ground starts at the edge at the height of level 0.
     x[0] = x[1] = 60;
     content[0] = 1;
-    EXPECT_EQ(LPRWindow::Cloud_Base_Of(content.data(), grid.data(), Levels), 0);
-    const std::vector<plat::Point> ground = LPRWindow::Profile_Run(x.data(), y.data(), Levels);
+    EXPECT_EQ(LPR_Monitor::Cloud_Base_Of(content.data(), grid.data(), Levels), 0);
+    const std::vector<plat::Point> ground = LPR_Monitor::Profile_Run(x.data(), y.data(), Levels);
     ASSERT_EQ(ground.size(), 3u);
     EXPECT_EQ(ground[0], (plat::Point{41, 500}));
 }

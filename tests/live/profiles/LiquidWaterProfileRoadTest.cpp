@@ -13,7 +13,7 @@
 #include "acquisition/MeasurementServices.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/profiles/LPRWindow.h"
+#include "products/profiles/LPRWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"

@@ -13,9 +13,9 @@
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/profiles/HPCWindow.h"
 #include "live/profiles/TPCMonitor.h"
 #include "platform/Snapshot.h"
+#include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"

@@ -8,9 +8,10 @@
 #include <array>
 #include <vector>
 
-#include "live/profiles/LPRWindow.h"
+#include "live/profiles/LPRMonitor.h"
 #include "live/profiles/TPBMonitor.h"
 #include "platform/Application.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "shell/TForm1.h"
@@ -366,7 +367,7 @@ TEST_F(VerticalCut, LiquidWaterHandlerAddsOnlyAcceptedSamples) {
         l.SampleTime = T0 + 120 * k;
         l.Profile[0] = static_cast<float>(k);
         l.SampleValid = k == 1 ? 0 : 1;  // the refused sample stays out
-        l.update_Display();
+        LPRMonitor.update_Display();
     }
     ASSERT_EQ(Profiles24Win.History_LPR.Head(), 1);
     EXPECT_EQ(Profiles24Win.History_LPR.Time_Of(0), T0);
@@ -447,7 +448,7 @@ class CutOnTheDrawnAxis : public ::testing::Test {
             l.Profile[0] = static_cast<float>(k / 12);
             l.Profile[1] = 0.5f;
             l.Profile[2] = 0.25f;
-            l.update_Display();
+            LPRMonitor.update_Display();
         }
     }
     // The x of each tick of the time strip drawn on a panel's picture.

@@ -4,9 +4,8 @@
 // (ProfileHandler.h) for the file period and the growing "LPR.TMP" file, but keeps no running mean
 // and writes no CS file on its own: it buffers the raw accepted profiles while the infrared
 // product's CS files are on, and the infrared file step writes them (CS_write) right after its
-// own CS file, so that both carry the same interval and stamp. Its monitor on the main window has
-// a blue plot field and is updated incrementally: the previous profile and freezing-level line
-// are erased by drawing them again in the background colour.
+// own CS file, so that both carry the same interval and stamp. Its monitor on the main window is
+// the display's (live/profiles/LPRMonitor.h).
 #pragma once
 
 #include <array>
@@ -14,14 +13,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Sync.h"
-#include "platform/Types.h"
 #include "products/common/ZeroedArray.h"
 #include "products/profiles/ProfileHandler.h"
-
-class TForm1;
 
 class LPRWindow : public Profile_Handler {
   public:
@@ -66,22 +61,10 @@ class LPRWindow : public Profile_Handler {
     live::Zeroed_Array<float> CSProfiles;
     std::int32_t CSCount = 0;
 
-    // ---- Monitor state: what was drawn last, so that it can be erased and the axes redrawn
-    //      only when their ranges change.
-    std::int32_t DrawnHAxisMin = 10000, DrawnHAxisMax = 0;
-    std::int32_t FreezeLineY = 0, FreezeLineDrawn = 0;
-    std::array<std::int32_t, Max_Levels> DrawnX{}, DrawnY{};
-    std::int32_t ProfileDrawn = 0;
-    float DrawnValueMax = 0;
-    std::int32_t HAxisMin = 0, HAxisMax = 10000;  // m
-    float ValueAxisMax = 10.0f;                   // g/m3
-
     // ---- Steps
     // The file step of one sample (level-2 thread): the scheme's period and temporary file, then
     // the CS buffering of an accepted sample.
     void Handle_Files();
-    // The display step (main thread, after Handle_Files).
-    void update_Display();
     // Writes the buffered profiles under the dated name (infrared display thread, at the end of
     // an infrared CS interval). Nothing when none are buffered; a file that cannot be created
     // keeps them for the next interval.
@@ -91,40 +74,16 @@ class LPRWindow : public Profile_Handler {
     // Samples the full CS buffer could not take.
     std::atomic<std::int32_t> LPR_CS_Dropped{0};
 
-    // ---- Monitor (main thread; LPRMonitor.cpp)
-    // Draws the newest accepted profile, erasing the previous one.
-    void draw_Profile();
-    // The empty monitor; the flag also resets the axis ranges.
-    void clear_Profile(int flag);
-    void draw_Height_Axis(std::int32_t minimum, std::int32_t maximum);
-    void draw_Value_Axis(float minimum, float maximum);
-
-    // ---- Rules of the monitor, open to tests
-    // The value axis's upper end for a profile whose largest content is this (g/m3).
-    static float Value_Axis_For(float largest);
-    // The tick step of a value axis ending here.
-    static float Value_Step(float maximum);
-    // The cloud base shown beside the monitor: the height of the level below the first level
-    // with content (0 when that is level 0), 10000 when no level has content.
-    static std::int32_t Cloud_Base_Of(const float* content, const std::int32_t* heights, int levels);
-    // The polyline of a profile in pixels: only its lowest run of levels right of the height
-    // strip, from the strip's edge at the level below it up to the first level back on the edge.
-    static std::vector<plat::Point> Profile_Run(const std::int32_t* x, const std::int32_t* y, int levels);
+    // The accepted profile the monitor shows (under Profile_Lock).
+    std::array<float, Max_Levels> Shown_Profile{};
+    std::int32_t Shown_Time = 0;
+    std::uint8_t Shown_Flags = 0;
 
   protected:
     void Member_Hand_Overs() override;
 
   private:
-    // The accepted profile the monitor shows (under Profile_Lock).
-    std::array<float, Max_Levels> Shown_Profile{};
-    std::int32_t Shown_Time = 0;
-    std::uint8_t Shown_Flags = 0;
     void Buffer_CS_Sample();
-    void Erase_Previous();
-    void Show_Panels(const float* content);
 };
 
 extern LPRWindow LPRWin;
-
-// Places the read-out panels beside the liquid-water monitor (the main window's layout routine).
-void Place_LPR_Monitor_Controls(TForm1& form);

@@ -10,7 +10,8 @@
 //   them in STAWin (as missing when they cannot be computed, and each index whose levels the
 //   temperature profile does not reach).
 // The sample itself (levels, heights, both profiles, whether the relative humidity exists) lies
-// in RAD; Handle_Files takes it from there.
+// in RAD; Handle_Files takes it from there. Its monitors are the display's
+// (live/profiles/HPCMonitor.h).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,6 @@
 #include "products/common/ZeroedArray.h"
 #include "products/profiles/ProfileHandler.h"
 #include "products/retrieved/STAWindow.h"
-
-class TForm1;
 
 class HPCWindow : public Profile_Handler, public Product_Averaging {
   public:
@@ -37,16 +36,9 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     live::Zeroed_Array<float> ShiftRingRH;  // level x Shift_Capacity + slot
     live::Zeroed_Array<float> CSRHProfiles;
 
-    // ---- Display ranges of the humidity monitor: heights (m) and the value axis' top (g/m^3).
-    std::int32_t HAxisMin = 0, HAxisMax = 10000;
-    float AHAxisMax = 10.0f;
-
-    // ---- Steps (file step on the level-2 thread, the others on the main thread)
+    // ---- Steps (on the level-2 thread)
     // Takes the sample from RAD and runs the file step.
     void Handle_Files();
-    // The display step: display restart, sample panel, both humidity monitors (with the
-    // dew-point curves and the thermodynamic diagram) and the stability chart's wake-up.
-    void update_Display();
     // Restarts both running means and the CS accumulation, the stability product's too.
     void reset_file_counters();
     bool check_Sample() override;
@@ -54,15 +46,6 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
 
     // Whether the latest sample has a relative-humidity profile (RAD's flag when it was taken).
     bool RH_Present() const;
-
-    // ---- The absolute-humidity monitor (HPCMonitor.cpp)
-    void draw_Profile();
-    // What the drawing computes for other parts, without drawing (the page is hidden): the
-    // value axis' top, the dew points and the diagram's profiles.
-    void compute_Profile();
-    void clear_Profile(int reset);
-    void draw_Height_Axis(std::int32_t minimum, std::int32_t maximum);
-    void draw_Value_Axis(float minimum, float maximum);
 
     // The temperature profile that dew points and stability indices are taken from: the
     // composite when the boundary-layer and tropospheric profiles both exist, else the one that
@@ -95,20 +78,8 @@ class HPCWindow : public Profile_Handler, public Product_Averaging {
     // not computed, and each one whose levels the profile does not reach.
     sta::Index_Values Compute_Stability(const Temperature_Profile& t);
     void Store_Stability_Sample(const sta::Index_Values& values);
-    void Draw_Dew_Point_Curves();
-    // The ranges the drawing uses, fitted to the sample.
-    void Fit_Value_Axis();
-    void Fit_Height_Axis();
-    // The dew points from the newest temperature profile, stored with it for the diagram.
-    void Hand_Diagram_Profiles();
-    void Show_Panels();
-    // The accepted sample into the 24-hour humidity panel's histories.
-    void Add_To_24h_Panels();
     // The relative-humidity mean of the latest shift_Average (0 .. Levels - 1).
     float RHMean[profile::Room]{};
 };
 
 extern HPCWindow HPCWin;
-
-// Places the humidity monitors' sample panels beside their charts (after the page's layout).
-void Place_Humidity_Monitor_Controls(TForm1& f);

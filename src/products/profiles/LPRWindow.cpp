@@ -1,6 +1,6 @@
 // The liquid-water profile handler's file steps: the hand-over into the profile scheme, the raw
 // CS buffer and the CS file that the infrared file step asks for.
-#include "live/profiles/LPRWindow.h"
+#include "products/profiles/LPRWindow.h"
 
 #include <algorithm>
 

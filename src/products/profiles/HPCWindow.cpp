@@ -18,9 +18,7 @@
 #include "products/profiles/TPCWindow.h"
 #include "products/retrieved/STAWindow.h"
 #include "products/retrieved/StabilityLevels.h"
-#include "shell/TForm1.h"
 #include "viewers/profiles/TTPBSingle1.h"
-#include "viewers/profiles24/Profiles24.h"
 
 namespace {
 
@@ -260,48 +258,4 @@ bool HPCWindow::Write_Second_CS(const std::string& hpcTarget) {
     if (name.size() >= 4) name.replace(name.size() - 4, 4, ".STA");
     STAWin.CS_Interval_End(name);
     return true;
-}
-
-// ---- Display step (main thread)
-
-void HPCWindow::update_Display() {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    if (Display_Reset) {
-        Display_Reset = 0;
-        const int n = std::clamp(RAD.HPCLevelCount, 0, profile::Max_Levels);
-        HAxisMin = 0;
-        HAxisMax = n > 0 ? RAD.HPCLevels[n - 1] : 0;
-        if (HAxisMax < 10) HAxisMax = 10000;
-        if (hidden_pages::Profiles_Shown())
-            draw_Height_Axis(HAxisMin, HAxisMax);
-        else
-            Fit_Height_Axis();
-    }
-    if (SampleValid) {
-        f.HPMonSamp.SetColor(plat::colors::HighlightText);
-        // With a humidity profile the diagram's pseudo-potential temperature curve can be drawn;
-        // the diagram's next drawing enables its button.
-        TPCWin.StabilityTexts[1].TppEnabled = true;
-        if (hidden_pages::Profiles_Shown()) {
-            plat::Lock lock(TPCWin.Profile_CS);
-            draw_Profile();
-            if (RH_Present()) RHPWin.draw_Profile();
-        } else {
-            plat::Lock lock(TPCWin.Profile_CS);
-            compute_Profile();
-            hidden_pages::Profiles_Missed();
-        }
-        STAWin.Sample_Shown();
-        Add_To_24h_Panels();
-    } else {
-        f.HPMonSamp.SetColor(plat::colors::Red);
-    }
-}
-
-// Both humidity histories take every accepted sample, whichever the panel shows.
-void HPCWindow::Add_To_24h_Panels() {
-    Profiles24Win.Source[0] = {Heights, Levels};
-    Profiles24Win.Add_AH_Sample(SampleTime, Profile);
-    if (RH_Present()) Profiles24Win.Add_RH_Sample(SampleTime, RAD.RH_Profile);
 }
