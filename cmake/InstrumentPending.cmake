@@ -21,7 +21,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/products/radiometric/BLBWindow.cpp
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispIRT.cpp
-    src/products/common/CurrentSampleFile.cpp
     src/products/profiles/HPCWindow.cpp
     src/products/profiles/LPRWindow.cpp
     src/products/profiles/ProfileHandler.cpp

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/SampleTime.h"
 #include "export/THiddenVT9K.h"
 #include "files/Files.h"
 #include "products/common/CurrentSampleSettings.h"
-#include "shell/TForm1.h"
 
 namespace cs_file {
 
@@ -17,7 +17,7 @@ std::string Interval_Boundary(std::int32_t& next_time, std::int32_t interval_min
     if (next_time == 0) next_time = (sample_time / interval + 1) * interval;
     if (sample_time < next_time) return {};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    TForm1::Sec2001_to_DateTime(next_time - interval / 2, year, month, day, hour, minute, second);
+    Sec2001_to_DateTime(next_time - interval / 2, year, month, day, hour, minute, second);
     char name[48];
     if (FileStore.MetSwissFormat)
         std::snprintf(name, sizeof name, "CS%02d%02d%02d%02d%02d%s", year - 2000, month, day, hour, minute,

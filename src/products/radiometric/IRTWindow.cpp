@@ -16,9 +16,9 @@
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/profiles/LPRWindow.h"
 #include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/CBHWindow.h"
-#include "products/profiles/LPRWindow.h"
 #include "shell/TForm1.h"
 
 IRTWindow IRTWin;
