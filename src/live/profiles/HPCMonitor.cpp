@@ -184,8 +184,8 @@ void HPC_Monitor::Hand_Diagram_Profiles() {
     // The thermodynamic diagram gets the temperature profile with the dew points taken from it.
     const HPCWindow::Temperature_Profile t = HPCWindow::Dew_Point_Temperatures(TPBWin.NewProfile != 0, true);
     h.Compute_Dew_Points(t);
-    TPCMonitor.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(h.Levels, 0, profile::Max_Levels), h.Heights,
-                    TPBWin.DewPointProfile, 1);
+    TPCMonitor.Draw_TDD(t.Levels, t.Heights, t.Values, std::clamp(h.Levels, 0, profile::Max_Levels),
+                        h.Heights, TPBWin.DewPointProfile, 1);
 }
 
 void HPC_Monitor::Draw_Dew_Point_Curves() {
@@ -196,9 +196,9 @@ void HPC_Monitor::Draw_Dew_Point_Curves() {
                                 TPBMonitor.HAxisMin, TPBMonitor.HAxisMax},
                                HPCWindow::Dew_Point_Temperatures(true, false));
     if (troposphere)
-        Draw_Dew_Point_Monitor(
-            {&f.TPMonHidden, &f.TPMonPB, TPCMonitor.TAxisMin, TPCMonitor.TAxisMax, TPCMonitor.HAxisMin, TPCMonitor.HAxisMax},
-            HPCWindow::Dew_Point_Temperatures(false, true));
+        Draw_Dew_Point_Monitor({&f.TPMonHidden, &f.TPMonPB, TPCMonitor.TAxisMin, TPCMonitor.TAxisMax,
+                                TPCMonitor.HAxisMin, TPCMonitor.HAxisMax},
+                               HPCWindow::Dew_Point_Temperatures(false, true));
     if (boundaryLayer && troposphere)
         Draw_Dew_Point_Monitor({&f.TPCompHidden, &f.TPCompPB, TPCMonitor.CmpTAxisMin, TPCMonitor.CmpTAxisMax,
                                 TPCMonitor.CmpHAxisMin, TPCMonitor.CmpHAxisMax},
