@@ -25,7 +25,7 @@
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/METWindows.h"
 #include "products/profiles/HPCWindow.h"
@@ -33,6 +33,7 @@
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
@@ -134,8 +135,9 @@ void TForm1::Wire_Shell_Commands() {
             return DiagramAxes{
                 static_cast<double>(ATNChart.WindowStart), static_cast<double>(ATNChart.WindowEnd),
                 static_cast<double>(ATNChart.ValueMin[c]), static_cast<double>(ATNChart.ValueMax[c])};
-        return DiagramAxes{static_cast<double>(BRTWin.WinStart), static_cast<double>(BRTWin.WinEnd),
-                           static_cast<double>(BRTWin.PanelMin[c]), static_cast<double>(BRTWin.PanelMax[c])};
+        return DiagramAxes{static_cast<double>(BRTChart.WinStart), static_cast<double>(BRTChart.WinEnd),
+                           static_cast<double>(BRTChart.PanelMin[c]),
+                           static_cast<double>(BRTChart.PanelMax[c])};
     };
     b.AttenuationSpectrumBox = &ATNPB;
     b.ATSCursor = &ATSCursor;
@@ -143,16 +145,16 @@ void TForm1::Wire_Shell_Commands() {
     b.AttenuationSpectrumAxes = [this] {
         constexpr std::size_t kAttenuationWindow = 3;
         const double top = std::atof(ATNYMax.Text().c_str());
-        return DiagramAxes{static_cast<double>(BRTWin.SpecFreqMin[kAttenuationWindow]),
-                           static_cast<double>(BRTWin.SpecFreqMax[kAttenuationWindow]), 0,
+        return DiagramAxes{static_cast<double>(BRTChart.SpecFreqMin[kAttenuationWindow]),
+                           static_cast<double>(BRTChart.SpecFreqMax[kAttenuationWindow]), 0,
                            top > 0 ? top : 10.0};
     };
     // The spectrum windows: frequency (GHz) across, brightness temperature (K) up.
     b.LineAxes = [](int w) {
         const auto i = static_cast<std::size_t>(std::clamp(w, 0, 2));
         return DiagramAxes{
-            static_cast<double>(BRTWin.SpecFreqMin[i]), static_cast<double>(BRTWin.SpecFreqMax[i]),
-            static_cast<double>(BRTWin.SpecTBMin[i]), static_cast<double>(BRTWin.SpecTBMax[i])};
+            static_cast<double>(BRTChart.SpecFreqMin[i]), static_cast<double>(BRTChart.SpecFreqMax[i]),
+            static_cast<double>(BRTChart.SpecTBMin[i]), static_cast<double>(BRTChart.SpecTBMax[i])};
     };
     // The profile monitors: the value across, the height up, as each monitor drew them last.
     b.ProfileAxes = [](int d) {

@@ -5,7 +5,7 @@
 #include "base/TextFormat.h"
 #include "commands/PanelCommands.h"
 #include "files/Configuration.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "platform/Text1252.h"
 #include "shell/TForm1.h"
 
@@ -25,12 +25,12 @@ void panel_commands::Spectrum_Limit_Exit(plat::Edit& edit, int w, bool upper) {
     if (w < 0 || w > kAttenuationWindow) return;
     const auto wi = static_cast<std::size_t>(w);
     const std::int32_t v = Edit_Integer(edit);
-    std::int32_t& low = BRTWin.SpecFreqMin[wi];
-    std::int32_t& high = BRTWin.SpecFreqMax[wi];
+    std::int32_t& low = BRTChart.SpecFreqMin[wi];
+    std::int32_t& high = BRTChart.SpecFreqMax[wi];
     if (!upper && v >= 1 && v < high) low = v;
     if (upper && v >= 1 && v > low && v < kHighestFrequency) high = v;
     edit.SetText(Sprintf("%d GHz", upper ? high : low));
-    BRTWin.rescale_spectrum(w);
+    BRTChart.rescale_spectrum(w);
 }
 
 // Enter applies the edit at once; the key stays with the edit, so leaving it later applies the
@@ -50,10 +50,10 @@ void TForm1::ATNHighLimitExit() {
 
 void TForm1::ATNYMaxExit() {
     const std::int32_t v = Edit_Integer(ATNYMax);
-    std::int32_t& top = BRTWin.SpecTBMax[kAttenuationWindow];
+    std::int32_t& top = BRTChart.SpecTBMax[kAttenuationWindow];
     if (v >= kLowestValueMax) top = v;
     ATNYMax.SetText(Sprintf(" %d dB", top));
-    BRTWin.rescale_spectrum(kAttenuationWindow);
+    BRTChart.rescale_spectrum(kAttenuationWindow);
 }
 
 // The list lies over the chart, which stays visible underneath (and keeps being drawn).

@@ -4,7 +4,8 @@
 #include "live/products/CBHChart.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "shell/TForm1.h"
@@ -18,8 +19,8 @@ void Redraw_Live_Chart_Words() {
     TBLinesWin.ForceAxisRedraw = 1;
     TBLinesWin.Init_BT_Spectrum_Chart(0);
     TBLinesWin.ForceAxisRedraw = 0;
-    BRTWin.draw_spectra();
-    BRTWin.draw_time_axis(BRTWin.WinStart, BRTWin.WinEnd);
+    BRTChart.draw_spectra();
+    BRTChart.draw_time_axis(BRTChart.WinStart, BRTChart.WinEnd);
     ATNChart.draw_time_axis(ATNChart.WindowStart, ATNChart.WindowEnd);
     IWVChart.draw_time_axis(IWVChart.WindowStart, IWVChart.WindowEnd);
     LWPChart.draw_time_axis(LWPChart.WindowStart, LWPChart.WindowEnd);

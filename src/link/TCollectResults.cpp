@@ -4,7 +4,7 @@
 
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "tcp/EthernetCom.h"
 
 TCollectResults::TCollectResults(bool createSuspended) {

@@ -8,8 +8,8 @@
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
 #include "link/StatusGroup.h"
-#include "live/radiometric/BRTWindow.h"
 #include "platform/Text1252.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "tcp/EthernetCom.h"
 

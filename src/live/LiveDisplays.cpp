@@ -10,6 +10,7 @@
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/SLHKDChart.h"
 #include "live/radiometric/TrackingDisplay.h"
@@ -19,6 +20,7 @@
 
 void Register_Live_Displays() {
     // ---- radiometric
+    Register_Product_Display(Product::BRT, Show_BRT_Step);
     Register_Product_Display(Product::Slave_HKD, Show_Slave_HKD_Step);
     Register_Product_Display(Product::BLB,
                              [](Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t) {

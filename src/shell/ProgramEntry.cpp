@@ -40,7 +40,7 @@
 #include "link/windows/TEthernetPW.h"
 #include "link/windows/TPassword.h"
 #include "live/radiometric/BLBChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/TSLHKDWin.h"
 #include "measdef/TMeasDef.h"
@@ -52,6 +52,7 @@
 #include "platform/Thread.h"
 #include "platform/Timer.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "retrieval/editor/TEditRetrievalFile.h"
 #include "retrieval/editor/TMatrixFile.h"
@@ -302,10 +303,10 @@ void Warm_Start_Drawing_When_Idle() {
     // draws on the page it shows (those it can know before it has loaded the settings).
     static const std::function<void()> kAfterFonts[] = {
         [] { IRTChart.warm_reset_chart(); },        [] { BLBChart.warm_reset_chart(); },
-        [] { BRTWin.warm_reset_time_axis(); },      [] { BRTWin.warm_readout_fonts(); },
+        [] { BRTChart.warm_reset_time_axis(); },    [] { BRTChart.warm_readout_fonts(); },
         [] { TBLinesWin.Warm_Reset_Value_Axes(); },
     };
-    constexpr int kSteps = 1 + BRTWindow::Chart_Text_Fonts + static_cast<int>(std::size(kAfterFonts));
+    constexpr int kSteps = 1 + BRT_Chart::Chart_Text_Fonts + static_cast<int>(std::size(kAfterFonts));
     warm->OnTimer = [] {
         const bool time = Form1 && Form1->StartTimer.Enabled() && !Form1->StartupDone &&
                           Form1->StartTimer.RemainingMs() >= kFontTakesMs;
@@ -313,10 +314,10 @@ void Warm_Start_Drawing_When_Idle() {
             const int step = next++;
             if (step == 0)
                 plat::WarmHeapTop(kPicturesBytes);
-            else if (step <= BRTWindow::Chart_Text_Fonts)
-                BRTWin.warm_chart_texts(step - 1);
+            else if (step <= BRT_Chart::Chart_Text_Fonts)
+                BRTChart.warm_chart_texts(step - 1);
             else
-                kAfterFonts[step - 1 - BRTWindow::Chart_Text_Fonts]();
+                kAfterFonts[step - 1 - BRT_Chart::Chart_Text_Fonts]();
         }
         if (!time || next >= kSteps)
             warm->SetEnabled(false);

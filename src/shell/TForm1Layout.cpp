@@ -26,7 +26,7 @@
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/HKDCharts.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTChart.h"
@@ -38,6 +38,7 @@
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
@@ -95,7 +96,7 @@ class Rules {
     // Integer parts of the scaled design values.
     int S(int n) const { return static_cast<int>(static_cast<float>(n) * f.PageFactorX); }
     int V(int n) const { return static_cast<int>(static_cast<float>(n) * f.PageFactorY); }
-    int SX(int n) const { return static_cast<int>(static_cast<float>(n) * BRTWin.ScaleX); }
+    int SX(int n) const { return static_cast<int>(static_cast<float>(n) * BRTChart.ScaleX); }
     int Z(int n) const { return static_cast<int>(static_cast<float>(n) * f.ChartFactorZ); }
     // A plain number of a paint box or shape: the initial placement keeps the design value.
     int P(int n) const { return initial_ ? Keep : n; }
@@ -248,12 +249,12 @@ void Rules::BTs_Spectra() {
 }
 
 void Rules::BTs_Scale() {
-    BRTWin.ScaleX = static_cast<float>(f.TiSeGB.Width()) / 910.0f;
-    BRTWin.ScaleY = static_cast<float>(f.TiSeGB.Height() - 13) / 767.0f;
+    BRTChart.ScaleX = static_cast<float>(f.TiSeGB.Width()) / 910.0f;
+    BRTChart.ScaleY = static_cast<float>(f.TiSeGB.Height() - 13) / 767.0f;
 }
 
 void Rules::BTs_Monitors() {
-    const float sy = BRTWin.ScaleY;
+    const float sy = BRTChart.ScaleY;
     const int curTop = static_cast<int>(461.0f * sy + 13.0f + 6.0f / sy);
     Place(f.TiSeCurPar, 6, curTop, SX(897), 34);
     Place(f.ATNTiSeCurPar, 6, curTop, SX(897), 39);
@@ -603,9 +604,9 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     } else {
         TBLinesWin.Forget_BT_Value_Axes();  // the redraw draws them on the pictures made anew
     }
-    BRTWin.draw_spectra();
+    BRTChart.draw_spectra();
     r.BTs_Scale();
-    if (!redrawFollows) BRTWin.layout_panels(0);
+    if (!redrawFollows) BRTChart.layout_panels(0);
     if (BRTWin.SampleCount > 0) Request_Relayout(BRTWin.DispFlags, BRTWin.hStartDispBRT);
     r.BTs_Monitors();
     Create_IRT_Bitmaps();
@@ -724,7 +725,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
 }
 
 void TForm1::BRTCBChange() {
-    BRTWin.options_changed();
+    BRTChart.options_changed();
 }
 
 void TForm1::IRTMonCBChange() {
@@ -748,19 +749,19 @@ void TForm1::HKDTempsCBChange() {
 }
 
 void TForm1::AngCBChange() {
-    BRTWin.angle_filter_changed();
+    BRTChart.angle_filter_changed();
 }
 
 void TForm1::NDClick() {
-    BRTWin.ND_filter_changed();
+    BRTChart.ND_filter_changed();
 }
 
 void TForm1::UpButClick() {
-    BRTWin.scroll_up();
+    BRTChart.scroll_up();
 }
 
 void TForm1::DownButClick() {
-    BRTWin.scroll_down();
+    BRTChart.scroll_down();
 }
 
 void TForm1::ATNCBChange() {
@@ -785,7 +786,7 @@ void TForm1::butSwitchDbTauClick() {
 // Every live display starts clean, its axis ranges and time window back at their start values.
 void TForm1::Redraw_All_Displays() {
     constexpr int kReset = 1;
-    BRTWin.layout_panels(kReset);
+    BRTChart.layout_panels(kReset);
     ATNChart.layout_panels(kReset);
     // The rescale at the end draws the three frequency axes again over the same places, once
     // there are channels.
@@ -814,7 +815,7 @@ void TForm1::Redraw_All_Displays() {
     else
         Profiles24Win.Defer_24h_Charts();
     TBLinesWin.Init_ATN_Spectrum_Chart(kReset);
-    for (int w = 0; w < 3; ++w) BRTWin.rescale_spectrum(w);
+    for (int w = 0; w < 3; ++w) BRTChart.rescale_spectrum(w);
 }
 
 // The diagram shows the current projection; its background is drawn only when its size has

@@ -12,11 +12,12 @@
 #include "link/Radiometer.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/TextFit.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "shell/MainTitle.h"
@@ -247,8 +248,8 @@ void TForm1::Configure_For_Instrument(int slot) {
         for (int w = 0; w < 4; ++w) {
             lowEdits[w]->SetText(Sprintf("%d GHz", low[w]));
             highEdits[w]->SetText(Sprintf("%d GHz", high[w]));
-            BRTWin.SpecFreqMin[static_cast<std::size_t>(w)] = low[w];
-            BRTWin.SpecFreqMax[static_cast<std::size_t>(w)] = high[w];
+            BRTChart.SpecFreqMin[static_cast<std::size_t>(w)] = low[w];
+            BRTChart.SpecFreqMax[static_cast<std::size_t>(w)] = high[w];
         }
 
         if (RAD.SkyTip_Capable[0][0] == 0 && RAD.SkyTip_Capable[0][1] == 0) {

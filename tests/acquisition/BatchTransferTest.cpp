@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "live/radiometric/BRTWindow.h"
 #include "measdef/TSendMDB.h"
+#include "products/radiometric/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"

@@ -6,7 +6,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/windows/TDefComPorts.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"

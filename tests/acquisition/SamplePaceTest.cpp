@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 
 namespace {
 

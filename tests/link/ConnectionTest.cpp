@@ -13,7 +13,7 @@
 #include "link/TRadConnect.h"
 #include "link/windows/TConnStatus.h"
 #include "link/windows/TDefComPorts.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "shell/TAttention.h"
 #include "shell/TForm1.h"
 #include "shell/TOKMess.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "link/Radiometer.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/BRTPanelLayout.h"
-#include "live/radiometric/BRTWindow.h"
 #include "platform/Bitmap.h"
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
@@ -52,7 +52,7 @@ TEST(ChannelPageLayout, ALayoutForAnotherChannelCountShowsWhatALayoutOfHiddenPan
     f.MainRegister.SetActivePage(&f.TabSheet2);
     const Channel_Page_Controls page = BRT_Page_Controls(f);
     const auto layout = [](int channels) {
-        return Compute_BRT_Panel_Layout(channels, BRTWin.ScaleX, BRTWin.ScaleY);
+        return Compute_BRT_Panel_Layout(channels, BRTChart.ScaleX, BRTChart.ScaleY);
     };
     const struct { int from, to; } changes[] = {{14, 3}, {3, 14}, {8, 5}, {14, 0}, {0, 7}, {1, 14}, {22, 9}};
     for (const auto& c : changes) {

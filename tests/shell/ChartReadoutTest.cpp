@@ -14,9 +14,10 @@
 #include "link/windows/TDefComPorts.h"
 #include "live/products/IWVChart.h"
 #include "live/profiles/TPCMonitor.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "platform/Pointer.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "shell/TForm1.h"
 #include "shell/TLocSet.h"
@@ -111,8 +112,8 @@ TEST_F(ChartReadouts, ShowTheValuesUnderThePointerAndGoWhenItLeaves) {
          250, 150, &f.ACursor, &f.ACursor2, " 1500 m", "00:33:20"},
         {"spectrum window 1", &f.TabSheet2, &f.TBWin1PB, 11,
          [] {
-             BRTWin.SpecFreqMin[0] = 22, BRTWin.SpecFreqMax[0] = 32;
-             BRTWin.SpecTBMin[0] = 0, BRTWin.SpecTBMax[0] = 50;
+             BRTChart.SpecFreqMin[0] = 22, BRTChart.SpecFreqMax[0] = 32;
+             BRTChart.SpecTBMin[0] = 0, BRTChart.SpecTBMax[0] = 50;
          },
          250, 150, &f.TBCursor, &f.TBCursor2, " 25.00 K", "F: 27.00"},
         {"temperature profile", &f.TabSheet5, &f.TPMonPB, 21,
@@ -123,7 +124,7 @@ TEST_F(ChartReadouts, ShowTheValuesUnderThePointerAndGoWhenItLeaves) {
          240, 150, &f.ProfCursor, &f.ProfCursor2, "5000 m", nullptr},
         {"attenuation spectrum", &f.TabSheet7, &f.ATNPB, 26,
          [] {
-             BRTWin.SpecFreqMin[3] = 85, BRTWin.SpecFreqMax[3] = 195;
+             BRTChart.SpecFreqMin[3] = 85, BRTChart.SpecFreqMax[3] = 195;
              Form1->ATNYMax.SetText(" 10 dB");
          },
          250, 150, &f.ATSCursor, &f.ATSCursor2, "  5.000 dB", "F:140.000"},

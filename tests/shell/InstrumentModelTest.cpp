@@ -7,7 +7,7 @@
 
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TDiag.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "measdef/TMeasDef.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "shell/MainWindowTestSupport.h"
@@ -205,8 +205,8 @@ TEST_F(InstrumentModel, TheSpectrumLimitsGoToTheEditsAndTheChartObject) {
     EXPECT_EQ(Form1->HighLimit2.Text(), "59 GHz");
     EXPECT_EQ(Form1->LowLimit3.Text(), "21 GHz");
     EXPECT_EQ(Form1->ATNHighLimit.Text(), "80 GHz");
-    EXPECT_EQ(BRTWin.SpecFreqMin, (std::array<std::int32_t, 4>{22, 51, 21, 15}));
-    EXPECT_EQ(BRTWin.SpecFreqMax, (std::array<std::int32_t, 4>{32, 59, 60, 80}));
+    EXPECT_EQ(BRTChart.SpecFreqMin, (std::array<std::int32_t, 4>{22, 51, 21, 15}));
+    EXPECT_EQ(BRTChart.SpecFreqMax, (std::array<std::int32_t, 4>{32, 59, 60, 80}));
     // Capabilities of the master: noise calibration, relative calibration, scanning.
     Form1->Choose_Instrument_Model(10);
     EXPECT_FALSE(MeasDef->NCalGB.Visible());  // its noise calibration is not offered

@@ -7,7 +7,7 @@
 
 #include "commands/HistoryPage.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "platform/TextFit.h"
 #include "shell/MainWindowTestSupport.h"
 #include "support/LayoutChecks.h"
@@ -85,8 +85,8 @@ TEST_F(PanelLayout, AtTheDesignSizeEveryScaledValueIsTheDesignValue) {
     EXPECT_EQ(f.LowLimit1LB.Top(), 235);
     EXPECT_EQ(f.LowLimit1.Top(), 234);
     EXPECT_EQ(Bounds(f.RichTBW1), R(9, f.RichTBW1.Top(), 286, 218));
-    EXPECT_FLOAT_EQ(BRTWin.ScaleX, 1.0f);
-    EXPECT_FLOAT_EQ(BRTWin.ScaleY, 1.0f);
+    EXPECT_FLOAT_EQ(BRTChart.ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(BRTChart.ScaleY, 1.0f);
     EXPECT_EQ(f.TiSeCurPar.Top(), 480);
     EXPECT_EQ(Bounds(f.IRRGB), R(463, 514, 440, 260));
     EXPECT_EQ(Bounds(f.BLScaGB), R(6, 514, 443, 260));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "viewers/charts/TBLines.h"
@@ -51,8 +51,8 @@ class SpectrumRedraw : public ::testing::Test {
             c.Unlock();
         }
         for (std::size_t w = 0; w < kBTWindows; ++w) {
-            BRTWin.SpecFreqMin[w] = limits[w][0];
-            BRTWin.SpecFreqMax[w] = limits[w][1];
+            BRTChart.SpecFreqMin[w] = limits[w][0];
+            BRTChart.SpecFreqMax[w] = limits[w][1];
         }
         TBLinesWin.Forget_BT_Value_Axes();
     }
@@ -61,7 +61,7 @@ class SpectrumRedraw : public ::testing::Test {
         Drawn d;
         for (std::size_t w = 0; w < kBTWindows; ++w) {
             Pictures()[w]->Picture()->EncodeBMP(d.pictures[w]);
-            d.limits[w] = {BRTWin.SpecFreqMin[w], BRTWin.SpecFreqMax[w]};
+            d.limits[w] = {BRTChart.SpecFreqMin[w], BRTChart.SpecFreqMax[w]};
         }
         return d;
     }
@@ -85,7 +85,7 @@ TEST_F(SpectrumRedraw, TheBTWindowsLookAsWhenTheirAxesAreDrawnBeforeTheFitAndAft
         // then each window's limits fitted and its frequency axis drawn again.
         Same_Beginning(limits);
         TBLinesWin.Init_BT_Spectrum_Chart(1);
-        for (int w = 0; w < kBTWindows; ++w) BRTWin.rescale_spectrum(w);
+        for (int w = 0; w < kBTWindows; ++w) BRTChart.rescale_spectrum(w);
         const Drawn twice = Read();
 
         for (std::size_t w = 0; w < kBTWindows; ++w) {

@@ -21,7 +21,7 @@
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
 #include "live/radiometric/BLBChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/IRTChart.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Application.h"
@@ -32,6 +32,7 @@
 #include "platform/Snapshot.h"
 #include "platform/Thread.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
@@ -211,20 +212,20 @@ TEST_F(StartSequence, DrawingAheadWhileItWaitsLeavesEveryChartOfTheStartAsWithou
                                          BLBChart.BTMax,
                                          BLBChart.ElevMin,
                                          BLBChart.ElevMax,
-                                         BRTWin.WinStart,
-                                         BRTWin.WinEnd,
-                                         BRTWin.SpecTBMin[0],
-                                         BRTWin.SpecTBMax[2],
+                                         BRTChart.WinStart,
+                                         BRTChart.WinEnd,
+                                         BRTChart.SpecTBMin[0],
+                                         BRTChart.SpecTBMax[2],
                                          Form1->IRTMonCB.ItemIndex(),
                                          Form1->BRTCB.ItemIndex()};
     };
     const std::vector<std::int64_t> before = state();
     const std::vector<std::string> shownBefore = Chart_Pictures(false);
-    for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
+    for (int font = 0; font < BRT_Chart::Chart_Text_Fonts; ++font) BRTChart.warm_chart_texts(font);
     IRTChart.warm_reset_chart();
     BLBChart.warm_reset_chart();
-    BRTWin.warm_reset_time_axis();
-    BRTWin.warm_readout_fonts();
+    BRTChart.warm_reset_time_axis();
+    BRTChart.warm_readout_fonts();
     TBLinesWin.Warm_Reset_Value_Axes();
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(Chart_Pictures(false) == shownBefore);

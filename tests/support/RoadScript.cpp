@@ -7,7 +7,6 @@
 
 #include "base/ProgramSettings.h"
 #include "filemgmt/currentsample/TContFileGeneration.h"
-#include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "platform/Digest.h"
@@ -15,6 +14,7 @@
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"

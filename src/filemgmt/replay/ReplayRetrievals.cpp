@@ -5,11 +5,11 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"

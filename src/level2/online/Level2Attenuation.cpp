@@ -6,8 +6,8 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 
 namespace {

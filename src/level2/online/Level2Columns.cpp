@@ -8,8 +8,8 @@
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 

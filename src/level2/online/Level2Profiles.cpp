@@ -10,12 +10,12 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/InstrumentEvents.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "platform/MainThread.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "retrieval/Humidity.h"
 
 namespace {

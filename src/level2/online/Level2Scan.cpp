@@ -6,9 +6,9 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 
 namespace {
 

@@ -10,10 +10,11 @@
 #include "link/Radiometer.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/products/ATNChart.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
-#include "live/radiometric/BRTWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
@@ -197,8 +198,8 @@ void ATN_Chart::draw_time_axes(std::int32_t start, std::int32_t end, int columns
 void ATN_Chart::fit_spectrum_window() {
     const int n = ATNWindow::Channels();
     if (!Form1 || n < 1) return;
-    std::int32_t& fmin = BRTWin.SpecFreqMin[kSpectrumWindow];
-    std::int32_t& fmax = BRTWin.SpecFreqMax[kSpectrumWindow];
+    std::int32_t& fmin = BRTChart.SpecFreqMin[kSpectrumWindow];
+    std::int32_t& fmax = BRTChart.SpecFreqMax[kSpectrumWindow];
     // Limits that hold no channel at all move to the channels' side.
     const auto fit = [&fmin, &fmax](const float* f, int count) {
         if (static_cast<float>(fmin) >= f[count - 1]) fmin = static_cast<std::int32_t>(f[0] - 1);
@@ -225,8 +226,8 @@ void ATN_Chart::fit_spectrum_window() {
 void ATN_Chart::setup_spectrum_window() {
     if (!Form1 || ATNWindow::Channels() < 1) return;
     fit_spectrum_window();
-    Form1->ATNLowLimit.SetText(Sprintf("%d GHz", BRTWin.SpecFreqMin[kSpectrumWindow]));
-    Form1->ATNHighLimit.SetText(Sprintf("%d GHz", BRTWin.SpecFreqMax[kSpectrumWindow]));
+    Form1->ATNLowLimit.SetText(Sprintf("%d GHz", BRTChart.SpecFreqMin[kSpectrumWindow]));
+    Form1->ATNHighLimit.SetText(Sprintf("%d GHz", BRTChart.SpecFreqMax[kSpectrumWindow]));
 }
 
 void ATN_Chart::fill_spectrum_points() {
@@ -253,8 +254,8 @@ void ATN_Chart::rescale_spectrum() {
     fit_spectrum_window();
     if (ATNWin.SpecATNCount == 0) return;
     // The value limits stay as they are; only the maximum edit changes them.
-    TBLinesWin.Draw_Spectrum_Value_Axis(kSpectrumWindowNumber, BRTWin.SpecTBMin[kSpectrumWindow],
-                                        BRTWin.SpecTBMax[kSpectrumWindow]);
+    TBLinesWin.Draw_Spectrum_Value_Axis(kSpectrumWindowNumber, BRTChart.SpecTBMin[kSpectrumWindow],
+                                        BRTChart.SpecTBMax[kSpectrumWindow]);
     // Before the first sample of a measurement there are no values to show.
     if (ATNWin.LastIndex < 0) return;
     fill_spectrum_points();

@@ -9,11 +9,12 @@
 
 #include "link/Radiometer.h"
 #include "live/products/ATNChart.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
-#include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/SensorChartDrawing.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 
 namespace brt_panels {
@@ -30,34 +31,36 @@ int Chart_Height(const TForm1& f) {
     return f.BRTChannelPB[0]->Height() - (Channels() == 1 ? 30 : 0);
 }
 
-float History_Value(const BRTWindow& w, int c, std::int32_t i) {
-    if (w.SpcPage <= 0) return w.TBHist[static_cast<std::size_t>(c) * brt::History_Size + History_Slot(i)];
-    const int j = (w.SpcPage - 1) * Channels() + c;
+float History_Value(const BRT_Chart& v, int c, std::int32_t i) {
+    const BRTWindow& w = v.Product;
+    if (v.SpcPage <= 0) return w.TBHist[static_cast<std::size_t>(c) * brt::History_Size + History_Slot(i)];
+    const int j = (v.SpcPage - 1) * Channels() + c;
     if (!w.SpcHist || j < 0 || j >= brt::Spectrum_History_Rows) return 0;
     return w.SpcHist[static_cast<std::size_t>(j) * brt::Spectrum_History_Size +
                      static_cast<std::size_t>(i % brt::Spectrum_History_Size)];
 }
 
-float Current_Value(const BRTWindow& w, int c) {
-    if (w.SpcPage <= 0) return w.TB[static_cast<std::size_t>(c)];
-    const int j = (w.SpcPage - 1) * Channels() + c;
+float Current_Value(const BRT_Chart& v, int c) {
+    const BRTWindow& w = v.Product;
+    if (v.SpcPage <= 0) return w.TB[static_cast<std::size_t>(c)];
+    const int j = (v.SpcPage - 1) * Channels() + c;
     return j >= 0 && j < brt::Max_Spectrum ? w.Spc[static_cast<std::size_t>(j)] : 0;
 }
 
-float History_Angle_Code(const BRTWindow& w, std::int32_t i) {
-    return w.TBHist[static_cast<std::size_t>(Channels()) * brt::History_Size + History_Slot(i)];
+float History_Angle_Code(const BRT_Chart& v, std::int32_t i) {
+    return v.Product.TBHist[static_cast<std::size_t>(Channels()) * brt::History_Size + History_Slot(i)];
 }
 
-float Panel_Frequency(const BRTWindow& w, int c) {
-    if (w.SpcPage <= 0) return RAD.BRT_Frequencies[static_cast<std::size_t>(c)];
-    const int j = (w.SpcPage - 1) * Channels() + c;
+float Panel_Frequency(const BRT_Chart& v, int c) {
+    if (v.SpcPage <= 0) return RAD.BRT_Frequencies[static_cast<std::size_t>(c)];
+    const int j = (v.SpcPage - 1) * Channels() + c;
     return j >= 0 && j < 255 ? RAD.SPC_Frequencies[static_cast<std::size_t>(j)] : 0;
 }
 
-std::int32_t Oldest_In_Window(const BRTWindow& w, std::int32_t newest) {
+std::int32_t Oldest_In_Window(const BRT_Chart& v, std::int32_t newest) {
     const std::int32_t oldest = std::max<std::int32_t>(0, newest - (brt::History_Size - 1));
     std::int32_t j = newest;
-    while (j > oldest && w.TimeHist[static_cast<std::size_t>(History_Slot(j))] > w.WinStart) --j;
+    while (j > oldest && v.Product.TimeHist[static_cast<std::size_t>(History_Slot(j))] > v.WinStart) --j;
     return j;
 }
 
@@ -83,7 +86,7 @@ constexpr int kTextAll = 118;   // " All": the angle filter's first entry
 constexpr int kTextTime = 702;  // "Time": title of the time axis
 
 // The form panel whose image channel panel c draws into, which keys what its axis shows.
-int Shown_Slot(const BRTWindow& w, int c) {
+int Shown_Slot(const BRT_Chart& w, int c) {
     return std::clamp(w.ChartSlot[static_cast<std::size_t>(c)], 0, brt::Max_Channels - 1);
 }
 
@@ -91,7 +94,7 @@ int Shown_Slot(const BRTWindow& w, int c) {
 
 // ---- Layout
 
-void BRTWindow::layout_panels(int reset) {
+void BRT_Chart::layout_panels(int reset) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(RAD.BRT_Channel_Count, ScaleX, ScaleY);
@@ -135,50 +138,53 @@ void BRTWindow::layout_panels(int reset) {
 
 // ---- View options (main thread)
 
-void BRTWindow::options_changed() {
-    if (!Form1 || HistCount <= 0) return;
+void BRT_Chart::options_changed() {
+    if (!Form1 || Product.HistCount <= 0) return;
     const std::int32_t span = std::atoi(Form1->BRTCB.Text().c_str());
-    const std::int32_t oldest = HistCount < brt::History_Size
-                                    ? TimeHist[0]
-                                    : TimeHist[static_cast<std::size_t>(History_Slot(HistCount + 1))];
-    WinEnd = static_cast<std::int32_t>(static_cast<double>(SampleTime) + 0.1 * span);
+    const std::int32_t oldest =
+        Product.HistCount < brt::History_Size
+            ? Product.TimeHist[0]
+            : Product.TimeHist[static_cast<std::size_t>(History_Slot(Product.HistCount + 1))];
+    WinEnd = static_cast<std::int32_t>(static_cast<double>(Product.SampleTime) + 0.1 * span);
     WinStart = WinEnd - span;
     if (oldest > WinStart) {
         WinStart = oldest;
         WinEnd = WinStart + span;
     }
-    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+    live::Post_Request(Product.DispFlags, brt::Request_Redraw, Product.hStartDispBRT);
 }
 
-void BRTWindow::angle_filter_changed() {
-    if (HistCount > 0) live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+void BRT_Chart::angle_filter_changed() {
+    if (Product.HistCount > 0)
+        live::Post_Request(Product.DispFlags, brt::Request_Redraw, Product.hStartDispBRT);
 }
 
-void BRTWindow::ND_filter_changed() {
-    if (HistCount > 0) live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+void BRT_Chart::ND_filter_changed() {
+    if (Product.HistCount > 0)
+        live::Post_Request(Product.DispFlags, brt::Request_Redraw, Product.hStartDispBRT);
 }
 
-void BRTWindow::scroll_up() {
+void BRT_Chart::scroll_up() {
     if (!Form1 || SpcPage <= 0) return;
     const int n = Channels();
     --SpcPage;
     if (SpcPage == 0) Form1->UpBut.SetEnabled(false);
-    if (n > 0 && Spectrum_Count() / n > SpcPage) Form1->DownBut.SetEnabled(true);
-    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+    if (n > 0 && BRTWindow::Spectrum_Count() / n > SpcPage) Form1->DownBut.SetEnabled(true);
+    live::Post_Request(Product.DispFlags, brt::Request_Redraw, Product.hStartDispBRT);
 }
 
-void BRTWindow::scroll_down() {
+void BRT_Chart::scroll_down() {
     const int n = Channels();
-    if (!Form1 || n <= 0 || SpcPage >= Spectrum_Count() / n) return;
+    if (!Form1 || n <= 0 || SpcPage >= BRTWindow::Spectrum_Count() / n) return;
     ++SpcPage;
-    if (Spectrum_Count() / n == SpcPage) Form1->DownBut.SetEnabled(false);
+    if (BRTWindow::Spectrum_Count() / n == SpcPage) Form1->DownBut.SetEnabled(false);
     if (SpcPage > 0) Form1->UpBut.SetEnabled(true);
-    live::Post_Request(DispFlags, brt::Request_Redraw, hStartDispBRT);
+    live::Post_Request(Product.DispFlags, brt::Request_Redraw, Product.hStartDispBRT);
 }
 
 // ---- Axes and clearing (main thread)
 
-void BRTWindow::clear_charts(std::uint8_t reset) {
+void BRT_Chart::clear_charts(std::uint8_t reset) {
     if (!Form1) return;
     const int n = Channels();
     if (reset) {
@@ -208,7 +214,7 @@ void BRTWindow::clear_charts(std::uint8_t reset) {
     }
 }
 
-void BRTWindow::draw_value_axis(float min, float max, int panel) {
+void BRT_Chart::draw_value_axis(float min, float max, int panel) {
     if (!Form1 || panel < 0 || panel >= brt::Max_Channels) return;
     const auto i = static_cast<std::size_t>(panel);
     if (!Hidden[i] || !PB[i]) return;
@@ -244,7 +250,7 @@ void BRTWindow::draw_value_axis(float min, float max, int panel) {
     PB[i]->Invalidate();
 }
 
-void BRTWindow::warm_chart_texts(int font) const {
+void BRT_Chart::warm_chart_texts(int font) const {
     if (!Form1 || !Form1->BRTChannelPB[0] || font < 0 || font >= Chart_Text_Fonts) return;
     // The channels, their frequencies and the panels' sizes are known only once the sequence has
     // loaded the settings, so its texts themselves cannot be drawn ahead. They are numbers,
@@ -270,13 +276,13 @@ void BRTWindow::warm_chart_texts(int font) const {
     }
 }
 
-void BRTWindow::warm_readout_fonts() const {
+void BRT_Chart::warm_readout_fonts() const {
     if (!Form1) return;
     Warm_Readout_Fonts(BRT_Page_Controls(*Form1), ScaleX);
     Warm_Readout_Fonts(ATN_Page_Controls(*Form1), ATNChart.ScaleX);
 }
 
-void BRTWindow::warm_reset_time_axis() const {
+void BRT_Chart::warm_reset_time_axis() const {
     if (!Form1 || !Form1->BRTChannelPB[0]) return;
     // The reset's window is as long as the span the sequence selects before it, the list's
     // fifth entry (as clear_charts and draw_time_axis take it); the labels depend on the window
@@ -296,7 +302,7 @@ void BRTWindow::warm_reset_time_axis() const {
     Draw_Time_Axis(canvas, axis);
 }
 
-void BRTWindow::forget_value_axis(int panel) {
+void BRT_Chart::forget_value_axis(int panel) {
     if (panel < 0) {
         for (auto& shown : Axis_Shown) shown.reset();
     } else if (panel < brt::Max_Channels) {
@@ -304,7 +310,7 @@ void BRTWindow::forget_value_axis(int panel) {
     }
 }
 
-void BRTWindow::draw_time_axis(std::int32_t start, std::int32_t end) {
+void BRT_Chart::draw_time_axis(std::int32_t start, std::int32_t end) {
     if (!Form1) return;
     const std::int64_t span = std::int64_t{end} - start;
     if (span <= 0 || span > 100000) {

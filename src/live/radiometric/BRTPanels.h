@@ -1,13 +1,13 @@
 // Shared helpers of the "BTs" page drawing: the main thread's panel routines (BRTPanels.cpp) and
-// the display thread's steps (TDispBRTDrawing.cpp) read BRTWin's history and the page through
-// these.
+// the display thread's steps (BRTChart.cpp) read BRTWin's history and BRTChart's view
+// through these.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/Canvas.h"
 
-class BRTWindow;
+class BRT_Chart;
 class TForm1;
 
 namespace brt_panels {
@@ -21,12 +21,12 @@ int History_Slot(std::int32_t i);
 int Chart_Height(const TForm1& f);
 // What panel c shows on the current page: channel c on page 0, spectral channel
 // (page - 1) x n + c on the spectral pages (0 beyond the kept spectral history).
-float History_Value(const BRTWindow& w, int c, std::int32_t i);
-float Current_Value(const BRTWindow& w, int c);
-float History_Angle_Code(const BRTWindow& w, std::int32_t i);
-float Panel_Frequency(const BRTWindow& w, int c);
+float History_Value(const BRT_Chart& v, int c, std::int32_t i);
+float Current_Value(const BRT_Chart& v, int c);
+float History_Angle_Code(const BRT_Chart& v, std::int32_t i);
+float Panel_Frequency(const BRT_Chart& v, int c);
 // The oldest history sample inside the window, searching back from the newest one.
-std::int32_t Oldest_In_Window(const BRTWindow& w, std::int32_t newest);
+std::int32_t Oldest_In_Window(const BRT_Chart& v, std::int32_t newest);
 // Takes a hidden image's canvas lock, retrying every millisecond (for whole-chart copies); false,
 // without the lock, when it stays busy for 2 s.
 bool Wait_For_Lock(plat::Canvas& c);

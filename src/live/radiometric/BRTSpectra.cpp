@@ -1,4 +1,4 @@
-// The three brightness-temperature spectrum windows of the "BTs" page as BRTWin feeds them: which
+// The three brightness-temperature spectrum windows of the "BTs" page as BRTChart feeds them: which
 // channels fall inside each window's frequency limits, the current sample's values and
 // frequencies handed to TBLinesWin, and the value axis kept fitted to the data. The attenuation
 // window (3) is served by ATNWin, which holds its values.
@@ -11,7 +11,8 @@
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/products/ATNChart.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 #include "viewers/charts/TBLines.h"
@@ -72,7 +73,7 @@ void brt_spectra::sort_by_frequency(float* frequencies, std::int32_t* order, std
 
 // Limits that hold no channel are pulled back to the channels' side; then the lists and the
 // frequency axis of window w (0 to 2).
-static void Fit_Window(BRTWindow& b, int w) {
+static void Fit_Window(BRT_Chart& b, int w) {
     const auto wi = static_cast<std::size_t>(w);
     const int n = std::clamp(RAD.BRT_Channel_Count, 0, brt::Max_Channels);
     b.SpecCount[wi] = b.SpecSpcCount[wi] = 0;
@@ -92,7 +93,7 @@ static void Fit_Window(BRTWindow& b, int w) {
 }
 
 // The current sample's values of window w's channels into the work arrays; their extent.
-static void Fill_Window(BRTWindow& b, int w, float& minimum, float& maximum) {
+static void Fill_Window(BRT_Chart& b, int w, float& minimum, float& maximum) {
     const auto wi = static_cast<std::size_t>(w);
     minimum = kNoMinimum;
     maximum = 0.0f;
@@ -101,7 +102,7 @@ static void Fill_Window(BRTWindow& b, int w, float& minimum, float& maximum) {
     for (int j = 0; j < count; ++j) {
         const auto i = static_cast<std::size_t>(j);
         const int c = std::clamp(SpecChannels[wi][i], 0, std::max(n - 1, 0));
-        b.SpecTB[i] = b.TB[static_cast<std::size_t>(c)];
+        b.SpecTB[i] = b.Product.TB[static_cast<std::size_t>(c)];
         b.SpecFreq[i] = RAD.BRT_Frequencies[c];
         minimum = std::min(minimum, b.SpecTB[i]);
         maximum = std::max(maximum, b.SpecTB[i]);
@@ -112,12 +113,12 @@ static void Fill_Window(BRTWindow& b, int w, float& minimum, float& maximum) {
     for (int j = 0; j < spectral; ++j) {
         const auto i = static_cast<std::size_t>(j);
         const int c = std::clamp(SpecSpcChannels[wi][i], 0, m - 1);
-        b.SpecSpc[i] = b.Spc[static_cast<std::size_t>(c)];
+        b.SpecSpc[i] = b.Product.Spc[static_cast<std::size_t>(c)];
         b.SpecSpcFreq[i] = RAD.SPC_Frequencies[c];
     }
 }
 
-static void Draw_Window(BRTWindow& b, int w, float margin) {
+static void Draw_Window(BRT_Chart& b, int w, float margin) {
     const auto wi = static_cast<std::size_t>(w);
     float minimum = 0, maximum = 0;
     Fill_Window(b, w, minimum, maximum);
@@ -127,7 +128,7 @@ static void Draw_Window(BRTWindow& b, int w, float margin) {
     TBLinesWin.Draw_Spectrum(w + 1);
 }
 
-void brt_spectra::assign_spectrum_channels(BRTWindow& b) {
+void brt_spectra::assign_spectrum_channels(BRT_Chart& b) {
     for (int w = 0; w < kBTWindows; ++w) Fit_Window(b, w);
     Lists_Built = true;
     if (!Form1) return;
@@ -146,15 +147,15 @@ void brt_spectra::fit_attenuation_top() {
     if (ATNWindow::Spectrum_Needed())
         for (int j = 0; j < std::clamp<int>(a.SpecATSCount, 0, static_cast<int>(a.SpecATSValue.size())); ++j)
             maximum = std::max(maximum, a.SpecATSValue[static_cast<std::size_t>(j)]);
-    std::int32_t& top = BRTWin.SpecTBMax[kAttenuationWindow];
+    std::int32_t& top = BRTChart.SpecTBMax[kAttenuationWindow];
     // A value that is not a number, or beyond any attenuation, leaves the top alone.
     if (!(maximum > static_cast<float>(top)) || maximum > 1.0e6f) return;
     top = static_cast<std::int32_t>(std::trunc(maximum)) + 2;
-    TBLinesWin.Draw_Spectrum_Value_Axis(kAttenuationWindow + 1, BRTWin.SpecTBMin[kAttenuationWindow], top);
+    TBLinesWin.Draw_Spectrum_Value_Axis(kAttenuationWindow + 1, BRTChart.SpecTBMin[kAttenuationWindow], top);
     if (Form1) Form1->ATNYMax.SetText(Sprintf(" %d dB", top));
 }
 
-void BRTWindow::rescale_spectrum(int w) {
+void BRT_Chart::rescale_spectrum(int w) {
     if (w == kAttenuationWindow) {
         ATNChart.rescale_spectrum();
         return;
@@ -162,12 +163,12 @@ void BRTWindow::rescale_spectrum(int w) {
     if (w < 0 || w >= kBTWindows || !Form1) return;
     Fit_Window(*this, w);
     // Before the first sample there is nothing to draw on the new axes.
-    if (SpecCount[static_cast<std::size_t>(w)] == 0 || HistCount < 0) return;
+    if (SpecCount[static_cast<std::size_t>(w)] == 0 || Product.HistCount < 0) return;
     Draw_Window(*this, w, 0.0f);
 }
 
-void BRTWindow::draw_spectra() {
-    if (!Form1 || HistCount < 0) return;
+void BRT_Chart::draw_spectra() {
+    if (!Form1 || Product.HistCount < 0) return;
     // The lists belong to the channel set: a first sample before any restart builds them.
     if (!Lists_Built) brt_spectra::assign_spectrum_channels(*this);
     constexpr float kMargin = 0.1f;

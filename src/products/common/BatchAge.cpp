@@ -3,7 +3,6 @@
 #include <mutex>
 
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "products/profiles/HPCWindow.h"
@@ -11,6 +10,7 @@
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/retrieved/ATNWindow.h"

@@ -11,7 +11,8 @@
 #include "live/charts/AxisTicks.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 
@@ -130,7 +131,7 @@ Window_Points Points_Of(int w) {
         p.Decibel = true;
         return p;
     }
-    const BRTWindow& b = BRTWin;
+    const BRT_Chart& b = BRTChart;
     const auto i = static_cast<std::size_t>(w);
     return Points_Of(b.SpecCount[i], b.SpecFreq, b.SpecTB, b.SpecSpcCount[i], b.SpecSpcFreq, b.SpecSpc);
 }
@@ -255,7 +256,7 @@ void TBLines::Draw_Spectrum(int n) {
     const auto wi = static_cast<std::size_t>(w);
     const Window_Controls ctl = Controls(w);
     const int W = ctl.Box->Width(), H = ctl.Box->Height();
-    const BRTWindow& b = BRTWin;
+    const BRT_Chart& b = BRTChart;
     const std::int32_t freqSpan = b.SpecFreqMax[wi] - b.SpecFreqMin[wi];
     const std::int32_t valueSpan = b.SpecTBMax[wi] - b.SpecTBMin[wi];
     // A range of zero width places nothing; what was drawn stays until a usable range arrives.
@@ -408,7 +409,7 @@ bool TBLines::Plan_Value_Axis(int n, std::int32_t minimum, std::int32_t maximum,
     if (minimum == maximum) return false;
     if (std::int64_t{maximum} - minimum < 2) {
         maximum = minimum + 2;
-        BRTWin.SpecTBMax[wi] = maximum;
+        BRTChart.SpecTBMax[wi] = maximum;
     }
     Axis_Min[wi] = minimum;
     Axis_Max[wi] = maximum;
@@ -568,7 +569,7 @@ void TBLines::Paint_Wipe(int n) {
 
 void TBLines::Init_BT_Spectrum_Chart(int reset, bool frequencyAxes) {
     if (!Form1) return;
-    BRTWindow& b = BRTWin;
+    BRT_Chart& b = BRTChart;
     for (int n = 1; n <= kAttenuationWindow; ++n) {
         const auto w = static_cast<std::size_t>(n - 1);
         Wipe_Window(n);
@@ -585,7 +586,7 @@ void TBLines::Init_ATN_Spectrum_Chart(int reset) {
     if (!Form1) return;
     constexpr int n = kAttenuationWindow + 1;
     constexpr auto w = static_cast<std::size_t>(kAttenuationWindow);
-    BRTWindow& b = BRTWin;
+    BRT_Chart& b = BRTChart;
     const Frequency_Axis_Plan frequency = Plan_Frequency_Axis(n, b.SpecFreqMin[w], b.SpecFreqMax[w]);
     if (reset) {
         // The curves follow the axis they are drawn on: the reset range is the window's range too.

@@ -11,10 +11,10 @@
 #include "acquisition/TGetDataPackage.h"
 #include "filemgmt/replay/ReplayPackage.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "live/products/IWVChart.h"
 #include "live/profiles/TPBMonitor.h"
 #include "live/profiles/TPCMonitor.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
@@ -39,6 +39,7 @@
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
@@ -612,8 +613,8 @@ TEST_F(Configuration, EachFieldIsStoredAtItsPlaceAndWidth) {
     Diag->ChannelSource = {0, 3, 4, 8};
     HPCDisp->RHFilter = {1, 0, 1, 0, 17, 4, 2.5f};
     TempProf->Filter = {0, 1, 0, 1, 18, 6, 3.5f};
-    BRTWin.SpecFreqMin = {21, 50, 19, 84};
-    BRTWin.SpecFreqMax = {33, 60, 61, 196};
+    BRTChart.SpecFreqMin = {21, 50, 19, 84};
+    BRTChart.SpecFreqMax = {33, 60, 61, 196};
     DispHovIWV->ObstRang1Min.SetText("188");
     DispHovIWV->ObstRangeOn = {1, 0, 1};
     DispHovLWP->ObstRangeOn = {0, 1, 0};
@@ -850,8 +851,8 @@ void Walk_Every_Setting(Settings_Walk& w) {
     w(BRTDisp->Filter);
     w(BRTWin.CSInterval);
     w(BRTWin.CSEnabled);
-    w(BRTWin.SpecFreqMin);
-    w(BRTWin.SpecFreqMax);
+    w(BRTChart.SpecFreqMin);
+    w(BRTChart.SpecFreqMax);
     w(DLYDisp->UserColorMin);
     w(DLYDisp->UserColorMax);
     w(DLYDisp->AutoColorAxis);

@@ -9,7 +9,7 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"

@@ -17,7 +17,7 @@
 #include "acquisition/MeasurementServices.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"

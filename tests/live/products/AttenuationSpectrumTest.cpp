@@ -12,9 +12,10 @@
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "platform/Bitmap.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/TDispATN.h"
 #include "shell/TForm1.h"
@@ -68,8 +69,8 @@ class AttenuationSpectrumTest : public ::testing::Test {
         RAD.Meas_File_Stamp = "SPECATN";
         RAD.New_File_Flags = 0;
         RAD.New_Meas_Flags = 0;
-        BRTWin.SpecFreqMin[3] = 20;
-        BRTWin.SpecFreqMax[3] = 60;
+        BRTChart.SpecFreqMin[3] = 20;
+        BRTChart.SpecFreqMax[3] = 60;
         TBLinesWin.ForceAxisRedraw = 1;
         TBLinesWin.Init_ATN_Spectrum_Chart(1);
         TBLinesWin.ForceAxisRedraw = 0;
@@ -82,9 +83,9 @@ class AttenuationSpectrumTest : public ::testing::Test {
         ATNWin.Stop_Display(10000);
         RAD.SPC_Channel_Count = 0;
         RAD.Spectrum_Active = 0;
-        BRTWin.SpecFreqMin[3] = 85;
-        BRTWin.SpecFreqMax[3] = 195;
-        BRTWin.SpecTBMax[3] = 10;
+        BRTChart.SpecFreqMin[3] = 85;
+        BRTChart.SpecFreqMax[3] = 195;
+        BRTChart.SpecTBMax[3] = 10;
         Form1->MainRegister.SetActivePage(page_);
     }
 
@@ -118,13 +119,14 @@ class AttenuationSpectrumTest : public ::testing::Test {
     // Where the window places a point, by the window's own rule.
     static int X(float f) {
         const int W = Form1->ATNPB.Width();
-        const double perGHz = static_cast<double>(W - 50) / (BRTWin.SpecFreqMax[3] - BRTWin.SpecFreqMin[3]);
-        return static_cast<int>((static_cast<double>(f) - BRTWin.SpecFreqMin[3]) * perGHz) + 50;
+        const double perGHz =
+            static_cast<double>(W - 50) / (BRTChart.SpecFreqMax[3] - BRTChart.SpecFreqMin[3]);
+        return static_cast<int>((static_cast<double>(f) - BRTChart.SpecFreqMin[3]) * perGHz) + 50;
     }
     static int Y(float v) {
         const int H = Form1->ATNPB.Height();
-        const double perDb = static_cast<double>(H - 30) / (BRTWin.SpecTBMax[3] - BRTWin.SpecTBMin[3]);
-        return (H - 31) - static_cast<int>((static_cast<double>(v) - BRTWin.SpecTBMin[3]) * perDb);
+        const double perDb = static_cast<double>(H - 30) / (BRTChart.SpecTBMax[3] - BRTChart.SpecTBMin[3]);
+        return (H - 31) - static_cast<int>((static_cast<double>(v) - BRTChart.SpecTBMin[3]) * perDb);
     }
 
   private:
@@ -304,15 +306,15 @@ TEST_F(AttenuationSpectrumTest, TheLimitEditsRefitTheWindow) {
 
     enter(f.ATNYMax, "5", &TForm1::ATNYMaxExit);
     EXPECT_EQ(f.ATNYMax.Text(), " 5 dB");
-    EXPECT_EQ(BRTWin.SpecTBMax[3], 5);
+    EXPECT_EQ(BRTChart.SpecTBMax[3], 5);
     EXPECT_EQ(TBLinesWin.Axis_Max[3], 5);
     EXPECT_EQ(Window().Pixel(X(kFrequency[6]), Y(Attenuation(6, 0))), plat::colors::Navy);
 
     // 100 .. 150 GHz holds no channel: the lower end goes to 1 GHz below the first channel.
     enter(f.ATNHighLimit, "150", &TForm1::ATNHighLimitExit);
     enter(f.ATNLowLimit, "100", &TForm1::ATNLowLimitExit);
-    EXPECT_EQ(BRTWin.SpecFreqMin[3], 21);
-    EXPECT_EQ(BRTWin.SpecFreqMax[3], 150);
+    EXPECT_EQ(BRTChart.SpecFreqMin[3], 21);
+    EXPECT_EQ(BRTChart.SpecFreqMax[3], 150);
     EXPECT_EQ(ATNWin.SpecATNCount, N);
 }
 
@@ -331,13 +333,13 @@ TEST_F(AttenuationSpectrumTest, CountsAndRangesBeyondTheTablesAreSafe) {
     ATNWin.SpecATNCount = N;
 
     const plat::Image32 before = Window();
-    BRTWin.SpecFreqMax[3] = BRTWin.SpecFreqMin[3];
+    BRTChart.SpecFreqMax[3] = BRTChart.SpecFreqMin[3];
     TBLinesWin.Draw_Spectrum(4);
     TBLinesWin.Draw_Spectrum_Frequency_Axis(4, 40, 40);
-    BRTWin.SpecFreqMax[3] = 60;
-    BRTWin.SpecTBMax[3] = BRTWin.SpecTBMin[3];
+    BRTChart.SpecFreqMax[3] = 60;
+    BRTChart.SpecTBMax[3] = BRTChart.SpecTBMin[3];
     TBLinesWin.Draw_Spectrum(4);
-    BRTWin.SpecTBMax[3] = 10;
+    BRTChart.SpecTBMax[3] = 10;
     const plat::Image32& after = Window();
     for (int y = 1; y < after.Height() - 31; ++y)
         for (int x = 51; x < after.Width() - 1; ++x) ASSERT_EQ(after.Pixel(x, y), before.Pixel(x, y));

@@ -12,7 +12,8 @@
 #include "live/LiveTestSupport.h"
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
+#include "products/radiometric/BRTWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -59,10 +60,10 @@ class HiddenAttenuationSpectrum : public ::testing::Test {
         c.Brush.Color = 0x8040C0;
         c.FillRect({0, 0, f.ATNPB.Width(), f.ATNPB.Height()});
         c.Unlock();
-        BRTWin.SpecFreqMin[kWindow] = 20;
-        BRTWin.SpecFreqMax[kWindow] = 60;
-        BRTWin.SpecTBMin[kWindow] = 0;
-        BRTWin.SpecTBMax[kWindow] = topBefore;
+        BRTChart.SpecFreqMin[kWindow] = 20;
+        BRTChart.SpecFreqMax[kWindow] = 60;
+        BRTChart.SpecTBMin[kWindow] = 0;
+        BRTChart.SpecTBMax[kWindow] = topBefore;
         TBLinesWin.Axis_Min[kWindow] = 0;
         TBLinesWin.Axis_Max[kWindow] = 10;
         TBLinesWin.Window_Cleared[kWindow] = 0;
@@ -95,8 +96,8 @@ class HiddenAttenuationSpectrum : public ::testing::Test {
             EXPECT_TRUE(Same(Copy(f.ATNHidden), before)) << "drawn while the page is hidden";
             EXPECT_GE(Noted_Steps(f.ATNHidden), 1U);
         }
-        run.min = BRTWin.SpecTBMin[kWindow];
-        run.max = BRTWin.SpecTBMax[kWindow];
+        run.min = BRTChart.SpecTBMin[kWindow];
+        run.max = BRTChart.SpecTBMax[kWindow];
         run.axisMin = TBLinesWin.Axis_Min[kWindow];
         run.axisMax = TBLinesWin.Axis_Max[kWindow];
         run.cleared = TBLinesWin.Window_Cleared[kWindow];

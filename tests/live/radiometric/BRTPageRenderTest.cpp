@@ -16,14 +16,14 @@
 
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/BRTPanelDrawing.h"
-#include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/TDispBRT.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "platform/Snapshot.h"
+#include "products/radiometric/TDispBRT.h"
 #include "shell/TForm1.h"
 #include "support/PictureCompare.h"
 #include "support/ProgramWindows.h"
@@ -71,8 +71,8 @@ class BRTPageRender : public ::testing::Test {
         RAD.BRT_Channel_Count = kChannels;
         const float frequencies[kChannels] = {22.24f, 23.04f, 23.84f, 25.44f, 26.24f, 27.84f, 31.40f, 51.26f};
         std::copy(frequencies, frequencies + kChannels, RAD.BRT_Frequencies);
-        BRTWin.SpcPage = 0;
-        BRTWin.layout_panels(1);
+        BRTChart.SpcPage = 0;
+        BRTChart.layout_panels(1);
         for (int i = 0; i < kSamples; ++i) {
             BRTWin.TimeHist[static_cast<std::size_t>(i)] = kStart + i * kStep;
             BRTWin.FlagHist[static_cast<std::size_t>(i)] = Raining(i) ? 1 : 0;
@@ -83,14 +83,14 @@ class BRTPageRender : public ::testing::Test {
                           static_cast<std::size_t>(i)] = 90;  // zenith
         }
         BRTWin.HistCount = kSamples - 1;
-        BRTWin.WinStart = kStart;
-        BRTWin.WinEnd = kStart + 1000;
+        BRTChart.WinStart = kStart;
+        BRTChart.WinEnd = kStart + 1000;
     }
     void TearDown() override {
         BRTWin.HistCount = -1;
         BRTWin.FileSamples = BRTWin.TmpCount = BRTWin.SpcTmpCount = -1;
         BRTWin.File_Name_Set = 0;
-        BRTWin.AngleCount = 0;
+        BRTChart.AngleCount = 0;
         Form1->BRTCB.SetItemIndex(4);
         RAD.BRT_Channel_Count = savedChannels;
         std::copy(savedFrequencies.begin(), savedFrequencies.end(), RAD.BRT_Frequencies);
@@ -130,13 +130,13 @@ TEST_F(BRTPageRender, TheBTsPageDrawnFromAShortHistoryMatchesItsReference) {
     TForm1& f = *Form1;
 
     // Structure, from the drawing rules themselves.
-    const int W = s.ChartWidth, H = s.ChartHeight;
+    const int W = BRTChart.ChartWidth, H = BRTChart.ChartHeight;
     for (int c = 0; c < kChannels; ++c) {
         SCOPED_TRACE(c);
-        const plat::Image32& image = BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image();
+        const plat::Image32& image = BRTChart.Hidden[static_cast<std::size_t>(c)]->Picture()->Image();
         // Ranges are the data extent widened to the minimum span (each channel spans 17.8 K).
-        EXPECT_FLOAT_EQ(BRTWin.PanelMin[static_cast<std::size_t>(c)], Sample_Value(c, 0));
-        EXPECT_FLOAT_EQ(BRTWin.PanelMax[static_cast<std::size_t>(c)], Sample_Value(c, kSamples - 1));
+        EXPECT_FLOAT_EQ(BRTChart.PanelMin[static_cast<std::size_t>(c)], Sample_Value(c, 0));
+        EXPECT_FLOAT_EQ(BRTChart.PanelMax[static_cast<std::size_t>(c)], Sample_Value(c, kSamples - 1));
         int axisPixels = 0;  // the axis column between its tick marks
         for (int yy = 0; yy < H; ++yy) axisPixels += image.Pixel(46, yy) == AxisColour ? 1 : 0;
         EXPECT_GT(axisPixels, H / 2);
@@ -144,15 +144,15 @@ TEST_F(BRTPageRender, TheBTsPageDrawnFromAShortHistoryMatchesItsReference) {
         EXPECT_EQ(image.Pixel(W - 5, 3), plat::colors::White);  // plot area above the curve
         // The curve passes through the sample in the middle of the bump.
         const int x = Panel_X(kStart + 40 * kStep, kStart, kStart + 1000, W);
-        const int y = Panel_Y(Sample_Value(c, 40), BRTWin.PanelMin[static_cast<std::size_t>(c)],
-                              BRTWin.PanelMax[static_cast<std::size_t>(c)], H);
+        const int y = Panel_Y(Sample_Value(c, 40), BRTChart.PanelMin[static_cast<std::size_t>(c)],
+                              BRTChart.PanelMax[static_cast<std::size_t>(c)], H);
         EXPECT_EQ(image.Pixel(x, std::clamp(y, 1, H - 2)), CurveColour);
         // No curve right of the newest sample.
         const int beyond = Panel_X(kStart + kSamples * kStep, kStart, kStart + 1000, W) + 3;
         for (int yy = 1; yy < H - 1; ++yy) EXPECT_EQ(image.Pixel(beyond, yy), plat::colors::White) << yy;
     }
     // The eighth channel is drawn in B7, which moved up to the first row.
-    EXPECT_EQ(BRTWin.Hidden[7], f.BRTChannelHidden[13].get());
+    EXPECT_EQ(BRTChart.Hidden[7], f.BRTChannelHidden[13].get());
     // The time axis lies under both bottom panels (A7 and B7).
     for (int panel : {6, 13}) {
         const plat::Image32& image = f.BRTChannelHidden[static_cast<std::size_t>(panel)]->Picture()->Image();
@@ -207,7 +207,7 @@ TEST_F(BRTPageRender, EachSampleColoursTheSamplePanelAndOffersItsElevationOnce) 
     }
     EXPECT_EQ(BRTWin.HistCount, 3);
     EXPECT_EQ(f.AngCB.Items(), (std::vector<std::string>{f.TextTable[118], "  90.0°", " 150.0°"}));
-    EXPECT_EQ(BRTWin.AngleCount, 2);
+    EXPECT_EQ(BRTChart.AngleCount, 2);
 }
 
 std::vector<plat::Image32> Panel_Pictures();
@@ -234,17 +234,17 @@ TEST_F(BRTPageRender, ASegmentChangesNoPixelOutsideTheBoxItRepaints) {
         BRTWin.SampleTime = time += i == 15 ? 950 : kStep;  // a jump moves the window on
         BRTWin.RainFlag = static_cast<std::int8_t>(i / 4 % 2);
         const std::vector<plat::Image32> before = Panel_Pictures();
-        const std::int32_t winEnd = BRTWin.WinEnd;
+        const std::int32_t winEnd = BRTChart.WinEnd;
         s.New_Sample();
         ASSERT_EQ(BRTWin.HistCount, i);
-        if (i == 0 || BRTWin.WinEnd != winEnd) continue;  // every panel drawn whole
+        if (i == 0 || BRTChart.WinEnd != winEnd) continue;  // every panel drawn whole
         const std::vector<plat::Image32> after = Panel_Pictures();
         for (int c = 0; c < kChannels; ++c) {
             const auto k = static_cast<std::size_t>(c);
-            if (s.Rescale[k]) continue;  // drawn whole
+            if (BRTChart.Rescale[k]) continue;  // drawn whole
             ++segments;
-            const plat::Rect box =
-                Segment_Box(s.X0[k], s.Y0[k], s.X1[k], s.Y1[k], s.ChartWidth, s.ChartHeight);
+            const plat::Rect box = Segment_Box(BRTChart.X0[k], BRTChart.Y0[k], BRTChart.X1[k], BRTChart.Y1[k],
+                                               BRTChart.ChartWidth, BRTChart.ChartHeight);
             for (int y = 0; y < after[k].Height(); ++y)
                 for (int x = 0; x < after[k].Width(); ++x) {
                     if (after[k].Pixel(x, y) == before[k].Pixel(x, y)) continue;
@@ -271,7 +271,7 @@ TEST(BRTSegmentBox, HoldsBothEndsInsideTheFramedPlot) {
 std::vector<plat::Image32> Panel_Pictures() {
     std::vector<plat::Image32> pictures;
     for (int c = 0; c < kChannels; ++c)
-        pictures.push_back(BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
+        pictures.push_back(BRTChart.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
     return pictures;
 }
 
@@ -292,12 +292,12 @@ std::vector<std::vector<plat::Image32>> Run_Sequence(bool everyAxisWhole) {
     // Both runs start alike: the fixture's size (which a run changes) and a 1000 s window.
     f.Layout_Panels(1276, 956);
     f.BRTCB.SetItemIndex(3);
-    BRTWin.layout_panels(1);
+    BRTChart.layout_panels(1);
     BRTWin.HistCount = -1;
     Display_Steps s;
     s.Read_Geometry();
     const auto whole = [&] {
-        if (everyAxisWhole) BRTWin.forget_value_axis(-1);
+        if (everyAxisWhole) BRTChart.forget_value_axis(-1);
     };
     std::vector<std::vector<plat::Image32>> pictures;
     for (int k = 0; k < kSequence; ++k) {
@@ -367,11 +367,11 @@ std::vector<std::vector<plat::Image32>> Read_Outs_Over_A_Run(bool afresh) {
     BRTWin.HistCount = -1;
     BRTWin.FileSamples = BRTWin.TmpCount = BRTWin.SpcTmpCount = -1;
     BRTWin.File_Name_Set = 0;
-    BRTWin.AngleCount = 0;
+    BRTChart.AngleCount = 0;
     Display_Steps s;
     s.Read_Geometry();
     std::vector<plat::Panel*> panels = {&f.Time, &f.Samp, &f.Elev, &f.Azi};
-    for (int c = 0; c < kChannels; ++c) panels.push_back(BRTWin.Val[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < kChannels; ++c) panels.push_back(BRTChart.Val[static_cast<std::size_t>(c)]);
     std::vector<std::vector<plat::Image32>> pictures;
     std::uint32_t noise = 12345;
     for (int k = 0; k < 40; ++k) {
@@ -412,45 +412,45 @@ TEST_F(BRTPageRender, ReadOutPanelsFromKeptLayoutsMatchTextsLaidOutAfreshSampleB
 // The skip itself: a range that moves no tick leaves the axis as it is (a mark put into it
 // stays), a range that moves one draws it, and so does any axis after it was forgotten.
 TEST_F(BRTPageRender, ARangeThatMovesNoTickLeavesTheDrawnAxisAlone) {
-    plat::Canvas& canvas = BRTWin.Hidden[0]->Canvas();
+    plat::Canvas& canvas = BRTChart.Hidden[0]->Canvas();
     const auto marked = [&] { return canvas.Pixel(20, 3) == plat::colors::Red; };
-    BRTWin.draw_value_axis(250, 271, 0);
+    BRTChart.draw_value_axis(250, 271, 0);
     canvas.SetPixel(20, 3, plat::colors::Red);
-    BRTWin.draw_value_axis(250, 271.001f, 0);
+    BRTChart.draw_value_axis(250, 271.001f, 0);
     EXPECT_TRUE(marked());
-    BRTWin.draw_value_axis(250, 275, 0);
+    BRTChart.draw_value_axis(250, 275, 0);
     EXPECT_FALSE(marked());
     canvas.SetPixel(20, 3, plat::colors::Red);
-    BRTWin.forget_value_axis(0);
-    BRTWin.draw_value_axis(250, 275, 0);
+    BRTChart.forget_value_axis(0);
+    BRTChart.draw_value_axis(250, 275, 0);
     EXPECT_FALSE(marked());
 }
 
 // The warming run while the start waits for its timer draws into a scratch image only: no
 // panel, range or kept axis changes, and an axis drawn after it is the axis drawn before it.
 TEST_F(BRTPageRender, WarmingTheChartTextsTouchesNoPanelAndChangesNoAxisDrawnAfter) {
-    for (int c = 0; c < kChannels; ++c) BRTWin.draw_value_axis(250, 275 + static_cast<float>(c), c);
+    for (int c = 0; c < kChannels; ++c) BRTChart.draw_value_axis(250, 275 + static_cast<float>(c), c);
     std::vector<plat::Image32> before;
     for (int c = 0; c < kChannels; ++c)
-        before.push_back(BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
-    const auto mins = BRTWin.PanelMin, maxs = BRTWin.PanelMax;
-    const auto shown = BRTWin.Axis_Shown;
+        before.push_back(BRTChart.Hidden[static_cast<std::size_t>(c)]->Picture()->Image());
+    const auto mins = BRTChart.PanelMin, maxs = BRTChart.PanelMax;
+    const auto shown = BRTChart.Axis_Shown;
 
-    for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
+    for (int font = 0; font < BRT_Chart::Chart_Text_Fonts; ++font) BRTChart.warm_chart_texts(font);
     for (int c = 0; c < kChannels; ++c)
         EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
-                                   BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
+                                   BRTChart.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
                   "")
             << "channel " << c;
-    EXPECT_EQ(BRTWin.PanelMin, mins);
-    EXPECT_EQ(BRTWin.PanelMax, maxs);
-    EXPECT_TRUE(BRTWin.Axis_Shown == shown);
+    EXPECT_EQ(BRTChart.PanelMin, mins);
+    EXPECT_EQ(BRTChart.PanelMax, maxs);
+    EXPECT_TRUE(BRTChart.Axis_Shown == shown);
 
     for (int c = 0; c < kChannels; ++c) {
-        BRTWin.forget_value_axis(c);
-        BRTWin.draw_value_axis(250, 275 + static_cast<float>(c), c);
+        BRTChart.forget_value_axis(c);
+        BRTChart.draw_value_axis(250, 275 + static_cast<float>(c), c);
         EXPECT_EQ(First_Difference(before[static_cast<std::size_t>(c)],
-                                   BRTWin.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
+                                   BRTChart.Hidden[static_cast<std::size_t>(c)]->Picture()->Image()),
                   "")
             << "channel " << c;
     }
@@ -474,7 +474,7 @@ class BRTPageFirstDrawing : public BRTPageRender {
         // out and drawn for the first time.
         testsupport::EnsureProgramWindows();
         if (std::string(role) == "warmed")
-            for (int font = 0; font < BRTWindow::Chart_Text_Fonts; ++font) BRTWin.warm_chart_texts(font);
+            for (int font = 0; font < BRT_Chart::Chart_Text_Fonts; ++font) BRTChart.warm_chart_texts(font);
         BRTPageRender::SetUp();
     }
     void TearDown() override {
@@ -513,6 +513,7 @@ TEST(BRTViewOptions, TheTimeSpanPutsTheNewestSampleAtNineTenthsUnlessTheHistoryI
     testsupport::EnsureProgramWindows();
     TForm1& f = *Form1;
     auto w = std::make_unique<BRTWindow>();
+    auto chart = std::make_unique<BRT_Chart>(*w);
     constexpr std::int32_t t0 = 760000000;
     for (int i = 0; i < 90; ++i) w->TimeHist[static_cast<std::size_t>(i)] = t0 + 10 * i;
     w->SampleTime = t0 + 890;
@@ -530,9 +531,9 @@ TEST(BRTViewOptions, TheTimeSpanPutsTheNewestSampleAtNineTenthsUnlessTheHistoryI
         f.BRTCB.SetItemIndex(c.span);
         w->HistCount = c.histCount;
         w->DispFlags = 0;
-        w->options_changed();
-        EXPECT_EQ(w->WinStart, c.start);
-        EXPECT_EQ(w->WinEnd, c.end);
+        chart->options_changed();
+        EXPECT_EQ(chart->WinStart, c.start);
+        EXPECT_EQ(chart->WinEnd, c.end);
         EXPECT_EQ(w->DispFlags, brt::Request_Redraw);
         EXPECT_TRUE(w->hStartDispBRT.IsSet());
         w->hStartDispBRT.Reset();
@@ -540,11 +541,11 @@ TEST(BRTViewOptions, TheTimeSpanPutsTheNewestSampleAtNineTenthsUnlessTheHistoryI
     // A single sample is no history to redraw.
     w->HistCount = 0;
     w->DispFlags = 0;
-    w->options_changed();
-    w->angle_filter_changed();
-    w->ND_filter_changed();
+    chart->options_changed();
+    chart->angle_filter_changed();
+    chart->ND_filter_changed();
     EXPECT_EQ(w->DispFlags, 0);
-    EXPECT_EQ(w->WinEnd, t0 + 940);
+    EXPECT_EQ(chart->WinEnd, t0 + 940);
     f.BRTCB.SetItemIndex(4);
 }
 
@@ -557,19 +558,20 @@ TEST(BRTViewOptions, FourteenChannelsAndFortyTwoSpectralChannelsGiveThreeSpectra
     RAD.SPC_Channel_Count = 42;
     RAD.Spectrum_Active = 1;
     auto w = std::make_unique<BRTWindow>();
+    auto chart = std::make_unique<BRT_Chart>(*w);
     f.UpBut.SetEnabled(false);
     f.DownBut.SetEnabled(true);
     for (int page = 1; page <= 3; ++page) {
-        w->scroll_down();
-        EXPECT_EQ(w->SpcPage, page);
+        chart->scroll_down();
+        EXPECT_EQ(chart->SpcPage, page);
         EXPECT_TRUE(f.UpBut.Enabled());
         EXPECT_EQ(f.DownBut.Enabled(), page < 3);
     }
-    w->scroll_down();  // no page beyond the last
-    EXPECT_EQ(w->SpcPage, 3);
+    chart->scroll_down();  // no page beyond the last
+    EXPECT_EQ(chart->SpcPage, 3);
     for (int page = 2; page >= 0; --page) {
-        w->scroll_up();
-        EXPECT_EQ(w->SpcPage, page);
+        chart->scroll_up();
+        EXPECT_EQ(chart->SpcPage, page);
         EXPECT_TRUE(f.DownBut.Enabled());
         EXPECT_EQ(f.UpBut.Enabled(), page > 0);
     }

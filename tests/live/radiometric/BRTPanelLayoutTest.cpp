@@ -5,8 +5,8 @@
 #include <set>
 
 #include "link/Radiometer.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/BRTPanelLayout.h"
-#include "live/radiometric/BRTWindow.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -100,9 +100,9 @@ TEST_F(BRTPanelLayout, PanelsStayInsideTheirBoxWithoutOverlapping) {
         for (int n : {1, 7, 8, 14, 22, 28}) {
             SCOPED_TRACE(testing::Message() << window[0] << "x" << window[1] << " with " << n);
             RAD.BRT_Channel_Count = n;
-            BRTWin.layout_panels(0);
+            BRTChart.layout_panels(0);
             TForm1& f = *Form1;
-            const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(n, BRTWin.ScaleX, BRTWin.ScaleY);
+            const BRT_Panel_Layout g = Compute_BRT_Panel_Layout(n, BRTChart.ScaleX, BRTChart.ScaleY);
             std::set<int> panels;
             for (int c = 0; c < n; ++c) panels.insert(g.ChannelPanel[static_cast<std::size_t>(c)]);
             ASSERT_EQ(static_cast<int>(panels.size()), n);

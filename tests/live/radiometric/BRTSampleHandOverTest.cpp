@@ -4,19 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "link/Radiometer.h"
+#include "live/radiometric/BRTChart.h"
 #include "live/radiometric/BRTPanels.h"
-#include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/TDispBRT.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
+#include "products/common/BatchAge.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/TDispBRT.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 
 namespace {
 
@@ -88,9 +93,9 @@ class BRTSampleHandOver : public ::testing::Test {
         ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
         Write_Sample(i, 90.0f);
         BRTWin.SampleTime = T0 + 60 * 3 + (i - 3);
-        ASSERT_LT(BRTWin.SampleTime, BRTWin.WinEnd);
+        ASSERT_LT(BRTWin.SampleTime, BRTChart.WinEnd);
         live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);
-        ASSERT_TRUE(WaitWithoutPumping([] { return !BRTWin.DispBRT->Sample_Shown.load(); }));
+        ASSERT_TRUE(WaitWithoutPumping([] { return !BRTChart.Sample_Shown.load(); }));
     }
 
     int saved_ = 0;
@@ -110,12 +115,12 @@ TEST_F(BRTSampleHandOver, ASampleThatKeepsWindowAndScalesTakesOneMainThreadCall)
     const int next = 6;
     Write_Sample(next, 60.0f);  // a new elevation, in range, within the window
     ASSERT_GT(BRTWin.HistCount, 0);
-    ASSERT_LT(BRTWin.SampleTime, BRTWin.WinEnd);
+    ASSERT_LT(BRTWin.SampleTime, BRTChart.WinEnd);
     for (int c = 0; c < N; ++c) {
-        ASSERT_GT(TB(c, next), BRTWin.PanelMin[static_cast<std::size_t>(c)]) << c;
-        ASSERT_LT(TB(c, next), BRTWin.PanelMax[static_cast<std::size_t>(c)]) << c;
+        ASSERT_GT(TB(c, next), BRTChart.PanelMin[static_cast<std::size_t>(c)]) << c;
+        ASSERT_LT(TB(c, next), BRTChart.PanelMax[static_cast<std::size_t>(c)]) << c;
     }
-    TDispBRT& display = *BRTWin.DispBRT;
+    BRT_Chart& display = BRTChart;
     const std::int32_t width = display.ChartWidth;
     ASSERT_GT(width, 0);
     display.ChartWidth = -1;  // the thread waits for its wake: nothing reads it now
@@ -148,11 +153,11 @@ TEST_F(BRTSampleHandOver, RescalingAndSegmentSamplesFollowEachOther) {
     for (int i = 0; i < 4; ++i) Hand_Over(i);
     ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
     Write_Sample(4, 90.0f);
-    RAD.Avg_TB[0] = BRTWin.PanelMax[0] + 20.0f;  // out of the first panel's range
+    RAD.Avg_TB[0] = BRTChart.PanelMax[0] + 20.0f;  // out of the first panel's range
     std::int32_t before = BRTWin.DispBRT->Steps_Run;
     live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);
     ASSERT_TRUE(PumpUntil([before] { return BRTWin.DispBRT->Steps_Run > before; }));
-    EXPECT_EQ(BRTWin.DispBRT->Rescale[0], 1);
+    EXPECT_EQ(BRTChart.Rescale[0], 1);
     const std::string afterRescale = f.Time.Caption();
     Hand_Over(5);
     EXPECT_EQ(BRTWin.HistCount, 5);
@@ -165,7 +170,7 @@ TEST_F(BRTSampleHandOver, RescalingAndSegmentSamplesFollowEachOther) {
 TEST_F(BRTSampleHandOver, AWakeWithoutASampleReadsTheGeometryFirst) {
     for (int i = 0; i < 3; ++i) Hand_Over(i);
     ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
-    TDispBRT& display = *BRTWin.DispBRT;
+    BRT_Chart& display = BRTChart;
     const std::int32_t width = display.ChartWidth;
     ASSERT_GT(width, 0);
     display.ChartWidth = -1;  // the thread waits for its wake: nothing reads it now
@@ -190,7 +195,7 @@ TEST_F(BRTSampleHandOver, TheGateOpensOnlyOnceTheMainThreadHasDrawnTheSample) {
     EXPECT_EQ(BRTWin.DispBRT->Steps_Run, before);
     EXPECT_EQ(f.Time.Caption(), shownTime);
     ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
-    EXPECT_TRUE(BRTWin.DispBRT->Sample_Shown.load());
+    EXPECT_TRUE(BRTChart.Sample_Shown.load());
     EXPECT_EQ(BRTWin.DispBRT->Steps_Run, before + 1);
     EXPECT_NE(f.Time.Caption(), shownTime);
     // A redraw asked for right after waits for that drawing, and the next sample for the redraw.
@@ -223,6 +228,55 @@ TEST_F(BRTSampleHandOver, AThreadAskedToEndWaitsForTheDrawingItLeftToTheMainThre
     EXPECT_TRUE(BRTWin.hSyncDispBRT.IsSet());
     BRTWin.DispBRT = nullptr;
     if (!own_display_) BRTWin.Start_Display();
+}
+
+// The product side alone: with no display behind the events the thread keeps each sample in the
+// history and in the staging of its file, hands its steps on in order (the wait for the drawing
+// before, then the kept sample with the requests it came with), and the page shows nothing of it.
+TEST_F(BRTSampleHandOver, TheThreadKeepsTheSamplesAndHandsItsStepsToTheDisplay) {
+    TForm1& f = *Form1;
+    ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
+    live::Set_Batch_Clock([] { return std::uint64_t{0}; });  // no batch comes of age meanwhile
+    const std::string shownTime = f.Time.Caption();
+    const std::size_t angles = f.AngCB.Items().size();
+    std::mutex lock;
+    std::vector<std::pair<Sample_Step, std::uint8_t>> steps;
+    {
+        testsupport::Recording_Instrument_Events events;
+        events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                                std::uint8_t requests) {
+            EXPECT_EQ(product, Product::BRT);
+            EXPECT_EQ(thread, BRTWin.DispBRT);
+            std::lock_guard<std::mutex> hold(lock);
+            steps.emplace_back(step, requests);
+        };
+        for (int i = 0; i < 2; ++i) {
+            Write_Sample(i, 60.0f);  // an elevation the angle filter would list
+            const std::int32_t before = BRTWin.DispBRT->Steps_Run;
+            live::Post_Request(BRTWin.DispFlags, brt::Request_New_Sample, BRTWin.hStartDispBRT);
+            ASSERT_TRUE(PumpUntil([before] { return BRTWin.DispBRT->Steps_Run > before; }));
+        }
+    }
+    live::Set_Batch_Clock({});
+    EXPECT_EQ(BRTWin.HistCount, 1);
+    EXPECT_EQ(BRTWin.TimeHist[1], T0 + 60);
+    EXPECT_EQ(BRTWin.TmpCount, 1);
+    for (int c = 0; c < N; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(BRTWin.TBHist[static_cast<std::size_t>(c) * brt::History_Size + 1], TB(c, 1));
+        EXPECT_EQ(BRTWin.TBTmp[static_cast<std::size_t>(c) * brt::Batch + 1], TB(c, 1));
+    }
+    EXPECT_EQ(f.Time.Caption(), shownTime);
+    EXPECT_EQ(f.AngCB.Items().size(), angles);
+    EXPECT_TRUE(BRTChart.Sample_Shown.load());
+    std::lock_guard<std::mutex> hold(lock);
+    const std::vector<std::pair<Sample_Step, std::uint8_t>> expected = {
+        {Sample_Step::Before_Store, 0},
+        {Sample_Step::Sample, BRTWindow::Take_Restart},
+        {Sample_Step::Before_Store, 0},
+        {Sample_Step::Sample, 0},
+    };
+    EXPECT_EQ(steps, expected);
 }
 
 }  // namespace

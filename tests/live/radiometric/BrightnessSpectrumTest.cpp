@@ -11,9 +11,9 @@
 
 #include "base/TextFormat.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
-#include "live/radiometric/TDispBRT.h"
+#include "live/radiometric/BRTChart.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/TDispBRT.h"
 #include "shell/TForm1.h"
 #include "support/LinkTestSupport.h"
 #include "support/ProgramWindows.h"
@@ -60,10 +60,10 @@ class BrightnessSpectrumTest : public ::testing::Test {
         RAD.Spectrum_Active = 0;
         TBLinesWin.Spectrum_Available = 0;
         RAD.Meas_File_Stamp = "SPECBRT";
-        BRTWin.SpecFreqMin = {22, 51, 20, 85};
-        BRTWin.SpecFreqMax = {32, 59, 60, 195};
-        BRTWin.SpecTBMin = {0, 0, 0, 0};
-        BRTWin.SpecTBMax = {50, 50, 50, 10};
+        BRTChart.SpecFreqMin = {22, 51, 20, 85};
+        BRTChart.SpecFreqMax = {32, 59, 60, 195};
+        BRTChart.SpecTBMin = {0, 0, 0, 0};
+        BRTChart.SpecTBMax = {50, 50, 50, 10};
         for (plat::Memo* list : {&Form1->RichTBW1, &Form1->RichTBW2, &Form1->RichTBW3}) list->Hide();
         BRTWin.HistCount = -1;
         // A display thread the master's threads started before stays theirs: the tests that run
@@ -96,14 +96,14 @@ class BrightnessSpectrumTest : public ::testing::Test {
     static int X(int w, float f) {
         const auto wi = static_cast<std::size_t>(w);
         const double perGHz = static_cast<double>(Controls(w).Box->Width() - 50) /
-                              (BRTWin.SpecFreqMax[wi] - BRTWin.SpecFreqMin[wi]);
-        return static_cast<int>((static_cast<double>(f) - BRTWin.SpecFreqMin[wi]) * perGHz) + 50;
+                              (BRTChart.SpecFreqMax[wi] - BRTChart.SpecFreqMin[wi]);
+        return static_cast<int>((static_cast<double>(f) - BRTChart.SpecFreqMin[wi]) * perGHz) + 50;
     }
     static int Y(int w, float v) {
         const auto wi = static_cast<std::size_t>(w);
         const int H = Controls(w).Box->Height();
-        const double perK = static_cast<double>(H - 30) / (BRTWin.SpecTBMax[wi] - BRTWin.SpecTBMin[wi]);
-        return (H - 31) - static_cast<int>((static_cast<double>(v) - BRTWin.SpecTBMin[wi]) * perK);
+        const double perK = static_cast<double>(H - 30) / (BRTChart.SpecTBMax[wi] - BRTChart.SpecTBMin[wi]);
+        return (H - 31) - static_cast<int>((static_cast<double>(v) - BRTChart.SpecTBMin[wi]) * perK);
     }
     // The channels window w shows with their crosses at sample i.
     static std::vector<int> Crossed(int w, int i) {
@@ -129,14 +129,14 @@ class BrightnessSpectrumTest : public ::testing::Test {
 // draws every channel where its own rule places it; the list beside it gives the values in K.
 TEST_F(BrightnessSpectrumTest, EachWindowShowsTheCurrentSample) {
     Hand_Over(0);
-    EXPECT_EQ(BRTWin.SpecCount[0], 7);
-    EXPECT_EQ(BRTWin.SpecCount[1], 7);
-    EXPECT_EQ(BRTWin.SpecCount[2], 14);
+    EXPECT_EQ(BRTChart.SpecCount[0], 7);
+    EXPECT_EQ(BRTChart.SpecCount[1], 7);
+    EXPECT_EQ(BRTChart.SpecCount[2], 14);
     // Window 1: 247 .. 253 K, widened by 0.6 K each way, then 2 K beyond the whole kelvins.
-    EXPECT_EQ(BRTWin.SpecTBMin[0], 244);
-    EXPECT_EQ(BRTWin.SpecTBMax[0], 255);
-    EXPECT_EQ(BRTWin.SpecTBMin[2], 243);  // 247 .. 260 K, widened by 1.3 K
-    EXPECT_EQ(BRTWin.SpecTBMax[2], 263);
+    EXPECT_EQ(BRTChart.SpecTBMin[0], 244);
+    EXPECT_EQ(BRTChart.SpecTBMax[0], 255);
+    EXPECT_EQ(BRTChart.SpecTBMin[2], 243);  // 247 .. 260 K, widened by 1.3 K
+    EXPECT_EQ(BRTChart.SpecTBMax[2], 263);
     EXPECT_EQ(Crossed(0, 0), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Crossed(1, 0), (std::vector<int>{7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(Crossed(2, 0).size(), static_cast<std::size_t>(N));
@@ -146,8 +146,8 @@ TEST_F(BrightnessSpectrumTest, EachWindowShowsTheCurrentSample) {
 
     // Half a kelvin warmer stays inside the axis: the axis keeps still, the crosses move.
     Hand_Over(2);
-    EXPECT_EQ(BRTWin.SpecTBMin[0], 244);
-    EXPECT_EQ(BRTWin.SpecTBMax[0], 255);
+    EXPECT_EQ(BRTChart.SpecTBMin[0], 244);
+    EXPECT_EQ(BRTChart.SpecTBMax[0], 255);
     EXPECT_EQ(Crossed(0, 2).size(), 7u);
     EXPECT_TRUE(Crossed(0, 0).empty());
 }
@@ -181,9 +181,9 @@ TEST_F(BrightnessSpectrumTest, TheLimitEditsReadTheLeadingNumber) {
         edit.OnExit();
         const auto wi = static_cast<std::size_t>(c.w);
         EXPECT_EQ(edit.Text(), c.shown) << c.typed;
-        EXPECT_EQ(BRTWin.SpecFreqMin[wi], c.low) << c.typed;
-        EXPECT_EQ(BRTWin.SpecFreqMax[wi], c.high) << c.typed;
-        EXPECT_EQ(BRTWin.SpecCount[wi], c.channels) << c.typed;
+        EXPECT_EQ(BRTChart.SpecFreqMin[wi], c.low) << c.typed;
+        EXPECT_EQ(BRTChart.SpecFreqMax[wi], c.high) << c.typed;
+        EXPECT_EQ(BRTChart.SpecCount[wi], c.channels) << c.typed;
     }
     // Redrawn at once: the channels below 25 GHz and above 28 GHz have left window 1.
     EXPECT_EQ(Crossed(0, 0), (std::vector<int>{3, 4, 5}));
@@ -194,12 +194,12 @@ TEST_F(BrightnessSpectrumTest, TheLimitEditsReadTheLeadingNumber) {
     char enter = 13;
     high3.OnKeyPress(enter);
     EXPECT_EQ(enter, 13);
-    EXPECT_EQ(BRTWin.SpecFreqMax[2], 40);
-    EXPECT_EQ(BRTWin.SpecCount[2], 7);
+    EXPECT_EQ(BRTChart.SpecFreqMax[2], 40);
+    EXPECT_EQ(BRTChart.SpecCount[2], 7);
     char other = '5';
     high3.SetText("45");
     high3.OnKeyPress(other);
-    EXPECT_EQ(BRTWin.SpecFreqMax[2], 40);
+    EXPECT_EQ(BRTChart.SpecFreqMax[2], 40);
 }
 
 }  // namespace

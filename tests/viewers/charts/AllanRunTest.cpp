@@ -12,7 +12,7 @@
 #include "acquisition/TGetDataPackage.h"
 #include "files/Files.h"
 #include "link/windows/TDefComPorts.h"
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 #include "shell/TOKMess.h"
 #include "sim/TargetView.h"
 #include "support/TempDir.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTWindow.h"
+#include "live/radiometric/BRTChart.h"
 #include "platform/Bitmap.h"
 #include "platform/Snapshot.h"
 #include "shell/TForm1.h"
@@ -43,20 +43,20 @@ class SpectrumWindowRepaint : public ::testing::Test {
         testsupport::EnsureProgramWindows();
         TForm1& f = *Form1;
         f.Layout_Panels(1276, 956);
-        const BRTWindow& b = BRTWin;
+        const BRT_Chart& b = BRTChart;
         saved_ = {b.SpecFreqMin, b.SpecFreqMax, b.SpecTBMin, b.SpecTBMax, b.SpecCount, b.SpecSpcCount};
         savedActive_ = RAD.Spectrum_Active;
         savedAvailable_ = TBLinesWin.Spectrum_Available;
         for (plat::Memo* list : {&f.RichTBW1, &f.RichTBW2, &f.RichTBW3}) list->Hide();
         f.MainRegister.SetActivePage(&f.TabSheet2);
         f.Show();
-        BRTWin.SpecFreqMin[0] = 22;
-        BRTWin.SpecFreqMax[0] = 32;
+        BRTChart.SpecFreqMin[0] = 22;
+        BRTChart.SpecFreqMax[0] = 32;
         TBLinesWin.Init_BT_Spectrum_Chart(1);
         testsupport::Pump(50);
     }
     void TearDown() override {
-        BRTWindow& b = BRTWin;
+        BRT_Chart& b = BRTChart;
         b.SpecFreqMin = saved_[0];
         b.SpecFreqMax = saved_[1];
         b.SpecTBMin = saved_[2];
@@ -74,7 +74,7 @@ class SpectrumWindowRepaint : public ::testing::Test {
     // curves.
     static void Draw(const Sample& s) {
         if (s.wipeFirst) TBLinesWin.Init_BT_Spectrum_Chart(0);
-        BRTWindow& b = BRTWin;
+        BRT_Chart& b = BRTChart;
         b.SpecTBMin[0] = s.valueMin;
         b.SpecTBMax[0] = s.valueMax;
         b.SpecCount[0] = static_cast<std::int32_t>(s.values.size());

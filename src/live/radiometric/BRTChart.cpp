@@ -1,20 +1,26 @@
-// The drawing steps of the brightness-temperature display thread: the panel geometry, the new
-// sample's segments and the full redraws of the "BTs" page. They draw from BRTWin's history
-// (TimeHist, FlagHist, TBHist up to HistCount) and its window WinStart .. WinEnd. Full redraws
+// The "BTs" page's share of the brightness-temperature display thread's steps: the panel
+// geometry, the new sample's panels, segments and read-outs, and the full redraws. They draw from
+// the product's history (TimeHist, FlagHist, TBHist up to HistCount) and the page's window
+// WinStart .. WinEnd. Full redraws
 // are rendered here, on the thread, into the panels' off-screen surfaces; everything touching a
 // control or a hidden image runs in calls synchronised into the main thread.
+#include "live/radiometric/BRTChart.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/TextFormat.h"
+#include "files/ConfigurationFields.h"
 #include "live/radiometric/BRTPanelDrawing.h"
 #include "live/radiometric/BRTPanelLayout.h"
 #include "live/radiometric/BRTPanels.h"
-#include "live/radiometric/TDispBRT.h"
+#include "live/radiometric/BRTSpectra.h"
 #include "platform/MainThread.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
+#include "viewers/charts/TBLines.h"
 
 namespace {
 
@@ -23,21 +29,20 @@ using namespace brt_panels;
 
 constexpr int kRainFlagSlot = ChannelSurfaces::FirstBRT + BRT_Panel_Layout::Panels;
 
-Sample_Filter Filter_Of(const TDispBRT& d) {
+Sample_Filter Filter_Of(const BRT_Chart& d) {
     return {d.AngleIndex != 0, d.SelectedAngle, d.NDOnly != 0};
 }
 
 // The panel's value range over samples a to b: the data extent of the samples that count (a
 // selected elevation within 0.01°, the noise-diode rule within 0.001° of -90°), 0 to 30 when none
 // does, and at least 10 wide; the value axis then applies its own minimum span.
-void Auto_Range(const TDispBRT& d, int c, std::int32_t a, std::int32_t b) {
-    BRTWindow& w = BRTWin;
+void Auto_Range(BRT_Chart& d, int c, std::int32_t a, std::int32_t b) {
     float min = 10000, max = -10000;
     bool found = false;
     for (std::int32_t i = a; i <= b; ++i) {
-        const float v = History_Value(w, c, i);
+        const float v = History_Value(d, c, i);
         if (d.AngleIndex != 0) {
-            const float elevation = Angle_Code_Elevation(History_Angle_Code(w, i), true);
+            const float elevation = Angle_Code_Elevation(History_Angle_Code(d, i), true);
             if (std::fabs(elevation - d.SelectedAngle) > 0.01f) continue;
             if (std::fabs(elevation + 90) <= 0.001f &&
                 (d.NDOnly ? v <= NoiseDiodeLevel : v > NoiseDiodeLevel))
@@ -54,8 +59,8 @@ void Auto_Range(const TDispBRT& d, int c, std::int32_t a, std::int32_t b) {
         min = std::max(0.0f, (min + max) / 2 - 5);
         max = min + 10;
     }
-    w.PanelMin[static_cast<std::size_t>(c)] = min;
-    w.PanelMax[static_cast<std::size_t>(c)] = max;
+    d.PanelMin[static_cast<std::size_t>(c)] = min;
+    d.PanelMax[static_cast<std::size_t>(c)] = max;
 }
 
 // Copies a finished off-screen picture into a hidden image, waiting for its lock.
@@ -71,22 +76,20 @@ void Copy_Into(plat::Image& hidden, const plat::Bitmap& surface, const plat::Rec
 // The curve's drawing keeps inside the plot area, which the value axis leaves alone; drawn with
 // the geometry of before a resize, it may reach over the panel's frame, and the axis is then
 // drawn whole the next time.
-void Forget_Axis_If_Resized(int c, int width, int height) {
-    BRTWindow& w = BRTWin;
-    const plat::PaintBox* pb = w.PB[static_cast<std::size_t>(c)];
-    if (!pb || width != pb->Width() || height != Chart_Height(*Form1)) w.forget_value_axis(c);
+void Forget_Axis_If_Resized(BRT_Chart& d, int c, int width, int height) {
+    const plat::PaintBox* pb = d.PB[static_cast<std::size_t>(c)];
+    if (!pb || width != pb->Width() || height != Chart_Height(*Form1)) d.forget_value_axis(c);
 }
 
-void Init_Panel(const TDispBRT& d, int c) {
+void Init_Panel(BRT_Chart& d, int c) {
     TForm1& f = *Form1;
-    BRTWindow& w = BRTWin;
     const auto i = static_cast<std::size_t>(c);
-    if (w.Hidden[i]) {
-        plat::Canvas& canvas = w.Hidden[i]->Canvas();
+    if (d.Hidden[i]) {
+        plat::Canvas& canvas = d.Hidden[i]->Canvas();
         if (canvas.TryLock()) {
             Clear_Plot_Area(canvas, d.ChartWidth, d.ChartHeight, false);
             canvas.Unlock();
-            w.forget_value_axis(c);
+            d.forget_value_axis(c);
         }
     }
     if (c == 0) {
@@ -96,16 +99,15 @@ void Init_Panel(const TDispBRT& d, int c) {
             strip.FillRect({0, 0, f.BRTRFPB.Width(), f.BRTRFPB.Height()});
             strip.Unlock();
         }
-        w.draw_time_axis(w.WinStart, w.WinEnd);
+        d.draw_time_axis(d.WinStart, d.WinEnd);
     }
-    w.draw_value_axis(w.PanelMin[i], w.PanelMax[i], c);
+    d.draw_value_axis(d.PanelMin[i], d.PanelMax[i], c);
 }
 
-void Draw_Segment(const TDispBRT& d, int c) {
-    BRTWindow& w = BRTWin;
+void Draw_Segment(BRT_Chart& d, int c) {
     const auto i = static_cast<std::size_t>(c);
-    if (!w.Hidden[i] || !Filter_Of(d).Passes(d.AngleCode[i], d.Value[i])) return;
-    plat::Canvas& canvas = w.Hidden[i]->Canvas();
+    if (!d.Hidden[i] || !Filter_Of(d).Passes(d.AngleCode[i], d.Value[i])) return;
+    plat::Canvas& canvas = d.Hidden[i]->Canvas();
     if (!canvas.TryLock()) return;  // a busy chart skips this segment; its next redraw restores it
     canvas.SetClipRect({AxisWidth + 1, 1, d.ChartWidth - 1, d.ChartHeight - 1});
     canvas.Pen.Color = CurveColour;
@@ -114,10 +116,10 @@ void Draw_Segment(const TDispBRT& d, int c) {
     canvas.LineTo(d.X1[i], d.Y1[i]);
     canvas.ClearClip();
     canvas.Unlock();
-    Forget_Axis_If_Resized(c, d.ChartWidth, d.ChartHeight);
+    Forget_Axis_If_Resized(d, c, d.ChartWidth, d.ChartHeight);
     // Painted with the other panels of this sample when the main thread goes idle: only the
     // segment's box (inside the clip above) changed, and only it is copied to the screen again.
-    plat::PaintBox* pb = w.PB[i];
+    plat::PaintBox* pb = d.PB[i];
     if (!pb) return;
     if (pb->Width() != d.ChartWidth || pb->Height() < d.ChartHeight) {
         pb->Invalidate();
@@ -127,8 +129,8 @@ void Draw_Segment(const TDispBRT& d, int c) {
     if (box.Left < box.Right && box.Top < box.Bottom) pb->InvalidateRect(box);
 }
 
-void Draw_RF_Segment(const TDispBRT& d) {
-    BRTWindow& w = BRTWin;
+void Draw_RF_Segment(BRT_Chart& d) {
+    BRTWindow& w = d.Product;
     if (w.HistCount <= 0) return;
     TForm1& f = *Form1;
     const bool rain = (w.FlagHist[static_cast<std::size_t>(History_Slot(w.HistCount - 1))] & 1) != 0;
@@ -143,9 +145,9 @@ void Draw_RF_Segment(const TDispBRT& d) {
         {std::min(filled.Left, filled.Right), 0, std::max(filled.Left, filled.Right) + 1, filled.Bottom});
 }
 
-void Show_Values() {
+void Show_Values(BRT_Chart& d) {
     TForm1& f = *Form1;
-    BRTWindow& w = BRTWin;
+    BRTWindow& w = d.Product;
     // The history may have been emptied (a new measurement's start) between the drawing and this
     // hand-over: there is then no newest sample to show.
     if (w.HistCount < 0) return;
@@ -159,9 +161,9 @@ void Show_Values() {
     f.Elev.SetCaption(Sprintf(" %5.1f°", static_cast<double>(Angle_Code_Elevation(code, false))));
     f.Azi.SetCaption(Sprintf(" %5.1f°", static_cast<double>(Angle_Code_Azimuth(code))));
     for (int c = 0; c < n; ++c)
-        if (plat::Panel* value = w.Val[static_cast<std::size_t>(c)])
-            value->SetCaption(Sprintf("%6.2f", static_cast<double>(Current_Value(w, c))));
-    w.draw_spectra();
+        if (plat::Panel* value = d.Val[static_cast<std::size_t>(c)])
+            value->SetCaption(Sprintf("%6.2f", static_cast<double>(Current_Value(d, c))));
+    d.draw_spectra();
     if (w.HistCount == 0)
         for (plat::Edit* e :
              {&f.LowLimit1, &f.LowLimit2, &f.LowLimit3, &f.HighLimit1, &f.HighLimit2, &f.HighLimit3})
@@ -171,8 +173,8 @@ void Show_Values() {
 // ---- Thread-side renderings
 
 // Renders the whole rain-flag strip of the window off screen; null when there is nothing to show.
-plat::BitmapPtr Render_RF_Strip(const TDispBRT& d) {
-    BRTWindow& w = BRTWin;
+plat::BitmapPtr Render_RF_Strip(BRT_Chart& d) {
+    BRTWindow& w = d.Product;
     if (!Form1) return nullptr;
     const std::int32_t newest = w.HistCount;
     if (newest <= 0) return nullptr;
@@ -181,11 +183,11 @@ plat::BitmapPtr Render_RF_Strip(const TDispBRT& d) {
     plat::Canvas& canvas = surface->Canvas();
     canvas.Brush.Color = NoSampleColour;
     canvas.FillRect({0, 0, d.RFWidth, d.RFHeight});
-    for (std::int32_t k = Oldest_In_Window(w, newest) + 1; k <= newest; ++k) {
+    for (std::int32_t k = Oldest_In_Window(d, newest) + 1; k <= newest; ++k) {
         const auto before = static_cast<std::size_t>(History_Slot(k - 1));
-        const int x0 = Strip_X(w.TimeHist[before], w.WinStart, w.WinEnd, d.RFWidth);
+        const int x0 = Strip_X(w.TimeHist[before], d.WinStart, d.WinEnd, d.RFWidth);
         const int x1 =
-            Strip_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], w.WinStart, w.WinEnd, d.RFWidth);
+            Strip_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], d.WinStart, d.WinEnd, d.RFWidth);
         canvas.Brush.Color = (w.FlagHist[before] & 1) != 0 ? RainColour : DryColour;
         canvas.FillRect({x0, 0, x1, d.RFHeight});
     }
@@ -200,30 +202,29 @@ void Show_RF_Strip(const plat::Bitmap& surface) {
 }
 
 // Main thread: copies a rendered panel into its hidden image and draws its value axis.
-void Show_Panel(int c, const plat::Bitmap& surface, int width, int height) {
-    BRTWindow& w = BRTWin;
+void Show_Panel(BRT_Chart& d, int c, const plat::Bitmap& surface, int width, int height) {
     const auto i = static_cast<std::size_t>(c);
-    if (!w.Hidden[i]) return;
-    Copy_Into(*w.Hidden[i], surface, {AxisWidth + 1, 1, width - 1, height - 1});
-    Forget_Axis_If_Resized(c, width, height);
-    w.draw_value_axis(w.PanelMin[i], w.PanelMax[i], c);
+    if (!d.Hidden[i]) return;
+    Copy_Into(*d.Hidden[i], surface, {AxisWidth + 1, 1, width - 1, height - 1});
+    Forget_Axis_If_Resized(d, c, width, height);
+    d.draw_value_axis(d.PanelMin[i], d.PanelMax[i], c);
 }
 
 // Renders the full redraw of panel c from the history of the window off screen: its value range
 // from the samples shown, its curve (a filtered-out sample leaves no gap: the line runs on to the
 // next one drawn). Null when there is nothing to show: the picture then stays.
-plat::BitmapPtr Render_Panel(const TDispBRT& d, int c) {
-    BRTWindow& w = BRTWin;
+plat::BitmapPtr Render_Panel(BRT_Chart& d, int c) {
+    BRTWindow& w = d.Product;
     if (!Form1 || c < 0 || c >= brt::Max_Channels) return nullptr;
     const std::int32_t newest = w.HistCount;
     if (newest <= 0) return nullptr;
     const auto i = static_cast<std::size_t>(c);
-    plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + w.ChartSlot[i]);
+    plat::BitmapPtr surface = Form1->ChannelBitmaps.Get(ChannelSurfaces::FirstBRT + d.ChartSlot[i]);
     if (!surface || surface->Image().Empty()) return nullptr;
-    const std::int32_t first = Oldest_In_Window(w, newest);
+    const std::int32_t first = Oldest_In_Window(d, newest);
     if (newest - first + 1 <= 1) return nullptr;  // fewer than two samples
     Auto_Range(d, c, first, newest);
-    const float min = w.PanelMin[i], max = w.PanelMax[i];
+    const float min = d.PanelMin[i], max = d.PanelMax[i];
     const int W = d.ChartWidth, H = d.ChartHeight;
 
     plat::Canvas& canvas = surface->Canvas();
@@ -234,9 +235,9 @@ plat::BitmapPtr Render_Panel(const TDispBRT& d, int c) {
     const Sample_Filter filter = Filter_Of(d);
     bool started = false;
     for (std::int32_t k = first; k <= newest; ++k) {
-        const float v = History_Value(w, c, k);
-        if (!filter.Passes(History_Angle_Code(w, k), v)) continue;
-        const int x = Panel_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], w.WinStart, w.WinEnd, W);
+        const float v = History_Value(d, c, k);
+        if (!filter.Passes(History_Angle_Code(d, k), v)) continue;
+        const int x = Panel_X(w.TimeHist[static_cast<std::size_t>(History_Slot(k))], d.WinStart, d.WinEnd, W);
         const int y = Panel_Y(v, min, max, H);
         if (started) {
             canvas.LineTo(x, y);
@@ -254,39 +255,166 @@ struct Redrawn {
     std::array<plat::BitmapPtr, brt::Max_Channels> panels{};
     plat::BitmapPtr strip;
 
-    void Show(int width, int height) const {
+    void Show(BRT_Chart& d, int width, int height) const {
         for (int c = 0; c < brt::Max_Channels; ++c)
             if (const plat::BitmapPtr& p = panels[static_cast<std::size_t>(c)])
-                Show_Panel(c, *p, width, height);
+                Show_Panel(d, c, *p, width, height);
         if (strip) Show_RF_Strip(*strip);
     }
 };
 
 // A sample at the time window's end moves the window on: every panel is drawn again.
-bool Window_Advances(const BRTWindow& w) {
-    return w.SampleTime >= w.WinEnd;
+bool Window_Advances(const BRT_Chart& d) {
+    return d.Product.SampleTime >= d.WinEnd;
 }
 
 // A value at its panel's scale limits gives the panel a new scale: it is drawn again whole.
-bool Leaves_Scale(const BRTWindow& w, std::size_t panel, float value) {
-    return value >= w.PanelMax[panel] || value <= w.PanelMin[panel];
+bool Leaves_Scale(const BRT_Chart& d, std::size_t panel, float value) {
+    return value >= d.PanelMax[panel] || value <= d.PanelMin[panel];
 }
 
 }  // namespace
 
-void TDispBRT::Read_Geometry() {
-    Synchronize([this] { Copy_Geometry(); });
+BRT_Chart BRTChart;
+
+namespace {
+
+// The settings of the page the configuration file keeps.
+void Bind_Configuration_Settings() {
+    Bind_Configuration_Fields({
+        Config_Member<BRTChart, &BRT_Chart::SpecFreqMin>(Config_Id::BRTWin_SpecFreqMin),
+        Config_Member<BRTChart, &BRT_Chart::SpecFreqMax>(Config_Id::BRTWin_SpecFreqMax),
+    });
 }
 
-void TDispBRT::Copy_Geometry() {
+// The time span chosen for the panels when none is: " 1000 s".
+constexpr int kDefaultSpanEntry = 3;
+
+}  // namespace
+
+BRT_Chart::BRT_Chart(BRTWindow& product) : Product(product) {
+    Bind_Configuration_Settings();
+    PanelMax.fill(50.0f);
+}
+
+void Show_BRT_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+    if (thread) BRTChart.Step(step, *thread, requests);
+}
+
+void BRT_Chart::Step(Sample_Step step, live::Live_Display_Thread& thread, std::uint8_t requests) {
+    switch (step) {
+        case Sample_Step::Before_Store:
+        case Sample_Step::Thread_End:
+            Wait_Shown(thread);
+            break;
+        case Sample_Step::Sample:
+            Show_Stored_Sample(thread, requests);
+            break;
+        case Sample_Step::Geometry:
+            Read_Geometry(thread);
+            break;
+        case Sample_Step::Redraw_Panel:
+            Redraw_Panel(thread);
+            break;
+        case Sample_Step::Redraw_Charts:
+            Redraw_Charts(thread);
+            break;
+        case Sample_Step::Relayout:
+            Relayout(thread);
+            break;
+        default:
+            break;
+    }
+}
+
+void BRT_Chart::Wait_Shown(live::Live_Display_Thread& thread) {
+    // Work handed to the main thread runs in order: an empty call behind it returns after it.
+    if (!Sample_Shown.load()) thread.Synchronize([] {});
+}
+
+void BRT_Chart::Show_Stored_Sample(live::Live_Display_Thread& thread, std::uint8_t requests) {
+    // A sample that only adds its segments (or is not drawn at all) needs nothing of the thread
+    // after its storing: it is left to the main thread without waiting, in one call that reads
+    // the panels' geometry, shows the sample and draws it. The idle gate stays closed until that
+    // call has run, so that the next sample is not written while this one is drawn; the thread's
+    // next steps wait for it too. Should the time window or a scale have changed meanwhile (a new
+    // span chosen), the call draws the whole panels itself. Called on the main thread, the step
+    // runs at once, as each of its calls does.
+    if (!plat::MainThread::IsCurrent() && (!Product.SampleValid || Segments_Only())) {
+        Sample_Shown.store(false);
+        thread.Defer_Sample_End();
+        live::Live_Display_Thread* t = &thread;
+        thread.Queue([this, t, requests] {
+            // A drawing that throws still opens the gate and ends the wait for it.
+            struct Finish {
+                BRT_Chart* self;
+                live::Live_Display_Thread* thread;
+                ~Finish() {
+                    thread->End_Sample();
+                    self->Sample_Shown.store(true);
+                }
+            } finish{this, t};
+            Copy_Geometry();
+            Show_Sample(requests);
+            if (!Product.SampleValid) return;
+            Read_Chart_Options();
+            Draw_Sample(*t);
+        });
+        return;
+    }
+    // One that redraws panels whole renders them here, off the main thread, after one call that
+    // reads the geometry, shows the sample and reads the chart options its drawing needs.
+    thread.Synchronize([this, requests] {
+        Copy_Geometry();
+        Show_Sample(requests);
+        if (Product.SampleValid) Read_Chart_Options();
+    });
+    if (Product.SampleValid) Draw_Sample(thread);
+}
+
+void BRT_Chart::Show_Sample(std::uint8_t requests) {
+    BRTWindow& w = Product;
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    if (requests & BRTWindow::Take_Restart) {
+        // A restarted history starts from clean panels and spectrum windows.
+        clear_charts(1);
+        TBLinesWin.ForceAxisRedraw = 1;
+        TBLinesWin.Init_BT_Spectrum_Chart(1);
+        TBLinesWin.Init_ATN_Spectrum_Chart(1);
+        TBLinesWin.ForceAxisRedraw = 0;
+        brt_spectra::assign_spectrum_channels(*this);
+    }
+    if (!w.SampleValid) {
+        f.Samp.SetColor(plat::colors::Red);
+        return;
+    }
+    f.Samp.SetColor(plat::colors::HighlightText);
+    // Each elevation is offered once in the angle filter, in the order of its first sample.
+    const float e = w.Elevation;
+    const int listed = std::clamp(AngleCount, 0, brt::Max_Angles);
+    const auto end = Angles.begin() + listed;
+    const bool known = std::any_of(Angles.begin(), end, [e](float a) { return std::fabs(a - e) < 0.01f; });
+    if (!known && listed < brt::Max_Angles) {
+        Angles[static_cast<std::size_t>(listed)] = e;
+        AngleCount = listed + 1;
+        f.AngCB.AddItem(Sprintf(" %5.1f°", static_cast<double>(e)));
+    }
+    if (w.HistCount == 0 && f.BRTCB.ItemIndex() < 0) f.BRTCB.SetItemIndex(kDefaultSpanEntry);
+}
+
+void BRT_Chart::Read_Geometry(live::Live_Display_Thread& thread) {
+    thread.Synchronize([this] { Copy_Geometry(); });
+}
+
+void BRT_Chart::Copy_Geometry() {
     if (!Form1) return;
     const TForm1& f = *Form1;
-    const BRTWindow& w = BRTWin;
     for (int k = 0; k < Channels(); ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (!w.PB[i]) continue;
-        PanelLeft[i] = w.PB[i]->Left();
-        PanelTop[i] = w.PB[i]->Top();
+        if (!PB[i]) continue;
+        PanelLeft[i] = PB[i]->Left();
+        PanelTop[i] = PB[i]->Top();
     }
     ChartWidth = f.BRTChannelPB[0]->Width();
     ChartHeight = Chart_Height(f);
@@ -294,7 +422,7 @@ void TDispBRT::Copy_Geometry() {
     RFHeight = f.BRTRFPB.Height();
 }
 
-void TDispBRT::Read_Chart_Options() {
+void BRT_Chart::Read_Chart_Options() {
     if (!Form1) return;
     TForm1& f = *Form1;
     AngleIndex = f.AngCB.ItemIndex();
@@ -302,44 +430,44 @@ void TDispBRT::Read_Chart_Options() {
     NDOnly = f.ND.Checked() ? 1 : 0;
 }
 
-bool TDispBRT::Segments_Only() const {
-    const BRTWindow& w = BRTWin;
+bool BRT_Chart::Segments_Only() const {
+    const BRTWindow& w = Product;
     // The first sample lays the panels out, a restarted display draws nothing.
     if (!Form1 || w.HistCount <= 0) return false;
-    if (Window_Advances(w)) return false;
+    if (Window_Advances(*this)) return false;
     for (int c = 0; c < Channels(); ++c)
-        if (Leaves_Scale(w, static_cast<std::size_t>(c), Current_Value(w, c))) return false;
+        if (Leaves_Scale(*this, static_cast<std::size_t>(c), Current_Value(*this, c))) return false;
     return true;
 }
 
-void TDispBRT::Draw_Sample() {
-    BRTWindow& w = BRTWin;
+void BRT_Chart::Draw_Sample(live::Live_Display_Thread& thread) {
+    BRTWindow& w = Product;
     if (!Form1 || w.HistCount < 0) return;
     const int n = Channels();
-    const std::int32_t span = w.WinEnd - w.WinStart;
-    const bool advance = Window_Advances(w);
+    const std::int32_t span = WinEnd - WinStart;
+    const bool advance = Window_Advances(*this);
     if (advance) {
-        w.WinEnd = w.SampleTime + span / 10;
-        w.WinStart = w.WinEnd - span;
+        WinEnd = w.SampleTime + span / 10;
+        WinStart = WinEnd - span;
     }
     const std::int32_t now = w.TimeHist[static_cast<std::size_t>(History_Slot(w.HistCount))];
     for (int c = 0; c < n; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        const float v = Current_Value(w, c);
-        Rescale[i] = Leaves_Scale(w, i, v) ? 1 : 0;
+        const float v = Current_Value(*this, c);
+        Rescale[i] = Leaves_Scale(*this, i, v) ? 1 : 0;
         if (w.HistCount == 0) {
-            w.PanelMin[i] = std::max(0.0f, v - 5);
-            w.PanelMax[i] = w.PanelMin[i] + 5;
-            w.WinStart = w.TimeHist[0];
-            w.WinEnd = w.WinStart + span;
-            Synchronize([this, c] { Init_Panel(*this, c); });
+            PanelMin[i] = std::max(0.0f, v - 5);
+            PanelMax[i] = PanelMin[i] + 5;
+            WinStart = w.TimeHist[0];
+            WinEnd = WinStart + span;
+            thread.Synchronize([this, c] { Init_Panel(*this, c); });
         } else if (!Rescale[i] && !advance) {
             const std::int32_t before = w.HistCount - 1;
             const auto slot = static_cast<std::size_t>(History_Slot(before));
-            X0[i] = Panel_X(w.TimeHist[slot], w.WinStart, w.WinEnd, ChartWidth);
-            Y0[i] = Panel_Y(History_Value(w, c, before), w.PanelMin[i], w.PanelMax[i], ChartHeight);
-            X1[i] = Panel_X(now, w.WinStart, w.WinEnd, ChartWidth);
-            Y1[i] = Panel_Y(v, w.PanelMin[i], w.PanelMax[i], ChartHeight);
+            X0[i] = Panel_X(w.TimeHist[slot], WinStart, WinEnd, ChartWidth);
+            Y0[i] = Panel_Y(History_Value(*this, c, before), PanelMin[i], PanelMax[i], ChartHeight);
+            X1[i] = Panel_X(now, WinStart, WinEnd, ChartWidth);
+            Y1[i] = Panel_Y(v, PanelMin[i], PanelMax[i], ChartHeight);
             AngleCode[i] = w.TB[static_cast<std::size_t>(n)];
             Value[i] = v;
         }
@@ -348,10 +476,10 @@ void TDispBRT::Draw_Sample() {
     if (advance) {
         for (int c = 0; c < n; ++c) redrawn.panels[static_cast<std::size_t>(c)] = Render_Panel(*this, c);
         redrawn.strip = Render_RF_Strip(*this);
-        Synchronize([this, &w, &redrawn] {
-            redrawn.Show(ChartWidth, ChartHeight);
-            w.draw_time_axis(w.WinStart, w.WinEnd);
-            Show_Values();
+        thread.Synchronize([this, &redrawn] {
+            redrawn.Show(*this, ChartWidth, ChartHeight);
+            draw_time_axis(WinStart, WinEnd);
+            Show_Values(*this);
         });
         return;
     }
@@ -367,40 +495,39 @@ void TDispBRT::Draw_Sample() {
             segment[i] = true;
         }
     }
-    Synchronize([this, &segment, &redrawn, n] {
-        redrawn.Show(ChartWidth, ChartHeight);
+    thread.Synchronize([this, &segment, &redrawn, n] {
+        redrawn.Show(*this, ChartWidth, ChartHeight);
         for (int c = 0; c < n; ++c)
             if (segment[static_cast<std::size_t>(c)]) Draw_Segment(*this, c);
         Draw_RF_Segment(*this);
-        Show_Values();
+        Show_Values(*this);
     });
 }
 
-void TDispBRT::Redraw_Panel() {
-    Wait_Shown();
+void BRT_Chart::Redraw_Panel(live::Live_Display_Thread& thread) {
+    Wait_Shown(thread);
     Redrawn redrawn;
     redrawn.panels[static_cast<std::size_t>(std::clamp(Channel, 0, brt::Max_Channels - 1))] =
         Render_Panel(*this, Channel);
-    Synchronize([this, &redrawn] { redrawn.Show(ChartWidth, ChartHeight); });
+    thread.Synchronize([this, &redrawn] { redrawn.Show(*this, ChartWidth, ChartHeight); });
 }
 
-void TDispBRT::Redraw_Charts() {
-    Wait_Shown();
-    BRTWindow& w = BRTWin;
-    if (!Form1 || w.HistCount < 0) return;
-    Synchronize([this] { Read_Chart_Options(); });
+void BRT_Chart::Redraw_Charts(live::Live_Display_Thread& thread) {
+    Wait_Shown(thread);
+    if (!Form1 || Product.HistCount < 0) return;
+    thread.Synchronize([this] { Read_Chart_Options(); });
     Redrawn redrawn;
     for (int c = 0; c < Channels(); ++c) redrawn.panels[static_cast<std::size_t>(c)] = Render_Panel(*this, c);
     redrawn.strip = Render_RF_Strip(*this);
-    Synchronize([this, &w, &redrawn] {
-        redrawn.Show(ChartWidth, ChartHeight);
-        w.draw_time_axis(w.WinStart, w.WinEnd);
+    thread.Synchronize([this, &redrawn] {
+        redrawn.Show(*this, ChartWidth, ChartHeight);
+        draw_time_axis(WinStart, WinEnd);
     });
 }
 
-void TDispBRT::Relayout() {
-    if (BRTWin.HistCount < 0) return;
-    Redraw_Charts();
-    Read_Geometry();
-    Redraw_Charts();
+void BRT_Chart::Relayout(live::Live_Display_Thread& thread) {
+    if (Product.HistCount < 0) return;
+    Redraw_Charts(thread);
+    Read_Geometry(thread);
+    Redraw_Charts(thread);
 }

@@ -3,7 +3,8 @@
 // and ALN files, accumulated for the current-sample file CS.BRT, and handed from the level-2
 // thread to the display thread TDispBRT through the request byte, the wake event and the idle
 // gate of the live display scheme. Also the spectrum sample store and the ordering of channel
-// frequencies that the connection uses.
+// frequencies that the connection uses. What the page shows of it is BRTChart's
+// (live/radiometric/BRTChart.h).
 #pragma once
 
 #include <array>
@@ -11,22 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "live/radiometric/BRTPanelDrawing.h"
 #include "platform/Sync.h"
 #include "products/common/BatchAge.h"
 #include "products/common/LiveSampleFields.h"
 #include "products/common/ZeroedArray.h"
 
 class TDispBRT;
-namespace plat {
-class Image;
-class Label;
-class PaintBox;
-class Panel;
-}  // namespace plat
 
 // Table sizes of the object; every count that indexes them is checked against them.
 namespace brt {
@@ -73,23 +66,7 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // is written (CS_Enabled of the scheme).
     std::int32_t CSInterval = 10;
     std::int32_t CSEnabled = 1;
-    // Frequency-axis ends in GHz of spectrum windows 0 to 2 (brightness temperatures) and 3
-    // (attenuation).
-    std::array<std::int32_t, 4> SpecFreqMin{22, 51, 20, 85};
-    std::array<std::int32_t, 4> SpecFreqMax{32, 59, 60, 195};
-    // Value-axis ends of the same windows (K, dB for the attenuation window).
-    std::array<std::int32_t, 4> SpecTBMin{0, 0, 0, 0};
-    std::array<std::int32_t, 4> SpecTBMax{50, 50, 50, 10};
-    // What the brightness-temperature spectrum windows draw: the channels inside window w's
-    // limits (count SpecCount[w], at most 30) and the spectrum points (SpecSpcCount[w], at most
-    // 200), their values and frequencies put into the work arrays just before the drawing. The
-    // attenuation window takes its points from ATNWin's spectrum lists.
-    std::array<std::int32_t, 4> SpecCount{}, SpecSpcCount{};
-    std::array<float, 30> SpecTB{}, SpecFreq{};
-    std::array<float, 200> SpecSpc{}, SpecSpcFreq{};
 
-    // Channel panels of the time series: factors of the "BTs" page set by the main window layout.
-    float ScaleX = 1, ScaleY = 1;
     std::int32_t SampleCount = 0;  // samples in the history (HistCount + 1, at most the ring size)
 
     // ---- Live display scheme
@@ -155,13 +132,6 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     live::Zeroed_Array<float> ShiftSum;   // [CS_Rows]
     live::Zeroed_Array<float> ShiftHist;  // [CS_Rows * Shift_Capacity], channel c at c * 600
 
-    // ---- View
-    std::int32_t WinStart = 0, WinEnd = 1000;  // visible time window, seconds since 2001-01-01
-    std::int32_t SpcPage = 0;
-    std::int32_t AngleCount = 0;
-    std::array<float, brt::Max_Angles> Angles{};
-    std::array<float, 30> PanelMin{}, PanelMax{};
-
     // ---- Counters of the road (visible in the event status)
     std::atomic<std::int32_t> Samples_Stored{0};    // valid samples staged for the files
     std::atomic<std::int32_t> Samples_Rejected{0};  // implausible samples
@@ -188,67 +158,6 @@ class BRTWindow : public Latest_Sample_Stamp, public File_Period_Markers, public
     // Starts the display thread (once) and ends it; ending waits for it.
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
-
-    // ---- Channel panels of the "BTs" page (BRTPanels.cpp), bound by layout_panels: panel k of
-    //      the form (A1 = 0 .. D7 = 27), except that the last channel takes the bottom panel of
-    //      its column (ChartSlot gives the panel, and so its off-screen surface 26 + ChartSlot).
-    std::int32_t PanelColumns = 0;  // columns holding channels (1 .. 4)
-    std::array<plat::PaintBox*, brt::Max_Channels> PB{};
-    std::array<plat::Image*, brt::Max_Channels> Hidden{};
-    std::array<plat::Label*, brt::Max_Channels> Cur{};
-    std::array<plat::Panel*, brt::Max_Channels> Val{};
-    std::array<std::int32_t, brt::Max_Channels> ChartSlot{};
-    // The value axis each panel's hidden image shows (by form panel), while nothing but the
-    // curve's drawing has touched the image since: a rescale that leaves the axis as it was
-    // then draws no axis. Forgotten whenever the image is cleared, resized or gets a time axis.
-    std::array<std::optional<brt_drawing::Value_Axis_Picture>, brt::Max_Channels> Axis_Shown{};
-
-    // Lays out the "BTs" page for the channel count of the connected receivers (up to four
-    // columns of seven panels, the rain-flag strip under the first column, the paging buttons),
-    // binds the panels, clears the charts (reset 1 also restores the start ranges and window),
-    // resets the angle filter and re-creates the panels' drawing surfaces.
-    void layout_panels(int reset);
-    // Main thread: clears every channel's chart and draws its value axis; with reset, the window
-    // becomes 0 .. the chosen span and every range 0 .. 50 first.
-    void clear_charts(std::uint8_t reset);
-    // Main thread: the time axis under the bottom panel of each column in use; an invalid span
-    // (not above 0 or above 100,000 s) becomes the window 0 .. 1,000 s.
-    void draw_time_axis(std::int32_t start, std::int32_t end);
-    // Main thread: a panel's value axis and channel label; a range of 10 K or less is widened
-    // (20 K with one channel) and kept as the panel's range.
-    void draw_value_axis(float min, float max, int panel);
-    // Forgets the value axis shown in channel panel's image (every panel's with -1), so that the
-    // next draw_value_axis draws it whole.
-    void forget_value_axis(int panel);
-    // Main thread, while the start waits for its timer: draws the glyphs of the charts' texts in
-    // one of their fonts (0 to Chart_Text_Fonts - 1, the most used first) into a scratch image,
-    // so that the first drawings of the start find them rendered.
-    static constexpr int Chart_Text_Fonts = 4;
-    void warm_chart_texts(int font) const;
-    // The same, for the labels of the time axis the start's reset draws: draws that axis into a
-    // scratch image. Changes nothing shown.
-    void warm_reset_time_axis() const;
-    // The faces of the read-outs' sizes on the BTs and attenuation pages (Warm_Readout_Fonts).
-    void warm_readout_fonts() const;
-    // Draws the three spectrum windows that have channels.
-    void draw_spectra();
-    // After new frequency or value limits of spectrum window w (0 to 3): the limits fitted to the
-    // channel frequencies, the window's channel lists rebuilt, its axes and the current sample
-    // drawn again. Only the attenuation window (3) is served yet.
-    void rescale_spectrum(int w);
-
-    // View options of the page (main thread). Each changes the view and asks the display thread
-    // for a redraw from the history; none draws itself, and none acts before two samples exist.
-    // The time span chosen in BRTCB: the window ends a tenth of the span after the newest sample,
-    // or starts at the oldest sample kept when that lies later.
-    void options_changed();
-    // The elevation chosen in AngCB, or the noise-diode box ND, changed.
-    void angle_filter_changed();
-    void ND_filter_changed();
-    // The previous and the next page of panels (page 0 the channels, then the spectral channels
-    // n at a time); the paging buttons are enabled where a page lies beyond.
-    void scroll_up();
-    void scroll_down();
 
     // Restarts the shifting average and the current-sample accumulation (measurement launch,
     // replay start).

@@ -1,4 +1,4 @@
-#include "live/radiometric/BRTWindow.h"
+#include "products/radiometric/BRTWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,10 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/charts/ChartFrame.h"
-#include "live/radiometric/TDispBRT.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
-#include "products/retrieved/ATNWindow.h"
+#include "products/radiometric/TDispBRT.h"
 #include "shell/TForm1.h"
 
 BRTWindow BRTWin;
@@ -34,8 +32,6 @@ void Bind_Configuration_Settings() {
     Bind_Configuration_Fields({
         Config_Member<BRTWin, &BRTWindow::CSInterval>(Config_Id::BRTWin_CSInterval),
         Config_Member<BRTWin, &BRTWindow::CSEnabled>(Config_Id::BRTWin_CSEnabled),
-        Config_Member<BRTWin, &BRTWindow::SpecFreqMin>(Config_Id::BRTWin_SpecFreqMin),
-        Config_Member<BRTWin, &BRTWindow::SpecFreqMax>(Config_Id::BRTWin_SpecFreqMax),
     });
 }
 
@@ -58,7 +54,6 @@ BRTWindow::BRTWindow()
       ShiftSum(Zeroed<float>(brt::CS_Rows)),
       ShiftHist(Zeroed<float>(static_cast<std::size_t>(brt::CS_Rows) * brt::Shift_Capacity)) {
     Bind_Configuration_Settings();
-    PanelMax.fill(50.0f);
 }
 
 BRTWindow::~BRTWindow() = default;

@@ -1,28 +1,21 @@
-#include "live/radiometric/TDispBRT.h"
+#include "products/radiometric/TDispBRT.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <span>
 
-#include "base/TextFormat.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTSpectra.h"
 #include "live/radiometric/HKDWindow.h"
-#include "platform/MainThread.h"
 #include "products/common/CurrentSampleSettings.h"
-#include "shell/TForm1.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {
 
 // Index of BRTWin's idle gate among the main window's gate mirrors.
 constexpr int Gate_Mirror = 1;
-// The time span chosen for the panels when none is: " 1000 s".
-constexpr int kDefaultSpanEntry = 3;
 
 }  // namespace
 
@@ -42,58 +35,38 @@ bool TDispBRT::Sample_Valid(std::int32_t time, std::int8_t rain, float* values, 
 
 void TDispBRT::Execute() {
     Live_Display_Thread::Execute();
-    // The drawing of the last sample refers to this thread, which may free itself now: the main
-    // thread runs it first.
-    Wait_Shown();
+    // The drawing of the last sample refers to this thread, which may free itself now: its
+    // display lets the main thread run that first.
+    Display_Step(Product::BRT, Sample_Step::Thread_End);
 }
 
-void TDispBRT::Wait_Shown() {
-    // Work handed to the main thread runs in order: an empty call behind it returns after it.
-    if (!Sample_Shown.load()) Synchronize([] {});
-}
-
+// The display first waits until the previous sample has been drawn, then learns of this one once
+// it is stored: it shows and draws it, on the main thread (left there without waiting when only
+// its segments are drawn) or rendered here.
 void TDispBRT::New_Sample() {
-    Wait_Shown();
+    Display_Step(Product::BRT, Sample_Step::Before_Store);
     const std::uint8_t requests = std::atomic_ref<std::uint8_t>(BRTWin.Sample_Requests).exchange(0);
     {
         plat::Lock lock(BRTWin.Period_Lock);
         Store_Sample(requests);
     }
-    // A sample that only adds its segments (or is not drawn at all) needs nothing of this thread
-    // after its storing: it is left to the main thread without waiting, in one call that reads
-    // the panels' geometry, shows the sample and draws it. The idle gate stays closed until that
-    // call has run, so that the next sample is not written while this one is drawn; the thread's
-    // next steps wait for it too. Should the time window or a scale have changed meanwhile (a new
-    // span chosen), the call draws the whole panels itself. Called on the main thread, the step
-    // runs at once, as each of its calls does.
-    if (!plat::MainThread::IsCurrent() && (!BRTWin.SampleValid || Segments_Only())) {
-        Sample_Shown.store(false);
-        Defer_Sample_End();
-        Queue([this, requests] {
-            // A drawing that throws still opens the gate and ends the wait for it.
-            struct Finish {
-                TDispBRT* self;
-                ~Finish() {
-                    self->End_Sample();
-                    self->Sample_Shown.store(true);
-                }
-            } finish{this};
-            Copy_Geometry();
-            Show_Sample(requests);
-            if (!BRTWin.SampleValid) return;
-            Read_Chart_Options();
-            Draw_Sample();
-        });
-        return;
-    }
-    // One that redraws panels whole renders them here, off the main thread, after one call that
-    // reads the geometry, shows the sample and reads the chart options its drawing needs.
-    Synchronize([this, requests] {
-        Copy_Geometry();
-        Show_Sample(requests);
-        if (BRTWin.SampleValid) Read_Chart_Options();
-    });
-    if (BRTWin.SampleValid) Draw_Sample();
+    Display_Step(Product::BRT, Sample_Step::Sample, requests);
+}
+
+void TDispBRT::Read_Geometry() {
+    Display_Step(Product::BRT, Sample_Step::Geometry);
+}
+
+void TDispBRT::Redraw_Panel() {
+    Display_Step(Product::BRT, Sample_Step::Redraw_Panel);
+}
+
+void TDispBRT::Redraw_Charts() {
+    Display_Step(Product::BRT, Sample_Step::Redraw_Charts);
+}
+
+void TDispBRT::Relayout() {
+    Display_Step(Product::BRT, Sample_Step::Relayout);
 }
 
 void TDispBRT::Store_Sample(std::uint8_t requests) {
@@ -181,35 +154,4 @@ void TDispBRT::Accumulate_Current_Sample(int n) {
         ++w.CS_Count;
     }
     w.Current_Sample_Interval(w.SampleTime);
-}
-
-void TDispBRT::Show_Sample(std::uint8_t requests) {
-    BRTWindow& w = BRTWin;
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    if (requests & BRTWindow::Take_Restart) {
-        // A restarted history starts from clean panels and spectrum windows.
-        w.clear_charts(1);
-        TBLinesWin.ForceAxisRedraw = 1;
-        TBLinesWin.Init_BT_Spectrum_Chart(1);
-        TBLinesWin.Init_ATN_Spectrum_Chart(1);
-        TBLinesWin.ForceAxisRedraw = 0;
-        brt_spectra::assign_spectrum_channels(w);
-    }
-    if (!w.SampleValid) {
-        f.Samp.SetColor(plat::colors::Red);
-        return;
-    }
-    f.Samp.SetColor(plat::colors::HighlightText);
-    // Each elevation is offered once in the angle filter, in the order of its first sample.
-    const float e = w.Elevation;
-    const int listed = std::clamp(w.AngleCount, 0, brt::Max_Angles);
-    const auto end = w.Angles.begin() + listed;
-    const bool known = std::any_of(w.Angles.begin(), end, [e](float a) { return std::fabs(a - e) < 0.01f; });
-    if (!known && listed < brt::Max_Angles) {
-        w.Angles[static_cast<std::size_t>(listed)] = e;
-        w.AngleCount = listed + 1;
-        f.AngCB.AddItem(Sprintf(" %5.1f°", static_cast<double>(e)));
-    }
-    if (w.HistCount == 0 && f.BRTCB.ItemIndex() < 0) f.BRTCB.SetItemIndex(kDefaultSpanEntry);
 }
