@@ -14,7 +14,6 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/products/common/CurrentSampleFile.cpp
     src/products/profiles/ProfileHandler.cpp
     src/products/radiometric/BLBWindow.cpp
-    src/products/radiometric/BRTWindow.cpp
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispBRT.cpp
     src/products/radiometric/TDispIRT.cpp

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -15,7 +16,6 @@
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispBRT.h"
-#include "shell/TForm1.h"
 
 BRTWindow BRTWin;
 
@@ -164,7 +164,7 @@ void BRTWindow::Current_Sample_Interval(std::int32_t sample_time) {
 
 void BRTWindow::CS_write(const std::string& fileName) {
     const std::string context = "BRTWindow --> BRTWindow::CS_write";
-    if (CS_Count <= 0 || !Form1) return;
+    if (CS_Count <= 0) return;
     const int m = Spectrum_Count();
     const bool spectral = SpectralMode && m > 0;
     const int n = spectral ? m : RAD.BRT_Channel_Count;
@@ -189,9 +189,9 @@ void BRTWindow::CS_write(const std::string& fileName) {
         b.i32(CS_Time[i]).u8(CS_Flags[i]);
         for (int c = 0; c <= n; ++c) b.f32(CS_TB[static_cast<std::size_t>(c) * brt::CS_Capacity + i]);
     }
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.BRT") : fileName);
+    const std::string target = Current_Settings().CSDir + (overwrite ? std::string("CS.BRT") : fileName);
     // A file that cannot be opened keeps the samples for the next interval's file.
-    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.BRT.TMP", target, b)) return;
+    if (!cs_file::Write_And_Move(context, Current_Settings().TempDir + "CS.BRT.TMP", target, b)) return;
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);
     CS_Count = 0;
