@@ -5,17 +5,17 @@ set(ORLENTA_INSTRUMENT_PENDING
     src/acquisition/TGetDataPackage_Record.cpp
     src/acquisition/TGetDataPackage_Status.cpp
     src/level2/online/Level2Columns.cpp
-    src/level2/online/Level2Housekeeping.cpp
     src/level2/online/Level2Infrared.cpp
-    src/level2/online/Level2Meteorology.cpp
     src/level2/online/Level2Profiles.cpp
     src/level2/online/Level2Retrievals.cpp
     src/products/common/BatchAge.cpp
     src/products/common/CurrentSampleFile.cpp
     src/products/profiles/ProfileHandler.cpp
     src/products/radiometric/BLBWindow.cpp
+    src/products/radiometric/HKDWindow.cpp
     src/products/radiometric/IRTWindow.cpp
     src/products/radiometric/TDispBRT.cpp
+    src/products/radiometric/METWindows.cpp
     src/products/radiometric/TDispIRT.cpp
     src/products/profiles/HPCWindow.cpp
     src/products/profiles/LPRWindow.cpp

@@ -9,11 +9,11 @@
 #include "files/DataFileFrame.h"
 #include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/METWindows.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTChart.h"
 #include "live/radiometric/IRTChart.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
@@ -35,6 +35,7 @@
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
@@ -205,8 +206,9 @@ void TForm1::Wire_Shell_Commands() {
                                                     &WDMonPB};
     for (int i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        diagrams.push_back({metMain[k], [i](int x, int y) { METWin.show_cursor_value(i, x, y); }});
-        diagrams.push_back({metMonitor[k], [i](int x, int y) { METWin.show_monitor_cursor_value(i, x, y); }});
+        diagrams.push_back({metMain[k], [i](int x, int y) { METChart.show_cursor_value(i, x, y); }});
+        diagrams.push_back(
+            {metMonitor[k], [i](int x, int y) { METChart.show_monitor_cursor_value(i, x, y); }});
     }
     diagrams.push_back({&BLBMonPB, [](int x, int y) { BLBChart.show_cursor_value(x, y); }});
     diagrams.push_back({&IRTMonPB, [](int x, int y) { IRTChart.show_cursor_value(x, y); }});
@@ -241,27 +243,27 @@ void TForm1::Wire_Met_Controls() {
     const std::pair<plat::Button*, int> hours[] = {{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}};
     for (const auto& [button, h] : hours)
         button->OnClick = [this, h = h] {
-            METWin.set_time_range(h);
+            METChart.set_time_range(h);
             Mark_Active_Button({{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}}, h);
         };
     Mark_Active_Button({{&SENS24, 24}, {&SENS12, 12}, {&SENS6, 6}, {&SENS3, 3}}, 24);
     METReset.OnClick = [this] { METResetClick(); };
     TogWindBut.OnClick = [this] { TogWindButClick(); };
     Tog24WindBut.OnClick = [this] { Tog24WindButClick(); };
-    Temp_Unit.OnClick = [] { METWin.change_temperature_unit(0); };
+    Temp_Unit.OnClick = [] { METChart.change_temperature_unit(0); };
 }
 
 void TForm1::METResetClick() {
     if (!YesNoDialog || !YesNoDialog->decide(TextTable[675])) return;
-    METWin.reset_monitor();
+    METChart.reset_monitor();
 }
 
 void TForm1::TogWindButClick() {
-    METWin.toggle_wind_display(METWin.WindDisplay == 1 ? 2 : 1);
+    METChart.toggle_wind_display(METChart.WindDisplay == 1 ? 2 : 1);
 }
 
 void TForm1::Tog24WindButClick() {
-    METWin.toggle_monitor_wind_display(METWin.WindDisplay24 == 1 ? 2 : 1);
+    METChart.toggle_monitor_wind_display(METChart.WindDisplay24 == 1 ? 2 : 1);
 }
 
 // The one way a shortcut runs its action: the menus only show the shortcuts, so that an action

@@ -11,7 +11,9 @@
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTChart.h"
+#include "live/radiometric/HKDChart.h"
 #include "live/radiometric/IRTChart.h"
+#include "live/radiometric/METChart.h"
 #include "live/radiometric/SLHKDChart.h"
 #include "live/radiometric/TrackingDisplay.h"
 #include "shell/TForm1.h"
@@ -35,6 +37,9 @@ void Register_Live_Displays() {
                              [](Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
                                  if (thread) TRKTable.Show_Step(step, *thread, requests);
                              });
+    Register_Product_Display(Product::HKD, Show_HKD_Step);
+    Register_Product_Display(Product::MET, Show_MET_Step);
+    Register_Product_Display(Product::MET_24h, Show_MET24_Step);
 
     // ---- retrieved products and profiles
     Register_Product_Display(Product::ATN, Show_ATN_Step);

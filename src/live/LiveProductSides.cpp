@@ -4,8 +4,6 @@
 #include <cstdint>
 
 #include "acquisition/ProductSides.h"
-#include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/METWindows.h"
 #include "platform/Sync.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/LPRWindow.h"
@@ -13,7 +11,9 @@
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"

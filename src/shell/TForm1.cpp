@@ -21,11 +21,12 @@
 #include "link/windows/TConnStatus.h"
 #include "link/windows/TDefComPorts.h"
 #include "live/charts/HiddenPageDrawing.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "products/radiometric/METWindows.h"
 #include "shell/ConversionProgressView.h"
 #include "shell/Diagrams.h"
 #include "shell/MainWindowConfiguration.h"
@@ -485,7 +486,7 @@ void TForm1::Build_Link_Controls() {
     RepeatLAN.OnTimer = [this] { RepeatLANTimer(); };
     TryAccessRadBut.OnClick = [this] { TryAccessRadButClick(); };
     BRTCB.OnChange = [this] { BRTCBChange(); };
-    SENSCB.OnChange = [] { METWin.options_changed(); };
+    SENSCB.OnChange = [] { METChart.options_changed(); };
     IRTMonCB.OnChange = [this] { IRTMonCBChange(); };
     BLFreqList.OnChange = [this] { BLFreqListChange(); };
     BLBMonPB.OnDblClick = [this] { BLBMonPBDblClick(); };

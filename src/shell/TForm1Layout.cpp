@@ -27,10 +27,10 @@
 #include "live/profiles/TPCMonitor.h"
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTChart.h"
+#include "live/radiometric/HKDChart.h"
 #include "live/radiometric/HKDCharts.h"
-#include "live/radiometric/HKDWindow.h"
 #include "live/radiometric/IRTChart.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "platform/Application.h"
 #include "platform/TextFit.h"
 #include "products/profiles/HPCWindow.h"
@@ -39,7 +39,9 @@
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
 #include "products/retrieved/IWVWindow.h"
@@ -631,7 +633,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     Request_Relayout(IWVWin.DispFlags24, IWVWin.hStartDispIWV24);
     if (!redrawFollows) LWPChart.draw_monitor();
     Request_Relayout(LWPWin.DispFlags24, LWPWin.hStartDispLWP24);
-    if (!redrawFollows) METWin.draw_monitor();
+    if (!redrawFollows) METChart.draw_monitor();
     Request_Relayout(METWin.DispFlags24, METWin.hStartDispMET24);
     FormCreated = 1;
     if (Profiles24Win.HumidityMode == 0)
@@ -653,7 +655,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     Request_Relayout(LWPWin.DispFlags, LWPWin.hStartDispLWP);
     if (!redrawFollows) CBHChart.draw_chart(0);
     Request_Relayout(CBHWin.DispFlags, CBHWin.hStartDispCBH);
-    if (!redrawFollows) METWin.draw_chart(0);
+    if (!redrawFollows) METChart.draw_chart(0);
     Request_Relayout(METWin.DispFlags, METWin.hStartDispMET);
     TabSheet4.Invalidate();
 
@@ -709,7 +711,7 @@ void TForm1::Layout_Panels(int width, int height, bool redrawFollows) {
     r.Tracking();
     r.Housekeeping();
     Create_HKD_Bitmaps();
-    if (!redrawFollows) HKDWin.draw_chart(0);
+    if (!redrawFollows) HKDChart.draw_chart(0);
     Request_Relayout(HKDWin.DispFlags, HKDWin.hStartDispHKD);
     r.Bottom();
 
@@ -745,7 +747,7 @@ void TForm1::RichBLBDblClick() {
 }
 
 void TForm1::HKDTempsCBChange() {
-    HKDWin.options_changed();
+    HKDChart.options_changed();
 }
 
 void TForm1::AngCBChange() {
@@ -807,8 +809,8 @@ void TForm1::Redraw_All_Displays() {
     IWVChart.draw_chart(kReset);
     LWPChart.draw_chart(kReset);
     CBHChart.draw_chart(kReset);
-    METWin.draw_chart(kReset);
-    HKDWin.draw_chart(kReset);
+    METChart.draw_chart(kReset);
+    HKDChart.draw_chart(kReset);
     STAChart.draw_chart(kReset);
     if (hidden_pages::History_Shown())
         Profiles24Win.Draw_24h_Charts();

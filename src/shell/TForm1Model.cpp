@@ -13,11 +13,12 @@
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
 #include "live/radiometric/BRTChart.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "measdef/TMeasDef.h"
 #include "measdef/TSendMDB.h"
 #include "platform/TextFit.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "shell/MainTitle.h"
@@ -44,7 +45,7 @@ void TForm1::Select_Instrument_Model() {
     Redraw_All_Displays();
     LWPChart.draw_monitor();
     IWVChart.draw_monitor();
-    METWin.draw_monitor();
+    METChart.draw_monitor();
 }
 
 // A model chosen by hand is the master's; the slave keeps its own.

@@ -26,8 +26,7 @@
 #include "live/products/ATNChart.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
-#include "live/radiometric/METWindows.h"
-#include "live/radiometric/TDispHKD.h"
+#include "live/radiometric/METChart.h"
 #include "measdef/TMeasDef.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
@@ -35,9 +34,11 @@
 #include "platform/StartsAside.h"
 #include "platform/Thread.h"
 #include "platform/ToolkitLanguage.h"
+#include "products/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/radiometric/TDispBLB.h"
 #include "products/radiometric/TDispBRT.h"
+#include "products/radiometric/TDispHKD.h"
 #include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
@@ -137,7 +138,7 @@ void TForm1::StartTimerTimer() {
 
     LWPChart.draw_monitor();
     IWVChart.draw_monitor();
-    METWin.draw_monitor();
+    METChart.draw_monitor();
 
     if (ScanForCOMs != 0) {
         if (Attention) Attention->show_Attention(TextTable[278], TextTable[279]);

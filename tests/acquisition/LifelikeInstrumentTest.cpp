@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "live/radiometric/HKDWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "sim/SensorScene.h"
 
 namespace {

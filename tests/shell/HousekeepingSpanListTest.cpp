@@ -5,7 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/HKDChart.h"
+#include "products/radiometric/HKDWindow.h"
 #include "shell/MainWindowTestSupport.h"
 #include "support/LayoutChecks.h"
 
@@ -27,7 +28,7 @@ class HousekeepingSpanList : public ::testing::Test {
     }
     static void Restore() {
         HKDWin.HistCount = -1;
-        HKDWin.draw_chart(1);
+        HKDChart.draw_chart(1);
     }
     // Two samples 10 s apart, the second the newest, as the display thread keeps them.
     static void Two_Samples() {
@@ -61,23 +62,23 @@ TEST_F(HousekeepingSpanList, StandsWholeInTheTemperatureBoxLeftOfItsChart) {
 TEST_F(HousekeepingSpanList, AChosenSpanStaysNamedThroughARelayoutAndAResetShows2000s) {
     Two_Samples();
     Form1->HKDTempsCB.SetItemIndex(6);  // 10000 s
-    HKDWin.options_changed();
-    EXPECT_EQ(HKDWin.WinEnd - HKDWin.WinStart, 10000);
+    HKDChart.options_changed();
+    EXPECT_EQ(HKDChart.WinEnd - HKDChart.WinStart, 10000);
     // The layout redraws the charts with their window kept: the list names it still.
     Form1->Layout_Panels(1280, 800);
-    EXPECT_EQ(HKDWin.WinEnd - HKDWin.WinStart, 10000);
+    EXPECT_EQ(HKDChart.WinEnd - HKDChart.WinStart, 10000);
     EXPECT_EQ(Span_Shown(), 10000);
 
-    HKDWin.draw_chart(1);
+    HKDChart.draw_chart(1);
     EXPECT_EQ(Span_Shown(), 2000);
-    EXPECT_EQ(HKDWin.WinEnd - HKDWin.WinStart, 2000);
+    EXPECT_EQ(HKDChart.WinEnd - HKDChart.WinStart, 2000);
 }
 
 TEST_F(HousekeepingSpanList, ASpanChosenBeforeTheFirstSampleOpensItsWindow) {
     Form1->HKDTempsCB.SetItemIndex(5);  // 5000 s
-    HKDWin.options_changed();
+    HKDChart.options_changed();
     EXPECT_EQ(HKDWin.DispFlags & hkd::Request_Redraw, 0);  // nothing to draw yet
-    EXPECT_EQ(HKDWin.WinEnd - HKDWin.WinStart, 5000);
+    EXPECT_EQ(HKDChart.WinEnd - HKDChart.WinStart, 5000);
     Form1->Layout_Panels(1280, 800);
     EXPECT_EQ(Span_Shown(), 5000);
 }

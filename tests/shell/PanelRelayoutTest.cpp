@@ -14,13 +14,14 @@
 #include "live/products/ATNChart.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
-#include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "platform/Application.h"
 #include "platform/Thread.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
 #include "products/retrieved/IWVWindow.h"
@@ -179,12 +180,13 @@ TEST_F(PanelRelayout, EveryDisplayThreadIsAskedToReLayOutButThoseWithoutSamples)
 // strips: their display threads draw the samples again in the same day, not in one of 2001.
 TEST_F(PanelRelayout, TheTwentyFourHourStripsKeepTheirTimeWindows) {
     constexpr std::int32_t day = 760003200, next = day + 86400;
-    IWVChart.WindowStart24 = LWPChart.WindowStart24 = METWin.Ring24.WinStart = day;
-    IWVChart.WindowEnd24 = LWPChart.WindowEnd24 = METWin.Ring24.WinEnd = next;
+    IWVChart.WindowStart24 = LWPChart.WindowStart24 = METChart.View24.WinStart = day;
+    IWVChart.WindowEnd24 = LWPChart.WindowEnd24 = METChart.View24.WinEnd = next;
     Form1->Layout_Panels(1400, 1000);
-    for (const auto& [name, start, end] : {std::tuple{"IWV", IWVChart.WindowStart24, IWVChart.WindowEnd24},
-                                           std::tuple{"LWP", LWPChart.WindowStart24, LWPChart.WindowEnd24},
-                                           std::tuple{"MET", METWin.Ring24.WinStart, METWin.Ring24.WinEnd}}) {
+    for (const auto& [name, start, end] :
+         {std::tuple{"IWV", IWVChart.WindowStart24, IWVChart.WindowEnd24},
+          std::tuple{"LWP", LWPChart.WindowStart24, LWPChart.WindowEnd24},
+          std::tuple{"MET", METChart.View24.WinStart, METChart.View24.WinEnd}}) {
         EXPECT_EQ(start, day) << name;
         EXPECT_EQ(end, next) << name;
     }

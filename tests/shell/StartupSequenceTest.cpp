@@ -23,7 +23,7 @@
 #include "live/radiometric/BLBChart.h"
 #include "live/radiometric/BRTChart.h"
 #include "live/radiometric/IRTChart.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "platform/Application.h"
 #include "platform/FileControls.h"
 #include "platform/Files.h"
@@ -34,6 +34,7 @@
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "shell/MainWindowTestSupport.h"
@@ -189,7 +190,7 @@ TEST_F(StartSequence, TheChartsLookAsAfterAFullLayoutAndRedraw) {
     Form1->Redraw_All_Displays();
     LWPChart.draw_monitor();
     IWVChart.draw_monitor();
-    METWin.draw_monitor();
+    METChart.draw_monitor();
     const std::vector<std::string> full = Chart_Pictures();
 
     ASSERT_EQ(atStart.size(), full.size());

@@ -11,9 +11,9 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/windows/TEthernetPW.h"
-#include "live/radiometric/METWindows.h"
 #include "platform/Clock.h"
 #include "platform/Sync.h"
+#include "products/radiometric/METWindows.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "link/Radiometer.h"
-#include "live/radiometric/METWindows.h"
+#include "products/radiometric/METWindows.h"
 
 namespace replay {
 

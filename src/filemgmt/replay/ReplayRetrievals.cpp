@@ -5,12 +5,12 @@
 
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/METWindows.h"
 #include "measdef/TMeasDef.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "retrieval/RetrievalOwner.h"

@@ -7,9 +7,9 @@
 #include "files/DataFileFrame.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/METWindows.h"
 #include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 
 namespace replay {
 

@@ -16,11 +16,12 @@
 #include "link/Radiometer.h"
 #include "live/products/IWVChart.h"
 #include "live/products/LWPChart.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "products/profiles/TPCWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "shell/MessageText.h"
@@ -339,7 +340,7 @@ void TAutoViewer::Offer_Display_Reset() {
     for (int panel = 0; panel < k24hPanels; ++panel) Profiles24Win.Reset_Panel(panel);
     IWVChart.reset_monitor();
     LWPChart.reset_monitor();
-    METWin.reset_monitor();
+    METChart.reset_monitor();
 }
 
 void TAutoViewer::Give_Back_Main_Window() {

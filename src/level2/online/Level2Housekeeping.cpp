@@ -6,8 +6,8 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/HKDWindow.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/SLHKDWindow.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/METWindows.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/METWindows.h"
 
 void TLevel2Process::Process_MET() {
     METWindows& w = METWin;

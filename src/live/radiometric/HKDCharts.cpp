@@ -17,9 +17,10 @@
 #include "live/charts/ChartFrame.h"
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/SampleTimeText.h"
-#include "live/radiometric/HKDWindow.h"
+#include "live/radiometric/HKDChart.h"
 #include "platform/Thread.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/HousekeepingStore.h"
 #include "shell/ChannelBitmaps.h"
 #include "shell/TForm1.h"
@@ -48,10 +49,10 @@ plat::Canvas& Locked(plat::Image& image) {
 
 // The samples of the history inside the window: from the first one before WinStart (so that a
 // curve enters from the left edge) to the newest, as indexes of the history.
-std::int32_t First_In_Window(const Housekeeping_Store& w) {
+std::int32_t First_In_Window(const Housekeeping_Store& w, const HKD_Chart& view) {
     const std::int32_t oldest = w.HistCount < hkd::History_Size ? 0 : w.HistCount - (hkd::History_Size - 1);
     std::int32_t i = w.HistCount;
-    while (i > oldest && w.TimeHist[static_cast<std::size_t>(i % hkd::History_Size)] >= w.WinStart) --i;
+    while (i > oldest && w.TimeHist[static_cast<std::size_t>(i % hkd::History_Size)] >= view.WinStart) --i;
     return i;
 }
 
@@ -59,9 +60,10 @@ std::size_t Slot(std::int32_t i) {
     return static_cast<std::size_t>(i % hkd::History_Size);
 }
 
-int X_Of(const Housekeeping_Store& w, std::int32_t t, int width, int left) {
-    const double span = std::max(1, w.WinEnd - w.WinStart);
-    return left + static_cast<int>(std::lround(static_cast<double>(t - w.WinStart) * (width - left) / span));
+int X_Of(const HKD_Chart& view, std::int32_t t, int width, int left) {
+    const double span = std::max(1, view.WinEnd - view.WinStart);
+    return left +
+           static_cast<int>(std::lround(static_cast<double>(t - view.WinStart) * (width - left) / span));
 }
 
 std::size_t Of(int slot) {
@@ -159,9 +161,9 @@ int Y_Of(float v, float min, float max, int height) {
 }
 
 // Whether a present value of the newest sample lies outside the chart's range.
-bool Out_Of_Range(const Housekeeping_Store& w, int slot, const Value_Chart& ch) {
-    const float min = ch.Stabilities ? w.StabMin : w.TempMin;
-    const float max = ch.Stabilities ? w.StabMax : w.TempMax;
+bool Out_Of_Range(const Housekeeping_Store& w, const HKD_Chart& view, int slot, const Value_Chart& ch) {
+    const float min = ch.Stabilities ? view.StabMin : view.TempMin;
+    const float max = ch.Stabilities ? view.StabMax : view.TempMax;
     for (std::size_t k = 0; k < ch.Curves; ++k) {
         if (!Curve_Shown(slot, ch, k)) continue;
         const float v = ch.Stabilities ? w.Current.Stab[k] : w.Current.Temps[k];
@@ -170,7 +172,8 @@ bool Out_Of_Range(const Housekeeping_Store& w, int slot, const Value_Chart& ch) 
     return false;
 }
 
-void Autoscale(Housekeeping_Store& w, int slot, const Value_Chart& ch, std::int32_t first) {
+void Autoscale(const Housekeeping_Store& w, HKD_Chart& view, int slot, const Value_Chart& ch,
+               std::int32_t first) {
     float min = ch.Stabilities ? 0.0f : 1000.0f, max = ch.Stabilities ? 0.02f : 0.0f;
     for (std::int32_t i = first; i <= w.HistCount; ++i)
         for (std::size_t k = 0; k < ch.Curves; ++k) {
@@ -182,22 +185,23 @@ void Autoscale(Housekeeping_Store& w, int slot, const Value_Chart& ch, std::int3
     const float margin = ch.Stabilities ? 0.01f : 2.0f;
     min = std::max(0.0f, min - margin);
     max += margin;
-    (ch.Stabilities ? w.StabMin : w.TempMin) = min;
-    (ch.Stabilities ? w.StabMax : w.TempMax) = max;
+    (ch.Stabilities ? view.StabMin : view.TempMin) = min;
+    (ch.Stabilities ? view.StabMax : view.TempMax) = max;
 }
 
 // Renders the chart's curves over the window up to history sample last, with its range fitted to
 // them (autoscale) or as it is. Null when fewer than two samples fall into the window.
 plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch, std::int32_t last, bool autoscale) {
-    Housekeeping_Store& w = *d.W;
+    const Housekeeping_Store& w = *d.W;
+    HKD_Chart& view = *d.V;
     if (w.HistCount < 0) return nullptr;
     plat::BitmapPtr surface = Surface(d, ch.Id);
     if (!surface) return nullptr;
-    const std::int32_t first = First_In_Window(w);
+    const std::int32_t first = First_In_Window(w, *d.V);
     if (last - first + 1 < 2) return nullptr;
-    if (autoscale) Autoscale(w, d.Slot, ch, first);
-    const float min = ch.Stabilities ? w.StabMin : w.TempMin;
-    const float max = ch.Stabilities ? w.StabMax : w.TempMax;
+    if (autoscale) Autoscale(w, *d.V, d.Slot, ch, first);
+    const float min = ch.Stabilities ? view.StabMin : view.TempMin;
+    const float max = ch.Stabilities ? view.StabMax : view.TempMax;
     plat::Canvas& c = surface->Canvas();
     const int width = surface->Width(), height = surface->Height();
     const plat::Rect area = Plot_Interior(ch.Id, width, height);
@@ -210,7 +214,7 @@ plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch, std::int32
         if (!Curve_Shown(d.Slot, ch, k)) continue;
         points.clear();
         for (std::int32_t i = first; i <= last; ++i)
-            points.push_back({X_Of(w, w.TimeHist[Slot(i)], width, Axis_Width),
+            points.push_back({X_Of(*d.V, w.TimeHist[Slot(i)], width, Axis_Width),
                               Y_Of(ch.Ring[k * H + Slot(i)], min, max, height)});
         c.Pen.Color = ch.Colours[k];
         c.Pen.Width = 1;
@@ -225,15 +229,16 @@ plat::BitmapPtr Render_Value_Chart(Display& d, const Value_Chart& ch, std::int32
 // drawn into the hidden image; skipped when the image is busy (its next redraw restores it).
 void Draw_Segments(const Display& d, const Value_Chart& ch, std::int32_t i) {
     const Housekeeping_Store& w = *d.W;
+    const HKD_Chart& view = *d.V;
     if (i < 1) return;
     plat::Canvas& c = Hidden(d, ch.Id).Canvas();
     if (!c.TryLock()) return;
     const int width = c.Width(), height = c.Height();
-    const float min = ch.Stabilities ? w.StabMin : w.TempMin;
-    const float max = ch.Stabilities ? w.StabMax : w.TempMax;
+    const float min = ch.Stabilities ? view.StabMin : view.TempMin;
+    const float max = ch.Stabilities ? view.StabMax : view.TempMax;
     const std::size_t before = Slot(i - 1), now = Slot(i);
-    const int x0 = X_Of(w, w.TimeHist[before], width, Axis_Width);
-    const int x1 = X_Of(w, w.TimeHist[now], width, Axis_Width);
+    const int x0 = X_Of(*d.V, w.TimeHist[before], width, Axis_Width);
+    const int x1 = X_Of(*d.V, w.TimeHist[now], width, Axis_Width);
     c.SetClipRect(Plot_Interior(ch.Id, width, height));
     c.Pen.Width = 1;
     c.Pen.Style = plat::PenStyle::Solid;
@@ -351,8 +356,8 @@ Flag_Chart Flag_Chart_Of(const Display& d, int chart) {
 void Draw_Bands(const Display& d, plat::Canvas& c, const Flag_Chart& ch, std::int32_t i) {
     const Housekeeping_Store& w = *d.W;
     const int width = c.Width();
-    const int x0 = X_Of(w, w.TimeHist[Slot(i - 1)], width, 0);
-    const int x1 = std::max(x0 + 1, X_Of(w, w.TimeHist[Slot(i)], width, 0));
+    const int x0 = X_Of(*d.V, w.TimeHist[Slot(i - 1)], width, 0);
+    const int x1 = std::max(x0 + 1, X_Of(*d.V, w.TimeHist[Slot(i)], width, 0));
     const std::int32_t word = ch.Ring[Slot(i)];
     for (const Flag_Row& r : ch.Rows) {
         c.Brush.Color = Flag_Colour(r.Kind, r.Bit, word, ch.Digital && r.Bit == 29 && d.Model == 4);
@@ -365,7 +370,7 @@ plat::BitmapPtr Render_Flag_Chart(const Display& d, const Flag_Chart& ch, std::i
     if (w.HistCount < 0) return nullptr;
     plat::BitmapPtr surface = Surface(d, ch.Id);
     if (!surface) return nullptr;
-    const std::int32_t first = First_In_Window(w);
+    const std::int32_t first = First_In_Window(w, *d.V);
     plat::Canvas& c = surface->Canvas();
     const plat::Rect area = Plot_Interior(ch.Id, surface->Width(), surface->Height());
     c.Brush.Color = plat::colors::White;
@@ -419,6 +424,7 @@ Display Master_Display() {
     if (!Form1) return d;
     TForm1& f = *Form1;
     d.W = &HKDWin;
+    d.V = &HKDChart;
     d.Slot = 0;
     d.Hidden = {&f.TempsHidden, &f.StabHidden, &f.DigFlagsHidden, &f.QualityHidden};
     d.Boxes = {&f.TempsPB, &f.StabPB, &f.DigFlagsPB, &f.QualityPB};
@@ -488,33 +494,36 @@ Rendered Render_Charts(Display& d) {
 Sample_Step Prepare_Sample(Display& d) {
     Sample_Step step;
     if (!d.W) return step;
-    Housekeeping_Store& w = *d.W;
+    const Housekeeping_Store& w = *d.W;
+    HKD_Chart& view = *d.V;
     if (w.HistCount < 0) return step;
     step.Drawn = true;
     const HKD_Values& v = w.Current;
-    std::int32_t span = w.WinEnd - w.WinStart;
+    std::int32_t span = view.WinEnd - view.WinStart;
     if (span < 10) span = 2000;
     if (w.HistCount == 0) {
         step.First = true;
-        w.WinStart = v.Time;
-        w.WinEnd = v.Time + span;
+        view.WinStart = v.Time;
+        view.WinEnd = v.Time + span;
         if (v.Columns & 0x02) {
-            w.TempMin = std::max(0.0f, v.Temps[0] - 5.0f);
-            w.TempMax = w.TempMin + 5.0f;
+            view.TempMin = std::max(0.0f, v.Temps[0] - 5.0f);
+            view.TempMax = view.TempMin + 5.0f;
         }
         if (v.Columns & 0x04) {
-            w.StabMin = 0.0f;
-            w.StabMax = 0.02f;
+            view.StabMin = 0.0f;
+            view.StabMax = 0.02f;
         }
         return step;
     }
-    if (v.Time >= w.WinEnd) {
-        w.WinEnd = v.Time + span / 10;
-        w.WinStart = w.WinEnd - span;
+    if (v.Time >= view.WinEnd) {
+        view.WinEnd = v.Time + span / 10;
+        view.WinStart = view.WinEnd - span;
         step.Window_Moved = true;
     }
-    step.Temp_Out_Of_Range = (v.Columns & 0x02) && Out_Of_Range(w, d.Slot, Value_Chart_Of(w, Temps_Chart));
-    step.Stab_Out_Of_Range = (v.Columns & 0x04) && Out_Of_Range(w, d.Slot, Value_Chart_Of(w, Stab_Chart));
+    step.Temp_Out_Of_Range =
+        (v.Columns & 0x02) && Out_Of_Range(w, view, d.Slot, Value_Chart_Of(w, Temps_Chart));
+    step.Stab_Out_Of_Range =
+        (v.Columns & 0x04) && Out_Of_Range(w, view, d.Slot, Value_Chart_Of(w, Stab_Chart));
     for (int chart = 0; chart < Chart_Count; ++chart) {
         const auto i = static_cast<std::size_t>(chart);
         if (!(v.Columns & kChartColumn[i])) continue;
@@ -530,7 +539,7 @@ Sample_Step Prepare_Sample(Display& d) {
 
 void Show_Rendered(Display& d, const Rendered& r) {
     if (!d.W) return;
-    const Housekeeping_Store& w = *d.W;
+    const HKD_Chart& view = *d.V;
     for (int chart = 0; chart < Chart_Count; ++chart) {
         const plat::BitmapPtr& surface = r.Surfaces[static_cast<std::size_t>(chart)];
         if (!surface) continue;
@@ -544,11 +553,11 @@ void Show_Rendered(Display& d, const Rendered& r) {
         c.Unlock();
         if (!fits) continue;
         if (chart == Temps_Chart) {
-            Draw_Value_Axis(d, chart, w.TempMin, w.TempMax);
-            Draw_Time_Axis(d, chart, w.WinStart, w.WinEnd);
+            Draw_Value_Axis(d, chart, view.TempMin, view.TempMax);
+            Draw_Time_Axis(d, chart, view.WinStart, view.WinEnd);
         } else if (chart == Stab_Chart) {
-            Draw_Value_Axis(d, chart, w.StabMin, w.StabMax);
-            Draw_Time_Axis(d, chart, w.WinStart, w.WinEnd);
+            Draw_Value_Axis(d, chart, view.StabMin, view.StabMax);
+            Draw_Time_Axis(d, chart, view.WinStart, view.WinEnd);
         }
         Box(d, chart).Invalidate();
     }
@@ -571,14 +580,14 @@ void Show_Sample(Display& d, const Sample_Step& step) {
 
 void Note_Cleared(Display& d) {
     if (!d.W) return;
-    for (hkd::Chart_Note& note : d.W->Notes) note = {d.W->HistCount, false, true};
+    for (hkd::Chart_Note& note : d.V->Notes) note = {d.W->HistCount, false, true};
 }
 
 void Note_Rendered(Display& d, const Rendered& r) {
     if (!d.W) return;
     for (int chart = 0; chart < Chart_Count; ++chart) {
         const plat::BitmapPtr& surface = r.Surfaces[Index(chart)];
-        if (surface && Fits(d, chart, surface)) d.W->Notes[Index(chart)] = {d.W->HistCount, true, true};
+        if (surface && Fits(d, chart, surface)) d.V->Notes[Index(chart)] = {d.W->HistCount, true, true};
     }
 }
 
@@ -613,7 +622,7 @@ void Note_Step(Display& d, const Sample_Step& step) {
         const auto i = Index(chart);
         // Cleared after the sample was stored (a restart, a layout): the step draws it after the
         // clearing.
-        hkd::Chart_Note& note = d.W->Notes[i];
+        hkd::Chart_Note& note = d.V->Notes[i];
         if (step.Incremental[i] && !note.Rendered && note.Base >= d.W->HistCount)
             note.Base = d.W->HistCount - 1;
         if (step.Incremental[i]) continue;
@@ -627,7 +636,8 @@ void Note_Step(Display& d, const Sample_Step& step) {
 
 void Draw_From_Notes(Display& d) {
     if (!d.W) return;
-    Housekeeping_Store& w = *d.W;
+    const Housekeeping_Store& w = *d.W;
+    HKD_Chart& view = *d.V;
     const std::int32_t newest = w.HistCount;
     Clear_Charts(d);
     if (newest < 0) return;
@@ -641,7 +651,7 @@ void Draw_From_Notes(Display& d) {
             picture ? std::make_shared<plat::Bitmap>(picture->Width(), picture->Height()) : nullptr;
     }
     for (int chart = 0; chart < Chart_Count; ++chart) {
-        const hkd::Chart_Note note = w.Notes[Index(chart)];
+        const hkd::Chart_Note note = view.Notes[Index(chart)];
         // A chart whose picture the history cannot give again is drawn whole, as it now stands.
         const std::int32_t whole = !note.Replayable ? newest
                                    : note.Rendered  ? std::min(note.Base, newest)
@@ -650,7 +660,7 @@ void Draw_From_Notes(Display& d) {
         if (whole >= 0) r.Surfaces[Index(chart)] = Render_Chart(own, chart, whole, false);
         Show_Rendered(d, r);
         if (!note.Replayable) {
-            w.Notes[Index(chart)] = {newest, r.Surfaces[Index(chart)] != nullptr, true};
+            view.Notes[Index(chart)] = {newest, r.Surfaces[Index(chart)] != nullptr, true};
             continue;
         }
         for (std::int32_t i = std::max(note.Base, -1) + 1; i <= newest; ++i)
@@ -710,8 +720,8 @@ void hkd_charts::Draw_Time_Axis(Display& d, int chart, std::int32_t start, std::
     if (end - start < 10) {
         start = 0;
         end = 100;
-        d.W->WinStart = start;
-        d.W->WinEnd = end;
+        d.V->WinStart = start;
+        d.V->WinEnd = end;
     }
     plat::Canvas& c = hkd_charts::Locked(Hidden(d, chart));
     const int width = c.Width(), height = c.Height();
@@ -783,29 +793,29 @@ void hkd_charts::Draw_Value_Axis(Display& d, int chart, float min, float max) {
     Box(d, chart).Invalidate();
 }
 
-void HKDWindow::draw_Temps_time_axis(std::int32_t start, std::int32_t end) {
+void HKD_Chart::draw_Temps_time_axis(std::int32_t start, std::int32_t end) {
     hkd_charts::Display d = hkd_charts::Master_Display();
     hkd_charts::Draw_Time_Axis(d, hkd_charts::Temps_Chart, start, end);
 }
 
-void HKDWindow::draw_Stab_time_axis(std::int32_t start, std::int32_t end) {
+void HKD_Chart::draw_Stab_time_axis(std::int32_t start, std::int32_t end) {
     hkd_charts::Display d = hkd_charts::Master_Display();
     hkd_charts::Draw_Time_Axis(d, hkd_charts::Stab_Chart, start, end);
 }
 
-void HKDWindow::draw_Temps_value_axis(float min, float max) {
+void HKD_Chart::draw_Temps_value_axis(float min, float max) {
     hkd_charts::Display d = hkd_charts::Master_Display();
     hkd_charts::Draw_Value_Axis(d, hkd_charts::Temps_Chart, min, max);
 }
 
-void HKDWindow::draw_Stab_value_axis(float min, float max) {
+void HKD_Chart::draw_Stab_value_axis(float min, float max) {
     hkd_charts::Display d = hkd_charts::Master_Display();
     hkd_charts::Draw_Value_Axis(d, hkd_charts::Stab_Chart, min, max);
 }
 
 void hkd_charts::Clear_Charts(Display& d) {
     if (!d.W) return;
-    const Housekeeping_Store& w = *d.W;
+    const HKD_Chart& view = *d.V;
     for (int chart = 0; chart < Chart_Count; ++chart) {
         plat::Canvas& c = Locked(Hidden(d, chart));
         c.Brush.Color = plat::colors::White;
@@ -814,10 +824,10 @@ void hkd_charts::Clear_Charts(Display& d) {
         c.Unlock();
     }
     // The value axes first: the first time label may reach into the value axis's strip.
-    Draw_Value_Axis(d, Temps_Chart, w.TempMin, w.TempMax);
-    Draw_Value_Axis(d, Stab_Chart, w.StabMin, w.StabMax);
-    Draw_Time_Axis(d, Temps_Chart, w.WinStart, w.WinEnd);
-    Draw_Time_Axis(d, Stab_Chart, w.WinStart, w.WinEnd);
+    Draw_Value_Axis(d, Temps_Chart, view.TempMin, view.TempMax);
+    Draw_Value_Axis(d, Stab_Chart, view.StabMin, view.StabMax);
+    Draw_Time_Axis(d, Temps_Chart, view.WinStart, view.WinEnd);
+    Draw_Time_Axis(d, Stab_Chart, view.WinStart, view.WinEnd);
     for (int chart = 0; chart < Chart_Count; ++chart) Box(d, chart).Invalidate();
 }
 
@@ -835,7 +845,7 @@ void Show_Span(plat::ComboBox& list, std::int32_t span) {
 
 }  // namespace
 
-void HKDWindow::draw_chart(int reset) {
+void HKD_Chart::draw_chart(int reset) {
     if (!Form1) return;
     if (reset) {
         WinStart = 0;
@@ -854,12 +864,12 @@ void HKDWindow::draw_chart(int reset) {
     Show_Span(Form1->HKDTempsCB, WinEnd - WinStart);
 }
 
-void HKDWindow::options_changed() {
+void HKD_Chart::options_changed() {
     if (!Form1) return;
     const std::int32_t span = std::atoi(Form1->HKDTempsCB.Text().c_str());
     if (Set_Span(span)) {
-        live::Post_Request(DispFlags, hkd::Request_Redraw, hStartDispHKD);
-    } else if (HistCount < 0 && span > 0) {
+        live::Post_Request(Store.DispFlags, hkd::Request_Redraw, Store.hStartDispHKD);
+    } else if (Store.HistCount < 0 && span > 0) {
         // Nothing is drawn yet; the first sample opens its window with the span chosen here.
         WinEnd = WinStart + span;
     }

@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 
 class ChannelSurfaces;
+class HKD_Chart;
 class Housekeeping_Store;
 
 namespace hkd_charts {
@@ -99,7 +100,8 @@ struct Flag_Layout {
 // One housekeeping display.
 struct Display {
     Housekeeping_Store* W = nullptr;
-    int Slot = 0;  // the radiometer whose configuration decides the curves and rows
+    HKD_Chart* V = nullptr;  // the view of W's charts (set with W)
+    int Slot = 0;            // the radiometer whose configuration decides the curves and rows
     std::array<plat::Image*, Chart_Count> Hidden{};
     std::array<plat::PaintBox*, Chart_Count> Boxes{};
     std::array<plat::BitmapPtr, Chart_Count> Surfaces{};  // off-screen, as large as the images
@@ -143,7 +145,7 @@ void Show_Sample(Display& d, const Sample_Step& step);
 void Show_Rendered(Display& d, const Rendered& r);
 // Clears the four chart images and draws their frames and axes.
 void Clear_Charts(Display& d);
-// What each chart's picture holds (Housekeeping_Store::Notes), kept with every drawing whether it
+// What each chart's picture holds (HKD_Chart::Notes), kept with every drawing whether it
 // is done or left for later: the charts cleared, rendered charts shown, a sample's step.
 void Note_Cleared(Display& d);
 void Note_Rendered(Display& d, const Rendered& r);

@@ -1,6 +1,7 @@
-// Drawing rules of the meteorological charts shared by METWin's axis operations and its two
-// display threads: the controls of each chart, colours and margins, the plot height, the pixel
-// of a sample, the wind sector, the refit of a value axis and the rendering of a curve.
+// Drawing rules of the meteorological charts shared by METChart's axis operations and the drawing
+// of METWin's two display threads: the window and ranges of a ring's charts, the controls of each chart,
+// colours and margins, the plot height, the pixel of a sample, the wind sector, the refit of a value axis and
+// the rendering of a curve.
 #pragma once
 
 #include <array>
@@ -10,14 +11,25 @@
 #include <vector>
 
 #include "live/charts/ChartFrame.h"
-#include "live/radiometric/METWindows.h"
 #include "platform/Types.h"
+#include "products/radiometric/METWindows.h"
 
 namespace plat {
 class Canvas;
 class Image;
 class PaintBox;
 }  // namespace plat
+
+// The window and value ranges of the five charts drawn from one ring.
+struct Met_View {
+    explicit Met_View(const Met_Ring& ring) : Ring(ring) {}
+    Met_View(const Met_View&) = delete;
+    Met_View& operator=(const Met_View&) = delete;
+    const Met_Ring& Ring;
+    std::int32_t WinStart = 0, WinEnd = 1000;
+    std::array<std::int32_t, met::Quantities> AxisMin{990, 295, 45, 0, 0};
+    std::array<std::int32_t, met::Quantities> AxisMax{1000, 300, 50, 10, 360};
+};
 
 namespace met_charts {
 
@@ -49,24 +61,24 @@ inline int Plot_Height(int chart, int height) {
 // The 16-point compass sector (0 .. 15) of a direction in degrees, sector 0 around north.
 int Wind_Sector(float degrees);
 
-// Pixel of a sample of chart i on a chart of the given size, for the ring's window and range.
-int Sample_X(const Met_Ring& ring, std::int32_t t, int width);
-int Sample_Y(const Met_Ring& ring, int chart, float v, int height);
+// Pixel of a sample of chart i on a chart of the given size, for the view's window and range.
+int Sample_X(const Met_View& view, std::int32_t t, int width);
+int Sample_Y(const Met_View& view, int chart, float v, int height);
 
 // First running number drawn for the window: the newest sample at or before the window's start,
 // or the oldest one kept.
-std::int32_t First_Drawn(const Met_Ring& ring, std::int32_t last);
+std::int32_t First_Drawn(const Met_View& view, std::int32_t last);
 
 // Value axis of chart i fitted to the samples first .. last (the margin around their extent, not
 // below 0); the wind direction keeps its compass axis.
-void Refit_Axis(Met_Ring& ring, int chart, std::int32_t first, std::int32_t last);
+void Refit_Axis(Met_View& view, int chart, std::int32_t first, std::int32_t last);
 
 // Draws the plot area of chart i (white, the curve or the wind-sector bars of the samples up to
 // last) into a canvas of the chart's size.
-void Render_Curve(plat::Canvas& canvas, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last);
+void Render_Curve(plat::Canvas& canvas, int chart, Chart_Size size, const Met_View& view, std::int32_t last);
 // The same in two steps: the pixels of the samples drawn (none below two samples), and the plot
 // area drawn from them.
-std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last);
+std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_View& view, std::int32_t last);
 void Render_Points(plat::Canvas& canvas, int chart, Chart_Size size, const std::vector<plat::Point>& points);
 
 // Whether the charts' page is shown ("24 Hour History" for the monitor, "Time Series" else).
@@ -96,6 +108,6 @@ struct Cursor_Readout {
     bool Inside = false;
     std::string Value, Time;
 };
-Cursor_Readout Cursor_At(const Met_Ring& ring, int chart, int x, int y, Chart_Size size, int temp_unit);
+Cursor_Readout Cursor_At(const Met_View& view, int chart, int x, int y, Chart_Size size, int temp_unit);
 
 }  // namespace met_charts

@@ -18,11 +18,12 @@
 #include "live/charts/HiddenPageDrawing.h"
 #include "live/charts/RepeatedPoints.h"
 #include "live/charts/TemperatureUnit.h"
+#include "live/radiometric/METChart.h"
 #include "live/radiometric/METChartDrawing.h"
-#include "live/radiometric/METWindows.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "products/common/LiveDisplayScheme.h"
+#include "products/radiometric/METWindows.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 
@@ -49,31 +50,33 @@ int Wind_Sector(float degrees) {
     return static_cast<int>(std::floor((degrees + 11.25f) / 22.5f));
 }
 
-int Sample_X(const Met_Ring& ring, std::int32_t t, int width) {
-    const float span = static_cast<float>(std::max(1, ring.WinEnd - ring.WinStart));
+int Sample_X(const Met_View& view, std::int32_t t, int width) {
+    const float span = static_cast<float>(std::max(1, view.WinEnd - view.WinStart));
     const float scale = static_cast<float>(width - AxisWidth) / span;
-    return static_cast<int>(static_cast<float>(t - ring.WinStart) * scale + AxisWidth);
+    return static_cast<int>(static_cast<float>(t - view.WinStart) * scale + AxisWidth);
 }
 
-int Sample_Y(const Met_Ring& ring, int chart, float v, int height) {
+int Sample_Y(const Met_View& view, int chart, float v, int height) {
     const auto i = static_cast<std::size_t>(chart);
     const float h = static_cast<float>(Plot_Height(chart, height));
     if (chart == Wind_Direction)
         return static_cast<int>(h - (static_cast<float>(Wind_Sector(v)) * ((h - 16) / 15) + 8));
-    const float range = static_cast<float>(std::max(1, ring.AxisMax[i] - ring.AxisMin[i]));
-    const float y = h - (v - static_cast<float>(ring.AxisMin[i])) * (h / range);
+    const float range = static_cast<float>(std::max(1, view.AxisMax[i] - view.AxisMin[i]));
+    const float y = h - (v - static_cast<float>(view.AxisMin[i])) * (h / range);
     // Far outside values stay on the canvas's integer range.
     return static_cast<int>(std::clamp(y, -10000.0f, 10000.0f));
 }
 
-std::int32_t First_Drawn(const Met_Ring& ring, std::int32_t last) {
+std::int32_t First_Drawn(const Met_View& view, std::int32_t last) {
+    const Met_Ring& ring = view.Ring;
     const std::int32_t lowest = last < ring.Capacity ? 0 : last - ring.Capacity + 1;
     std::int32_t first = last;
-    while (first > lowest && ring.Time[ring.Slot(first)] > ring.WinStart) --first;
+    while (first > lowest && ring.Time[ring.Slot(first)] > view.WinStart) --first;
     return first;
 }
 
-void Refit_Axis(Met_Ring& ring, int chart, std::int32_t first, std::int32_t last) {
+void Refit_Axis(Met_View& view, int chart, std::int32_t first, std::int32_t last) {
+    const Met_Ring& ring = view.Ring;
     if (chart == Wind_Direction || first > last) return;
     float lo = 10000, hi = -10000;
     for (std::int32_t k = first; k <= last; ++k) {
@@ -85,9 +88,9 @@ void Refit_Axis(Met_Ring& ring, int chart, std::int32_t first, std::int32_t last
     if (lo > hi) return;
     const auto i = static_cast<std::size_t>(chart);
     const float m = Margin[i];
-    ring.AxisMin[i] = std::max(0, static_cast<std::int32_t>(lo - m));
-    ring.AxisMax[i] = static_cast<std::int32_t>(hi + m);
-    if (ring.AxisMax[i] <= ring.AxisMin[i]) ring.AxisMax[i] = ring.AxisMin[i] + 1;
+    view.AxisMin[i] = std::max(0, static_cast<std::int32_t>(lo - m));
+    view.AxisMax[i] = static_cast<std::int32_t>(hi + m);
+    if (view.AxisMax[i] <= view.AxisMin[i]) view.AxisMax[i] = view.AxisMin[i] + 1;
 }
 
 plat::Rect Plot_Interior(int chart, Chart_Size size) {
@@ -109,13 +112,14 @@ void Draw_Piece(plat::Canvas& c, int chart, Chart_Size size, plat::Point from, p
     c.SetPixel(to.X, to.Y, colour);
 }
 
-std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last) {
+std::vector<plat::Point> Curve_Points(int chart, Chart_Size size, const Met_View& view, std::int32_t last) {
+    const Met_Ring& ring = view.Ring;
     std::vector<plat::Point> points;
     if (last < 1) return points;
-    const std::int32_t first = First_Drawn(ring, last);
+    const std::int32_t first = First_Drawn(view, last);
     for (std::int32_t k = first; k <= last; ++k) {
-        const plat::Point p{Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
-                            Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)};
+        const plat::Point p{Sample_X(view, ring.Time[ring.Slot(k)], size.Width),
+                            Sample_Y(view, chart, ring.Value_At(chart, k), size.Height)};
         if (!live::Repeats_Last_Two(points.size(), [&](std::size_t i) { return points[i] == p; }))
             points.push_back(p);
     }
@@ -133,8 +137,8 @@ void Render_Points(plat::Canvas& c, int chart, Chart_Size size, const std::vecto
     c.ClearClip();
 }
 
-void Render_Curve(plat::Canvas& c, int chart, Chart_Size size, const Met_Ring& ring, std::int32_t last) {
-    Render_Points(c, chart, size, Curve_Points(chart, size, ring, last));
+void Render_Curve(plat::Canvas& c, int chart, Chart_Size size, const Met_View& view, std::int32_t last) {
+    Render_Points(c, chart, size, Curve_Points(chart, size, view, last));
 }
 
 bool Page_Shown(bool monitor) {
@@ -171,17 +175,17 @@ std::string Sample_Text(int chart, float value, int temp_unit) {
     }
 }
 
-Cursor_Readout Cursor_At(const Met_Ring& ring, int chart, int x, int y, Chart_Size size, int temp_unit) {
+Cursor_Readout Cursor_At(const Met_View& view, int chart, int x, int y, Chart_Size size, int temp_unit) {
     Cursor_Readout r;
     const int hp = Plot_Height(chart, size.Height);
     if (x < AxisWidth || x >= size.Width || y < 0 || y >= hp) return r;
     r.Inside = true;
     const auto i = static_cast<std::size_t>(chart);
     // In double: a time of 2025 in single precision is only good to a minute.
-    const double span = std::max(1, ring.WinEnd - ring.WinStart);
-    const double t = ring.WinStart + (x - AxisWidth) / ((size.Width - AxisWidth) / span);
-    const double range = std::max(1, ring.AxisMax[i] - ring.AxisMin[i]);
-    const double v = ring.AxisMin[i] + (hp - y) / (hp / range);
+    const double span = std::max(1, view.WinEnd - view.WinStart);
+    const double t = view.WinStart + (x - AxisWidth) / ((size.Width - AxisWidth) / span);
+    const double range = std::max(1, view.AxisMax[i] - view.AxisMin[i]);
+    const double v = view.AxisMin[i] + (hp - y) / (hp / range);
     if (chart == Wind_Direction) {
         // The north mark sits 8 pixels above the bottom; the rows below it read nothing.
         if (y <= hp - 8 && hp > 16) {
@@ -405,7 +409,7 @@ void Draw_Time_Axis(plat::Image& hidden, plat::PaintBox& box, std::int32_t s0, s
     box.Invalidate();
 }
 
-void Default_Ranges(Met_Ring& ring) {
+void Default_Ranges(Met_View& ring) {
     ring.AxisMin = {990, 295, 45, 0, 0};
     ring.AxisMax = {1000, 300, 50, 10, 315};
 }
@@ -417,7 +421,7 @@ int Chosen_Span() {
 
 }  // namespace
 
-void METWindows::draw_time_axis(std::int32_t s0, std::int32_t s1) {
+void MET_Chart::draw_time_axis(std::int32_t s0, std::int32_t s1) {
     if (!Form1) return;
     TForm1& f = *Form1;
     std::int64_t span = static_cast<std::int64_t>(s1) - s0;
@@ -425,14 +429,14 @@ void METWindows::draw_time_axis(std::int32_t s0, std::int32_t s1) {
         s0 = 0;
         s1 = 100;
         span = 100;
-        Ring.WinStart = 0;
-        Ring.WinEnd = 100;
+        View.WinStart = 0;
+        View.WinEnd = 100;
     }
     const int step = Step_For(Main_Time_Steps, std::max<int>(1, static_cast<int>(span / 6)));
     Draw_Time_Axis(f.SENSHiddenC, f.SENSPBC, s0, s1, step, false);
 }
 
-void METWindows::draw_monitor_time_axis(std::int32_t s0, std::int32_t s1) {
+void MET_Chart::draw_monitor_time_axis(std::int32_t s0, std::int32_t s1) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const std::int64_t span = std::max<std::int64_t>(1, static_cast<std::int64_t>(s1) - s0);
@@ -441,7 +445,7 @@ void METWindows::draw_monitor_time_axis(std::int32_t s0, std::int32_t s1) {
     Draw_Time_Axis(f.SENSMonHiddenC, f.SENSMonPBC, s0, s1, step, true);
 }
 
-void METWindows::draw_value_axes(int chart, std::int32_t min, std::int32_t max) {
+void MET_Chart::draw_value_axes(int chart, std::int32_t min, std::int32_t max) {
     if (!Form1 || chart < 0 || chart >= met::Quantities) return;
     const Chart_Controls ctl = Controls(false)[static_cast<std::size_t>(chart)];
     const int range = std::max(1, max - min);
@@ -462,7 +466,7 @@ void METWindows::draw_value_axes(int chart, std::int32_t min, std::int32_t max) 
     Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a, Page_Shown(false));
 }
 
-void METWindows::draw_monitor_value_axes(int chart, std::int32_t min, std::int32_t max) {
+void MET_Chart::draw_monitor_value_axes(int chart, std::int32_t min, std::int32_t max) {
     if (!Form1 || chart < 0 || chart >= met::Quantities) return;
     const Chart_Controls ctl = Controls(true)[static_cast<std::size_t>(chart)];
     if (max <= min) max = min + 5;
@@ -474,7 +478,7 @@ void METWindows::draw_monitor_value_axes(int chart, std::int32_t min, std::int32
     Draw_Value_Axis(*ctl.Hidden, *ctl.Box, a, Page_Shown(true));
 }
 
-void METWindows::draw_chart(int reset) {
+void MET_Chart::draw_chart(int reset) {
     if (!Form1) return;
     const auto controls = Controls(false);
     const bool shown = Page_Shown(false);
@@ -483,19 +487,19 @@ void METWindows::draw_chart(int reset) {
         Clear_One(*ctl.Hidden, i, ctl.Box->Width(), ctl.Box->Height(), shown);
     }
     if (reset) {
-        Ring.WinStart = 20000000;
-        Ring.WinEnd = 20000000 + Chosen_Span();
-        Default_Ranges(Ring);
+        View.WinStart = 20000000;
+        View.WinEnd = 20000000 + Chosen_Span();
+        Default_Ranges(View);
         Form1->SENSCB.SetItemIndex(4);
         Form1->SENSCB.SetEnabled(false);
     }
     for (int i = 0; i < met::Quantities; ++i)
-        draw_value_axes(i, Ring.AxisMin[static_cast<std::size_t>(i)],
-                        Ring.AxisMax[static_cast<std::size_t>(i)]);
-    draw_time_axis(Ring.WinStart, Ring.WinEnd);
+        draw_value_axes(i, View.AxisMin[static_cast<std::size_t>(i)],
+                        View.AxisMax[static_cast<std::size_t>(i)]);
+    draw_time_axis(View.WinStart, View.WinEnd);
 }
 
-void METWindows::draw_monitor() {
+void MET_Chart::draw_monitor() {
     if (!Form1) return;
     const auto controls = Controls(true);
     const bool shown = Page_Shown(true);
@@ -506,42 +510,42 @@ void METWindows::draw_monitor() {
     // A re-layout (FormCreated 0) keeps the window and the ranges: the display thread draws the
     // samples again in them.
     if (Form1->FormCreated) {
-        Ring24.WinStart = 20000000;
-        Ring24.WinEnd = 20086400;
-        Default_Ranges(Ring24);
+        View24.WinStart = 20000000;
+        View24.WinEnd = 20086400;
+        Default_Ranges(View24);
     }
     for (int i = 0; i < met::Quantities; ++i)
-        draw_monitor_value_axes(i, Ring24.AxisMin[static_cast<std::size_t>(i)],
-                                Ring24.AxisMax[static_cast<std::size_t>(i)]);
-    draw_monitor_time_axis(Ring24.WinStart, Ring24.WinEnd);
+        draw_monitor_value_axes(i, View24.AxisMin[static_cast<std::size_t>(i)],
+                                View24.AxisMax[static_cast<std::size_t>(i)]);
+    draw_monitor_time_axis(View24.WinStart, View24.WinEnd);
 }
 
-void METWindows::reset_monitor() {
-    Ring24.Last.store(-1);
+void MET_Chart::reset_monitor() {
+    METWin.Ring24.Last.store(-1);
     draw_monitor();
 }
 
-void METWindows::options_changed() {
+void MET_Chart::options_changed() {
     const int span = Chosen_Span();
-    const std::int32_t last = Ring.Last.load();
+    const std::int32_t last = METWin.Ring.Last.load();
     if (last > 0 && span > 0) {
-        const std::int32_t oldest = Ring.Time[Ring.Slot(Ring.Oldest())];
-        const std::int32_t newest = Ring.Time[Ring.Slot(last)];
-        Ring.WinEnd = newest + span / 10;
-        Ring.WinStart = Ring.WinEnd - span;
-        if (oldest > Ring.WinStart) {
-            Ring.WinStart = oldest;
-            Ring.WinEnd = oldest + span;
+        const std::int32_t oldest = METWin.Ring.Time[METWin.Ring.Slot(METWin.Ring.Oldest())];
+        const std::int32_t newest = METWin.Ring.Time[METWin.Ring.Slot(last)];
+        View.WinEnd = newest + span / 10;
+        View.WinStart = View.WinEnd - span;
+        if (oldest > View.WinStart) {
+            View.WinStart = oldest;
+            View.WinEnd = oldest + span;
         }
-        live::Post_Request(DispFlags, met::Request_Redraw, hStartDispMET);
+        live::Post_Request(METWin.DispFlags, met::Request_Redraw, METWin.hStartDispMET);
     } else if (last == 0 && span > 0) {
-        Ring.WinStart = Ring.Time[0];
-        Ring.WinEnd = Ring.WinStart + span;
-        draw_time_axis(Ring.WinStart, Ring.WinEnd);
+        View.WinStart = METWin.Ring.Time[0];
+        View.WinEnd = View.WinStart + span;
+        draw_time_axis(View.WinStart, View.WinEnd);
     }
 }
 
-void METWindows::set_time_range(int hours) {
+void MET_Chart::set_time_range(int hours) {
     // Texts 15, 16, 17 and 19 of the text table name 3, 6, 12 and 24 hours.
     if (Form1) {
         Form1->METDisplayHours = hours;
@@ -549,25 +553,25 @@ void METWindows::set_time_range(int hours) {
             Form1->TextTable[static_cast<std::size_t>(15 + std::clamp(hours, 0, 24) / 6)]);
     }
     const std::int32_t span = hours * 3600;
-    const std::int32_t last = Ring24.Last.load();
+    const std::int32_t last = METWin.Ring24.Last.load();
     if (last <= 0) return;
-    const std::int32_t oldest = Ring24.Time[Ring24.Slot(Ring24.Oldest())];
-    Ring24.WinEnd = Ring24.Time[Ring24.Slot(last)] + span / 10;
-    Ring24.WinStart = Ring24.WinEnd - span;
-    if (oldest > Ring24.WinStart) {
-        Ring24.WinStart = oldest;
-        Ring24.WinEnd = oldest + span;
+    const std::int32_t oldest = METWin.Ring24.Time[METWin.Ring24.Slot(METWin.Ring24.Oldest())];
+    View24.WinEnd = METWin.Ring24.Time[METWin.Ring24.Slot(last)] + span / 10;
+    View24.WinStart = View24.WinEnd - span;
+    if (oldest > View24.WinStart) {
+        View24.WinStart = oldest;
+        View24.WinEnd = oldest + span;
     }
-    live::Post_Request(DispFlags24, met::Request_Redraw, hStartDispMET24);
+    live::Post_Request(METWin.DispFlags24, met::Request_Redraw, METWin.hStartDispMET24);
 }
 
-void METWindows::change_temperature_unit(std::int32_t keep) {
+void MET_Chart::change_temperature_unit(std::int32_t keep) {
     if (keep == 0) TempUnit = TempUnit % 3 + 1;
     TempUnit = std::clamp(TempUnit, 1, 3);
     // The button names the unit its next click selects.
     static const char* const Next_Unit[4] = {"", "C", "F", "K"};
     if (Form1) Form1->Temp_Unit.SetCaption(Next_Unit[TempUnit]);
-    draw_value_axes(1, Ring.AxisMin[1], Ring.AxisMax[1]);
+    draw_value_axes(1, View.AxisMin[1], View.AxisMax[1]);
 }
 
 namespace {
@@ -582,24 +586,24 @@ void Show_Pair(bool monitor, std::uint8_t mode) {
 
 }  // namespace
 
-void METWindows::toggle_wind_display(std::uint8_t mode) {
+void MET_Chart::toggle_wind_display(std::uint8_t mode) {
     WindDisplay = mode == 1 ? 1 : 2;
     if (Form1) Form1->TogWindBut.SetCaption(WindDisplay == 1 ? "P / T" : "WS / WD");
     Show_Pair(false, WindDisplay);
 }
 
-void METWindows::toggle_monitor_wind_display(std::uint8_t mode) {
+void MET_Chart::toggle_monitor_wind_display(std::uint8_t mode) {
     WindDisplay24 = mode == 1 ? 1 : 2;
     // The monitor's switch is narrow: a letter for the wind pair, two for the other.
     if (Form1) Form1->Tog24WindBut.SetCaption(WindDisplay24 == 1 ? "PT" : "W");
     Show_Pair(true, WindDisplay24);
 }
 
-void METWindows::show_cursor_value(int chart, int x, int y) {
+void MET_Chart::show_cursor_value(int chart, int x, int y) {
     if (!Form1 || chart < 0 || chart >= met::Quantities || (x == LastMouseX && y == LastMouseY)) return;
     TForm1& f = *Form1;
     const Chart_Controls ctl = Controls(false)[static_cast<std::size_t>(chart)];
-    const Cursor_Readout r = Cursor_At(Ring, chart, x, y, {ctl.Box->Width(), ctl.Box->Height()}, TempUnit);
+    const Cursor_Readout r = Cursor_At(View, chart, x, y, {ctl.Box->Width(), ctl.Box->Height()}, TempUnit);
     if (!r.Inside) return;
     f.TSCursor.SetCaption(r.Value);
     f.TSCursor2.SetCaption(r.Time);
@@ -611,11 +615,11 @@ void METWindows::show_cursor_value(int chart, int x, int y) {
     LastMouseY = y;
 }
 
-void METWindows::show_monitor_cursor_value(int chart, int x, int y) {
+void MET_Chart::show_monitor_cursor_value(int chart, int x, int y) {
     if (!Form1 || chart < 0 || chart >= met::Quantities || (x == LastMouseX && y == LastMouseY)) return;
     TForm1& f = *Form1;
     const Chart_Controls ctl = Controls(true)[static_cast<std::size_t>(chart)];
-    const Cursor_Readout r = Cursor_At(Ring24, chart, x, y, {ctl.Box->Width(), ctl.Box->Height()}, 1);
+    const Cursor_Readout r = Cursor_At(View24, chart, x, y, {ctl.Box->Width(), ctl.Box->Height()}, 1);
     if (!r.Inside) return;
     plat::Label* const pairs[3][2] = {
         {&f.PCursor, &f.PCursor2}, {&f.TempCursor, &f.TempCursor2}, {&f.HCursor, &f.HCursor2}};

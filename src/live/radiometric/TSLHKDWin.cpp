@@ -8,6 +8,7 @@
 #include "commands/MonitorPainting.h"
 #include "link/Radiometer.h"
 #include "live/charts/ChartFrame.h"
+#include "live/radiometric/HKDChart.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "viewers/sensors/THKDColor.h"
@@ -175,12 +176,12 @@ TSLHKDWin::TSLHKDWin() {
 
 void TSLHKDWin::FormCreate() {
     TempsCB.SetItemIndex(3);
-    SlaveHKDWin.WinStart = 0;
-    SlaveHKDWin.WinEnd = 1000;
-    SlaveHKDWin.TempMin = 250.0f;
-    SlaveHKDWin.TempMax = 320.0f;
-    SlaveHKDWin.StabMin = 0.0f;
-    SlaveHKDWin.StabMax = 0.03f;
+    SlaveHKDChart.WinStart = 0;
+    SlaveHKDChart.WinEnd = 1000;
+    SlaveHKDChart.TempMin = 250.0f;
+    SlaveHKDChart.TempMax = 320.0f;
+    SlaveHKDChart.StabMin = 0.0f;
+    SlaveHKDChart.StabMax = 0.03f;
     TempsCB.SetEnabled(false);
     AlarmState = 0;
 }
@@ -196,6 +197,7 @@ void TSLHKDWin::FormShow() {
 hkd_charts::Display TSLHKDWin::Slave_Display() {
     hkd_charts::Display d;
     d.W = &SlaveHKDWin;
+    d.V = &SlaveHKDChart;
     d.Slot = 1;
     d.Hidden = {&TempsHidden, &StabHidden, &DigFlagsHidden, &QualityHidden};
     d.Boxes = {&TempsPB, &StabPB, &DigFlagsPB, &QualityPB};
@@ -213,18 +215,18 @@ hkd_charts::Display TSLHKDWin::Slave_Display() {
 }
 
 void TSLHKDWin::draw_chart() {
-    SlaveHKDWin.WinStart = SlaveHKDWin.Current.Time;
-    SlaveHKDWin.WinEnd = SlaveHKDWin.WinStart + 1000;
-    SlaveHKDWin.TempMin = 250.0f;
-    SlaveHKDWin.TempMax = 320.0f;
-    SlaveHKDWin.StabMin = 0.0f;
-    SlaveHKDWin.StabMax = 0.03f;
+    SlaveHKDChart.WinStart = SlaveHKDWin.Current.Time;
+    SlaveHKDChart.WinEnd = SlaveHKDChart.WinStart + 1000;
+    SlaveHKDChart.TempMin = 250.0f;
+    SlaveHKDChart.TempMax = 320.0f;
+    SlaveHKDChart.StabMin = 0.0f;
+    SlaveHKDChart.StabMax = 0.03f;
     hkd_charts::Display d = Slave_Display();
     hkd_charts::Clear_Charts(d);
 }
 
 void TSLHKDWin::TempsCBChange() {
-    if (SlaveHKDWin.Set_Span(std::atoi(TempsCB.Text().c_str())))
+    if (SlaveHKDChart.Set_Span(std::atoi(TempsCB.Text().c_str())))
         live::Post_Request(SlaveHKDWin.DispFlags, hkd::Request_Redraw, SlaveHKDWin.hStartDispHKD);
 }
 

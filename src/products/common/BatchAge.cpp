@@ -3,15 +3,15 @@
 #include <mutex>
 
 #include "link/Radiometer.h"
-#include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/METWindows.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/LPRWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"

@@ -174,17 +174,3 @@ bool Housekeeping_Store::Keep_Sample(const HKD_Values& v, std::uint8_t requests)
     Current = v;
     return true;
 }
-
-bool Housekeeping_Store::Set_Span(std::int32_t span) {
-    if (HistCount <= 0 || span <= 0) return false;
-    const std::int32_t oldest = HistCount < hkd::History_Size
-                                    ? TimeHist[0]
-                                    : TimeHist[static_cast<std::size_t>((HistCount + 1) % hkd::History_Size)];
-    WinEnd = Current.Time + span / 10;
-    WinStart = WinEnd - span;
-    if (oldest > WinStart) {
-        WinStart = oldest;
-        WinEnd = WinStart + span;
-    }
-    return true;
-}

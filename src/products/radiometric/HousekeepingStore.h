@@ -71,21 +71,6 @@ struct Column_Arrays {
 // Writes the sample into slot i; the groups it does not carry keep what the slot held.
 void Put_Sample(const Column_Arrays& a, std::size_t i, const HKD_Values& v);
 
-// What one chart's picture holds, kept whether or not the chart is drawn, so that a chart left
-// undrawn on a hidden page can draw the very same picture from the history once it is shown:
-// its last whole drawing at history sample Base (cleared, or its curves and bands up to Base
-// drawn in one go) and after it the samples Base + 1 .. newest drawn one by one, except the Gaps
-// (samples without the chart's group). Not Replayable when a step left the chart as it was for
-// another reason (a redraw with too few samples) or the gaps overflow: the picture then depends
-// on more than the history.
-struct Chart_Note {
-    std::int32_t Base = -1;
-    bool Rendered = false;
-    bool Replayable = true;
-    int Gap_Count = 0;
-    std::array<std::int32_t, 8> Gaps{};
-};
-constexpr int Chart_Notes = 4;
 }  // namespace hkd
 
 class Housekeeping_Store : public Housekeeping_Sample {
@@ -132,12 +117,6 @@ class Housekeeping_Store : public Housekeeping_Sample {
     live::Zeroed_Array<float> GPSHist, TempsHist, StabHist;  // blocks of 50,000: 2, 4, 2
     HKD_Values Current;
     std::uint8_t SampleValid = 0;
-    // Main thread: what each chart's picture holds (hkd_charts::Chart order).
-    std::array<hkd::Chart_Note, hkd::Chart_Notes> Notes{};
-
-    // ---- View of the charts: their common time window and the two value ranges
-    std::int32_t WinStart = 0, WinEnd = 2000;
-    float TempMin = 290, TempMax = 300, StabMin = 0, StabMax = 0.1f;
 
     // Opens a period named after the package that opened it (see Period_File_Name).
     void Begin_File_Period(std::int32_t sample_time);
@@ -153,11 +132,6 @@ class Housekeeping_Store : public Housekeeping_Sample {
     // One delivered sample, with Period_Lock held: the new-file and restart requests taken with
     // it, then, when it is plausible, its staging and its history slot. True when it was kept.
     bool Keep_Sample(const HKD_Values& v, std::uint8_t requests);
-    // Main thread: a time span chosen for the charts. The window ends a tenth of the span after
-    // the newest sample, and starts no earlier than the oldest sample the history holds. False,
-    // and nothing changed, while the history holds fewer than two samples or the span is not
-    // positive.
-    bool Set_Span(std::int32_t span);
 
   private:
     int tmp_type_;

@@ -14,10 +14,6 @@ constexpr int Gate_Mirror = 12;
 SLHKDWindow::SLHKDWindow() : Housekeeping_Store(TMP_SLHKD, ".SL.HKD") {
     // The slave's files follow the master's file periods.
     Await_Master_Period = 1;
-    WinEnd = 1000;
-    TempMin = 250.0f;
-    TempMax = 320.0f;
-    StabMax = 0.03f;
 }
 
 void SLHKDWindow::Store_Sample(const HKD_Values& v, std::uint8_t requests) {

@@ -1,6 +1,6 @@
 // The slave radiometer's live housekeeping object SlaveHKDWin: its own idle gate, wake event and
 // request byte, the staging of the growing slave housekeeping file SLHKD.TMP with its file
-// period, and the history and view of the charts of the window SLHKDWin. It shares no field
+// period, and the history of the charts of the window SLHKDWin. It shares no field
 // with the master's HKDWin. Its display thread TDispSLHKD ("Display_Slave_HKD_Samples_Thread")
 // stores every plausible sample that the slave's level-2 step hands over and hands each step to
 // the sample's display (live/radiometric/SLHKDChart.h), which draws it into the window's images.

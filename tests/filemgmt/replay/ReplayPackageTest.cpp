@@ -11,11 +11,11 @@
 #include "acquisition/TGetDataPackage.h"
 #include "filemgmt/replay/ReplayPackage.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/HKDWindow.h"
-#include "live/radiometric/METWindows.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
+#include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
+#include "products/radiometric/METWindows.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
 #include "files/TemporaryFiles.h"
-#include "live/radiometric/METWindows.h"
+#include "products/radiometric/METWindows.h"
 #include "support/ProgramWindows.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"

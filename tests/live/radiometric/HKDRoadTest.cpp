@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
@@ -23,14 +25,17 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "live/LiveTestSupport.h"
+#include "live/radiometric/HKDChart.h"
 #include "live/radiometric/HKDCharts.h"
-#include "live/radiometric/HKDWindow.h"
 #include "platform/Files.h"
 #include "platform/PageControl.h"
 #include "platform/Pictures.h"
 #include "platform/Snapshot.h"
+#include "products/radiometric/HKDWindow.h"
+#include "products/radiometric/TDispHKD.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"
 
@@ -250,6 +255,43 @@ TEST_F(HKDRoadTest, MeasurementAcrossAFilePeriodStoresHousekeepingAndVoltagesOnc
     EXPECT_EQ(HKDWin.CS_Count, n - 81);
 }
 
+// The product side alone: with no display behind the events the housekeeping thread keeps every
+// sample in its file and leaves the page as it was, and hands each sample on as one step with the
+// requests it came with; the level-0 thread keeps its samples and hands nothing on.
+TEST_F(HKDRoadTest, TheThreadKeepsTheSamplesAndHandsEachOneToTheDisplay) {
+    const std::string caption = Form1->HKD_Samples.Caption();
+    testsupport::Recording_Instrument_Events events;
+    std::mutex lock;
+    std::vector<std::pair<Sample_Step, std::uint8_t>> steps;
+    events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t requests) {
+        std::lock_guard<std::mutex> hold(lock);
+        EXPECT_EQ(product, Product::HKD);
+        EXPECT_EQ(thread, HKDWin.DispHKD);
+        steps.emplace_back(step, requests);
+    };
+    const int n = 3;
+    Launch();
+    // The launch has reset the charts; no sample moves their window.
+    const std::int32_t start = HKDChart.WinStart, end = HKDChart.WinEnd;
+    for (int k = 0; k < n; ++k) Sample();
+    ASSERT_TRUE(Stored(n));
+    ASSERT_TRUE(PumpUntil([] { return HKDWin.hSyncDispHKD.IsSet(); }));
+    End();
+    const std::vector<std::string> hkd = FilesWith(Form1->DataDir, ".HKD");
+    ASSERT_EQ(hkd.size(), 1u);
+    EXPECT_EQ(Read_HKD(hkd[0]).Count, n);
+    Expect_Each_Once(Samples_In(".LV0", Read_LV0), n, "LV0");
+    EXPECT_EQ(Form1->HKD_Samples.Caption(), caption);
+    EXPECT_EQ(HKDChart.WinStart, start);
+    EXPECT_EQ(HKDChart.WinEnd, end);
+    std::lock_guard<std::mutex> hold(lock);
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(n));
+    for (const auto& [step, requests] : steps) EXPECT_EQ(step, Sample_Step::Sample);
+    EXPECT_NE(steps[0].second & hkd::Take_Restart, 0) << "the launch's first sample restarts the charts";
+    EXPECT_EQ(steps[1].second, 0);
+}
+
 // An instrument without a second ambient-target sensor still sends a temperature in its place
 // (the simulator's is near the first one's): the files keep 0 K there, no curve of a sensor that
 // is not there; with the sensor they keep what it measured.
@@ -368,15 +410,15 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
 
     // The window starts at the first sample and spans 2,000 s; the range was last widened to the
     // data's plus 2 K when receiver 1 left it, at sample 43.
-    EXPECT_EQ(HKDWin.WinStart, first_);
-    EXPECT_EQ(HKDWin.WinEnd, first_ + 2000);
-    EXPECT_NEAR(HKDWin.TempMin, 295.5f - 2.0f, 0.01f);
-    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 4.3f + 2.0f, 0.02f);
+    EXPECT_EQ(HKDChart.WinStart, first_);
+    EXPECT_EQ(HKDChart.WinEnd, first_ + 2000);
+    EXPECT_NEAR(HKDChart.TempMin, 295.5f - 2.0f, 0.01f);
+    EXPECT_NEAR(HKDChart.TempMax, 303.15f + 4.3f + 2.0f, 0.02f);
     // A span of 100 s: the window starts at the oldest sample, and the thread redraws the charts.
     f.HKDTempsCB.SetItemIndex(0);
     f.HKDTempsCBChange();
-    EXPECT_EQ(HKDWin.WinStart, first_);
-    EXPECT_EQ(HKDWin.WinEnd, first_ + 100);
+    EXPECT_EQ(HKDChart.WinStart, first_);
+    EXPECT_EQ(HKDChart.WinEnd, first_ + 100);
     const plat::Image32& flags = f.DigFlagsHidden.Picture()->Image();
     auto band_x = [&](int k) { return static_cast<int>((k - 0.5) * flags.Width() / 100.0); };
     // The rain-flag band: aqua for samples 10 .. 19 (drawn by the redraw), grey for 1 .. 9,
@@ -393,7 +435,7 @@ TEST_F(HKDRoadTest, TheHousekeepingPageOfAMeasurementMatchesItsReference) {
     const plat::Image32& temps = f.TempsHidden.Picture()->Image();
     const int w = temps.Width(), h = temps.Height() - hkd_charts::Axis_Height;
     const double x45 = hkd_charts::Axis_Width + 45.0 * (w - hkd_charts::Axis_Width) / 100.0;
-    const double y45 = h - (303.15 + 4.5 - HKDWin.TempMin) * h / (HKDWin.TempMax - HKDWin.TempMin);
+    const double y45 = h - (303.15 + 4.5 - HKDChart.TempMin) * h / (HKDChart.TempMax - HKDChart.TempMin);
     bool red = false;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -465,8 +507,8 @@ class HKDChartStepTest : public HKDRoadTest {
     }
     // x of sample k (counted from the measurement's first) in a chart image.
     int X_Of(int k, int width, int left) const {
-        const double span = HKDWin.WinEnd - HKDWin.WinStart;
-        return left + static_cast<int>(std::lround((first_ + k - HKDWin.WinStart) * (width - left) / span));
+        const double span = HKDChart.WinEnd - HKDChart.WinStart;
+        return left + static_cast<int>(std::lround((first_ + k - HKDChart.WinStart) * (width - left) / span));
     }
     // The columns in which two pictures differ ({width, -1} when they do not).
     static std::pair<int, int> Changed_Columns(const plat::Image32& a, const plat::Image32& b) {
@@ -495,14 +537,14 @@ TEST_F(HKDChartStepTest, ASampleInsideWindowAndRangeDrawsOnlyItsSegmentAndBand) 
     Form1->HKDTempsCB.SetItemIndex(0);
     Form1->HKDTempsCBChange();
     ASSERT_TRUE(Drawn(12));
-    ASSERT_EQ(HKDWin.WinEnd, first_ + 100);
+    ASSERT_EQ(HKDChart.WinEnd, first_ + 100);
     Run_To(15);
-    const float tempMin = HKDWin.TempMin, tempMax = HKDWin.TempMax;
+    const float tempMin = HKDChart.TempMin, tempMax = HKDChart.TempMax;
     const Pictures before = Grab();
     Run_To(16);
     const Pictures after = Grab();
-    EXPECT_EQ(HKDWin.TempMin, tempMin);
-    EXPECT_EQ(HKDWin.TempMax, tempMax);
+    EXPECT_EQ(HKDChart.TempMin, tempMin);
+    EXPECT_EQ(HKDChart.TempMax, tempMax);
     const char* names[3] = {"temperatures", "stabilities", "digital flags"};
     for (std::size_t c = 0; c < 3; ++c) {
         SCOPED_TRACE(names[c]);
@@ -527,8 +569,8 @@ TEST_F(HKDChartStepTest, ASampleInsideWindowAndRangeDrawsOnlyItsSegmentAndBand) 
         Inst().Meas.HKDTempStep = 3.0;
     }
     Run_To(17);
-    EXPECT_NEAR(HKDWin.TempMax, 303.15f + 48.0f + 2.0f, 0.02f);
-    EXPECT_NEAR(HKDWin.TempMin, 303.25f - 48.0f - 2.0f, 0.02f);
+    EXPECT_NEAR(HKDChart.TempMax, 303.15f + 48.0f + 2.0f, 0.02f);
+    EXPECT_NEAR(HKDChart.TempMin, 303.25f - 48.0f - 2.0f, 0.02f);
     // The value axis was redrawn with its new labels.
     const auto [from, to] = Changed_Columns(redrawn.charts[0], Grab().charts[0]);
     EXPECT_LT(from, hkd_charts::Axis_Width);
@@ -549,12 +591,12 @@ TEST_F(HKDChartStepTest, ASampleAtTheWindowsEdgeMovesTheWindowAndRedrawsTheChart
     Form1->HKDTempsCB.SetItemIndex(0);  // 100 s
     Form1->HKDTempsCBChange();
     ASSERT_TRUE(Drawn(12));
-    ASSERT_EQ(HKDWin.WinEnd, first_ + 100);
+    ASSERT_EQ(HKDChart.WinEnd, first_ + 100);
     Run_To(100);
-    EXPECT_EQ(HKDWin.WinEnd, first_ + 100);
+    EXPECT_EQ(HKDChart.WinEnd, first_ + 100);
     Run_To(101);
-    EXPECT_EQ(HKDWin.WinEnd, first_ + 110);
-    EXPECT_EQ(HKDWin.WinStart, first_ + 10);
+    EXPECT_EQ(HKDChart.WinEnd, first_ + 110);
+    EXPECT_EQ(HKDChart.WinStart, first_ + 10);
     const Pictures after = Grab();
     for (std::size_t c : {std::size_t{0}, std::size_t{2}}) {
         SCOPED_TRACE(c == 0 ? "temperatures" : "digital flags");
@@ -631,10 +673,10 @@ TEST_F(HKDChartStepTest, AHiddenPageShowsThePicturesOfAPageShownAllAlong) {
                 EXPECT_EQ(Changed_Columns(before[c], after[c]).second, -1)
                     << "chart " << c << " drawn while hidden";
         }
-        run.tempMin = HKDWin.TempMin;
-        run.tempMax = HKDWin.TempMax;
-        run.windowStart = HKDWin.WinStart - first_;
-        run.windowEnd = HKDWin.WinEnd - first_;
+        run.tempMin = HKDChart.TempMin;
+        run.tempMax = HKDChart.TempMax;
+        run.windowStart = HKDChart.WinStart - first_;
+        run.windowEnd = HKDChart.WinEnd - first_;
         run.amb1 = f.HKDAmb1.Caption();
         constexpr int kTemperaturesQuicklook = 44;
         run.quicklook = f.Quicklook_Picture(kTemperaturesQuicklook)->Image();

@@ -9,16 +9,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "live/LiveTestSupport.h"
 #include "live/charts/ChartFrame.h"
+#include "live/radiometric/METChart.h"
 #include "live/radiometric/METChartDrawing.h"
-#include "live/radiometric/METWindows.h"
-#include "live/radiometric/TDispMET.h"
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Pointer.h"
+#include "products/radiometric/METWindows.h"
+#include "products/radiometric/TDispMET.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 
@@ -27,18 +29,20 @@ namespace {
 using namespace met_charts;
 
 // The display threads' drawing steps, run here on the main thread (their synchronised calls then
-// run at once); the threads themselves are never started.
+// run at once) with a drawing of their own; the threads themselves are never started.
 template <class Thread>
-class Display_Steps : public Thread {
+class Display_Steps {
   public:
-    using Thread::Draw_New_Sample;
-    using Thread::Read_Geometry;
-    using Thread::Relayout;
-};
+    void Draw_New_Sample() { drawing_.Draw_New_Sample(thread_); }
+    void Read_Geometry() { drawing_.Read_Geometry(thread_); }
+    void Relayout() { drawing_.Relayout(thread_); }
+    void Redraw_All() { drawing_.Redraw_All(thread_); }
+    Met_Drawing& Drawing() { return drawing_; }
 
-class Values_Step : public TDispMET {
-  public:
-    using TDispMET::show_sample_values;
+  private:
+    static constexpr bool Monitor = std::is_same_v<Thread, TDispMET24>;
+    Thread thread_;
+    Met_Drawing drawing_{Monitor ? METChart.View24 : METChart.View, Monitor};
 };
 
 constexpr std::int32_t kStart = 760003200;  // 2025-01-31 08:00:00
@@ -68,13 +72,13 @@ class METChartStep : public ::testing::TestWithParam<bool> {
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
         if (Monitor()) {
-            METWin.draw_monitor();
+            METChart.draw_monitor();
             monitor_ = std::make_unique<Display_Steps<TDispMET24>>();
             monitor_->Read_Geometry();
         } else {
-            METWin.Ring.WinStart = 20000000;
-            METWin.Ring.WinEnd = 20002000;
-            METWin.draw_chart(0);
+            METChart.View.WinStart = 20000000;
+            METChart.View.WinEnd = 20002000;
+            METChart.draw_chart(0);
             main_ = std::make_unique<Display_Steps<TDispMET>>();
             main_->Read_Geometry();
         }
@@ -92,10 +96,8 @@ class METChartStep : public ::testing::TestWithParam<bool> {
     // A sample every few pixels: 10 s on the main charts' 2000 s, 10 minutes on the monitor's day.
     std::int32_t At(int k) const { return kStart + k * (Monitor() ? 600 : 10); }
     Met_Ring& Ring() { return Monitor() ? METWin.Ring24 : METWin.Ring; }
-    Met_Display_Thread& Thread() {
-        return Monitor() ? static_cast<Met_Display_Thread&>(*monitor_)
-                         : static_cast<Met_Display_Thread&>(*main_);
-    }
+    Met_View& View() { return Monitor() ? METChart.View24 : METChart.View; }
+    Met_Drawing& Drawing() { return Monitor() ? monitor_->Drawing() : main_->Drawing(); }
     void Step(const Sample& s) {
         Push(Ring(), s);
         if (Monitor())
@@ -126,16 +128,16 @@ class METChartStep : public ::testing::TestWithParam<bool> {
 
 TEST_P(METChartStep, TheFirstSampleClearsTheChartsAndSetsWindowAndRangesFromItsValues) {
     Step({kStart, 1012.7f, 285.4f, 61.0f, 3.5f, 90.0f});
-    const Met_Ring& r = Ring();
-    EXPECT_EQ(r.WinStart, kStart);
+    const Met_View& v = View();
+    EXPECT_EQ(v.WinStart, kStart);
     // Minimum = value - margin, maximum = minimum + margin.
-    EXPECT_EQ(r.AxisMin[0], 1010);
-    EXPECT_EQ(r.AxisMax[0], 1012);
-    EXPECT_EQ(r.AxisMin[2], 56);
-    EXPECT_EQ(r.AxisMax[2], 61);
-    EXPECT_EQ(r.AxisMin[3], 1);
-    EXPECT_EQ(Thread().Full_Redraws.load(), 0);
-    EXPECT_EQ(Thread().Segments_Drawn.load(), 0);
+    EXPECT_EQ(v.AxisMin[0], 1010);
+    EXPECT_EQ(v.AxisMax[0], 1012);
+    EXPECT_EQ(v.AxisMin[2], 56);
+    EXPECT_EQ(v.AxisMax[2], 61);
+    EXPECT_EQ(v.AxisMin[3], 1);
+    EXPECT_EQ(Drawing().Full_Redraws.load(), 0);
+    EXPECT_EQ(Drawing().Segments_Drawn.load(), 0);
     const Chart_Size s = Size_Of(0);
     for (int y = 2; y < s.Height - 2; y += 7)
         EXPECT_EQ(Hidden(0).Pixel(s.Width / 2, y), plat::colors::White) << y;
@@ -143,22 +145,23 @@ TEST_P(METChartStep, TheFirstSampleClearsTheChartsAndSetsWindowAndRangesFromItsV
 
 TEST_P(METChartStep, ASampleInsideWindowAndRangesAddsOnePiecePerChartAndMatchesAFullRendering) {
     Settle();
-    const int redraws = Thread().Full_Redraws.load();
-    const int segments = Thread().Segments_Drawn.load();
+    const int redraws = Drawing().Full_Redraws.load();
+    const int segments = Drawing().Segments_Drawn.load();
     for (int k = 3; k < 40; ++k)
         Step({At(k), 1005.0f + static_cast<float>(k % 7), 283.0f + 0.1f * static_cast<float>(k),
               50.0f + static_cast<float>(k % 11), 4.0f + static_cast<float>(k % 5),
               22.5f * static_cast<float>(k % 16)});
-    EXPECT_EQ(Thread().Full_Redraws.load(), redraws) << "no sample may redraw a chart whole";
-    EXPECT_EQ(Thread().Segments_Drawn.load(), segments + 37 * 5);
+    EXPECT_EQ(Drawing().Full_Redraws.load(), redraws) << "no sample may redraw a chart whole";
+    EXPECT_EQ(Drawing().Segments_Drawn.load(), segments + 37 * 5);
 
     // Piece by piece, the hidden image holds the same picture as the whole curve rendered at once.
     const Met_Ring& r = Ring();
+    const Met_View& v = View();
     for (int chart = 0; chart < 5; ++chart) {
         SCOPED_TRACE(chart);
         const Chart_Size s = Size_Of(chart);
         plat::Bitmap whole(s.Width, s.Height);
-        Render_Curve(whole.Canvas(), chart, s, r, r.Last.load());
+        Render_Curve(whole.Canvas(), chart, s, v, r.Last.load());
         const plat::Rect inside = Plot_Interior(chart, s);
         int differing = 0;
         for (int y = inside.Top; y < inside.Bottom; ++y)
@@ -168,8 +171,8 @@ TEST_P(METChartStep, ASampleInsideWindowAndRangesAddsOnePiecePerChartAndMatchesA
         // And the newest sample is on it.
         if (chart != Wind_Direction) {
             const std::int32_t k = r.Last.load();
-            EXPECT_EQ(Hidden(chart).Pixel(Sample_X(r, r.Time[r.Slot(k)], s.Width),
-                                          Sample_Y(r, chart, r.Value_At(chart, k), s.Height)),
+            EXPECT_EQ(Hidden(chart).Pixel(Sample_X(v, r.Time[r.Slot(k)], s.Width),
+                                          Sample_Y(v, chart, r.Value_At(chart, k), s.Height)),
                       Colour[static_cast<std::size_t>(chart)]);
         }
     }
@@ -177,32 +180,32 @@ TEST_P(METChartStep, ASampleInsideWindowAndRangesAddsOnePiecePerChartAndMatchesA
 
 TEST_P(METChartStep, AValueBeyondItsRangeRedrawsThatChartWithTheRangeWidened) {
     Settle();
-    const int redraws = Thread().Full_Redraws.load();
-    const int segments = Thread().Segments_Drawn.load();
-    const std::int32_t windowStart = Ring().WinStart;
+    const int redraws = Drawing().Full_Redraws.load();
+    const int segments = Drawing().Segments_Drawn.load();
+    const std::int32_t windowStart = View().WinStart;
     Step({At(3), 1031.6f, 285, 60, 5, 90});
-    const Met_Ring& r = Ring();
-    EXPECT_EQ(Thread().Full_Redraws.load(), redraws + 1);
-    EXPECT_EQ(Thread().Segments_Drawn.load(), segments + 4);
-    EXPECT_EQ(r.WinStart, windowStart);
+    const Met_View& v = View();
+    EXPECT_EQ(Drawing().Full_Redraws.load(), redraws + 1);
+    EXPECT_EQ(Drawing().Segments_Drawn.load(), segments + 4);
+    EXPECT_EQ(v.WinStart, windowStart);
     // Refitted to the samples in the window: 1000 - 2 .. 1031.6 + 2.
-    EXPECT_EQ(r.AxisMin[0], 998);
-    EXPECT_EQ(r.AxisMax[0], 1033);
+    EXPECT_EQ(v.AxisMin[0], 998);
+    EXPECT_EQ(v.AxisMax[0], 1033);
     const Chart_Size s = Size_Of(0);
-    EXPECT_EQ(Hidden(0).Pixel(Sample_X(r, At(3), s.Width), Sample_Y(r, 0, 1031.6f, s.Height)), Colour[0]);
+    EXPECT_EQ(Hidden(0).Pixel(Sample_X(v, At(3), s.Width), Sample_Y(v, 0, 1031.6f, s.Height)), Colour[0]);
 }
 
 TEST_P(METChartStep, ASampleThatReachesTheWindowEndMovesItOnAndRedrawsEveryChart) {
     Settle();
-    const std::int32_t span = Ring().WinEnd - Ring().WinStart;
-    const int redraws = Thread().Full_Redraws.load();
-    const int segments = Thread().Segments_Drawn.load();
-    const std::int32_t t = Ring().WinEnd;
+    const std::int32_t span = View().WinEnd - View().WinStart;
+    const int redraws = Drawing().Full_Redraws.load();
+    const int segments = Drawing().Segments_Drawn.load();
+    const std::int32_t t = View().WinEnd;
     Step({t, 1010, 285, 60, 5, 90});
-    EXPECT_EQ(Ring().WinEnd, t + span / 10);
-    EXPECT_EQ(Ring().WinEnd - Ring().WinStart, span);
-    EXPECT_EQ(Thread().Full_Redraws.load(), redraws + 5);
-    EXPECT_EQ(Thread().Segments_Drawn.load(), segments);
+    EXPECT_EQ(View().WinEnd, t + span / 10);
+    EXPECT_EQ(View().WinEnd - View().WinStart, span);
+    EXPECT_EQ(Drawing().Full_Redraws.load(), redraws + 5);
+    EXPECT_EQ(Drawing().Segments_Drawn.load(), segments);
 }
 
 bool Same(const plat::Image32& a, const plat::Image32& b) {
@@ -281,19 +284,20 @@ class METReadouts : public ::testing::Test {
   protected:
     void SetUp() override {
         layout_.emplace();
-        ring.WinStart = kStart;
-        ring.WinEnd = kStart + 100;
-        ring.AxisMin = {990, 295, 45, 0, 0};
-        ring.AxisMax = {1000, 300, 46, 10, 315};
+        view.WinStart = kStart;
+        view.WinEnd = kStart + 100;
+        view.AxisMin = {990, 295, 45, 0, 0};
+        view.AxisMax = {1000, 300, 46, 10, 315};
     }
     void TearDown() override {
-        METWin.TempUnit = 2;
-        METWin.toggle_wind_display(2);
-        METWin.toggle_monitor_wind_display(2);
-        METWin.LastMouseX = METWin.LastMouseY = -100;
+        METChart.TempUnit = 2;
+        METChart.toggle_wind_display(2);
+        METChart.toggle_monitor_wind_display(2);
+        METChart.LastMouseX = METChart.LastMouseY = -100;
         layout_.reset();
     }
     Met_Ring ring{16};
+    Met_View view{ring};
     std::optional<livetest::Reference_Layout> layout_;
 };
 
@@ -328,7 +332,7 @@ TEST_F(METReadouts, TheTextUnderThePointerFollowsChartPositionAndUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "chart " << c.chart << " at " << c.x << "," << c.y);
         const Chart_Size size{150, c.chart == 2 ? 130 : 100};
-        const Cursor_Readout r = Cursor_At(ring, c.chart, c.x, c.y, size, c.unit);
+        const Cursor_Readout r = Cursor_At(view, c.chart, c.x, c.y, size, c.unit);
         EXPECT_EQ(r.Inside, c.inside);
         if (!c.inside) continue;
         EXPECT_EQ(r.Value, c.value);
@@ -342,7 +346,7 @@ TEST_F(METReadouts, TemperatureTicksInCelsiusOrFahrenheitStandWhereTheReadOutSho
     // curve's scale) at the tick's row shows the tick's value.
     plat::TabSheet* page = Form1->MainRegister.ActivePage();
     Form1->MainRegister.SetActivePage(&Form1->TabSheet4);
-    Met_Ring& main = METWin.Ring;
+    Met_View& main = METChart.View;
     const auto keptMin = main.AxisMin, keptMax = main.AxisMax;
     const std::int32_t keptStart = main.WinStart, keptEnd = main.WinEnd;
     main.WinStart = kStart;
@@ -353,8 +357,8 @@ TEST_F(METReadouts, TemperatureTicksInCelsiusOrFahrenheitStandWhereTheReadOutSho
     const Chart_Size size{ctl.Box->Width(), ctl.Box->Height()};
     for (int unit : {2, 3}) {
         SCOPED_TRACE(testing::Message() << "unit " << unit);
-        METWin.TempUnit = unit;
-        METWin.draw_value_axes(1, 288, 291);
+        METChart.TempUnit = unit;
+        METChart.draw_value_axes(1, 288, 291);
         const plat::Image32& image = ctl.Hidden->Picture()->Image();
         std::vector<int> rows;  // the tick lines run from x 44 to 49
         for (int y = 1; y + 1 < size.Height; ++y)
@@ -377,7 +381,7 @@ TEST_F(METReadouts, TemperatureTicksInCelsiusOrFahrenheitStandWhereTheReadOutSho
 }
 
 TEST_F(METReadouts, PointerOverAChartShowsThePairThroughTheWindowsHandlerAndTheTimerHidesItAfterwards) {
-    Met_Ring& main = METWin.Ring;
+    Met_View& main = METChart.View;
     const std::int32_t start = main.WinStart, end = main.WinEnd;
     main.WinStart = kStart;
     main.WinEnd = kStart + 2000;
@@ -420,8 +424,8 @@ TEST_F(METReadouts, TheNewestSampleFillsTheValueLabels) {
     main.Last = -1;
     Push(main, {kStart + 3725, 1013.25f, 281.65f, 45.26f, 12.34f, 247.4f});
     METWin.FileLast = 41;
-    METWin.TempUnit = 2;
-    Values_Step::show_sample_values(0, 5);
+    METChart.TempUnit = 2;
+    Met_Drawing::show_sample_values(0, 5);
     EXPECT_EQ(Form1->SENSPress.Caption(), "1013.2 mbar");
     EXPECT_EQ(Form1->SENSTemp.Caption(), "  8.5 °C");
     EXPECT_EQ(Form1->SENSHum.Caption(), " 45.3%");
@@ -435,19 +439,19 @@ TEST_F(METReadouts, TheNewestSampleFillsTheValueLabels) {
 }
 
 TEST_F(METReadouts, TheUnitButtonStepsKelvinCelsiusFahrenheitAndNamesTheNextUnit) {
-    METWin.TempUnit = 2;
+    METChart.TempUnit = 2;
     const struct {
         int unit;
         const char* caption;
     } cycle[] = {{3, "K"}, {1, "C"}, {2, "F"}, {3, "K"}};
     for (const auto& step : cycle) {
         Form1->Temp_Unit.Click();  // the main window's handler
-        EXPECT_EQ(METWin.TempUnit, step.unit);
+        EXPECT_EQ(METChart.TempUnit, step.unit);
         EXPECT_EQ(Form1->Temp_Unit.Caption(), step.caption);
     }
     // Kept, the unit stays.
-    METWin.change_temperature_unit(1);
-    EXPECT_EQ(METWin.TempUnit, 3);
+    METChart.change_temperature_unit(1);
+    EXPECT_EQ(METChart.TempUnit, 3);
 }
 
 TEST_F(METReadouts, WindSwitchesAndHourButtonsReachTheChartsThroughTheirHandlers) {
@@ -463,24 +467,24 @@ TEST_F(METReadouts, WindSwitchesAndHourButtonsReachTheChartsThroughTheirHandlers
     ASSERT_TRUE(Form1->Tog24WindBut.Enabled());
 
     Form1->TogWindBut.Click();
-    EXPECT_EQ(METWin.WindDisplay, 1);
+    EXPECT_EQ(METChart.WindDisplay, 1);
     EXPECT_EQ(Form1->TogWindBut.Caption(), "P / T");
     EXPECT_TRUE(Form1->WSPB.Visible() && Form1->WDPB.Visible());
     EXPECT_FALSE(Form1->SENSPBA.Visible() || Form1->SENSPBB.Visible());
     Form1->TogWindBut.Click();
-    EXPECT_EQ(METWin.WindDisplay, 2);
+    EXPECT_EQ(METChart.WindDisplay, 2);
     EXPECT_EQ(Form1->TogWindBut.Caption(), "WS / WD");
     EXPECT_TRUE(Form1->SENSPBA.Visible());
 
     Form1->Tog24WindBut.Click();
-    EXPECT_EQ(METWin.WindDisplay24, 1);
+    EXPECT_EQ(METChart.WindDisplay24, 1);
     EXPECT_TRUE(Form1->WSMonPB.Visible());
     EXPECT_FALSE(Form1->SENSMonPBA.Visible());
 
     // A replay without the sensor byte: pressure and temperature on view again, switches off.
     METWin.SensorConfig = 0;
     display.Read_Geometry();
-    EXPECT_EQ(METWin.WindDisplay24, 2);
+    EXPECT_EQ(METChart.WindDisplay24, 2);
     EXPECT_TRUE(Form1->SENSMonPBA.Visible());
     EXPECT_FALSE(Form1->Tog24WindBut.Enabled());
 
@@ -498,11 +502,12 @@ TEST_F(METReadouts, WindSwitchesAndHourButtonsReachTheChartsThroughTheirHandlers
 // step, a plateau, values that swing between two pixels, and the wind sectors' bars.
 TEST(METCurvePoints, KeepTwoOfARunOfEqualPointsAndDrawTheSamePicture) {
     Met_Ring ring(20000);
+    Met_View view{ring};
     constexpr int Samples = 12000;
-    ring.WinStart = kStart;
-    ring.WinEnd = kStart + Samples;
-    ring.AxisMin = {990, 270, 0, 0, 0};
-    ring.AxisMax = {1020, 300, 100, 20, 360};
+    view.WinStart = kStart;
+    view.WinEnd = kStart + Samples;
+    view.AxisMin = {990, 270, 0, 0, 0};
+    view.AxisMax = {1020, 300, 100, 20, 360};
     for (int k = 0; k < Samples; ++k) {
         const float x = static_cast<float>(k);
         const float step = k >= 6000 ? 6.0f : 0.0f;
@@ -517,10 +522,10 @@ TEST(METCurvePoints, KeepTwoOfARunOfEqualPointsAndDrawTheSamePicture) {
         SCOPED_TRACE(chart);
         const Chart_Size size{420, chart == 2 ? 150 : 120};
         std::vector<plat::Point> every;
-        for (std::int32_t k = First_Drawn(ring, last); k <= last; ++k)
-            every.push_back({Sample_X(ring, ring.Time[ring.Slot(k)], size.Width),
-                             Sample_Y(ring, chart, ring.Value_At(chart, k), size.Height)});
-        const std::vector<plat::Point> kept = Curve_Points(chart, size, ring, last);
+        for (std::int32_t k = First_Drawn(view, last); k <= last; ++k)
+            every.push_back({Sample_X(view, ring.Time[ring.Slot(k)], size.Width),
+                             Sample_Y(view, chart, ring.Value_At(chart, k), size.Height)});
+        const std::vector<plat::Point> kept = Curve_Points(chart, size, view, last);
         EXPECT_LT(kept.size(), every.size() / 4);
         EXPECT_EQ(kept.front(), every.front());
         EXPECT_EQ(kept.back(), every.back());

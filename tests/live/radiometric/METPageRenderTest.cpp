@@ -10,14 +10,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "live/LiveTestSupport.h"
+#include "live/radiometric/METChart.h"
 #include "live/radiometric/METChartDrawing.h"
-#include "live/radiometric/METWindows.h"
-#include "live/radiometric/TDispMET.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
+#include "products/radiometric/METWindows.h"
+#include "products/radiometric/TDispMET.h"
 #include "shell/TForm1.h"
 #include "sim/SensorScene.h"
 #include "support/ProgramWindows.h"
@@ -31,12 +33,20 @@ namespace {
 using namespace met_charts;
 
 // The display threads' drawing steps, run here on the main thread (their synchronised calls then
-// run at once); the threads themselves are never started.
+// run at once) with a drawing of their own; the threads themselves are never started.
 template <class Thread>
-class Display_Steps : public Thread {
+class Display_Steps {
   public:
-    using Thread::Read_Geometry;
-    using Thread::Redraw_All;
+    void Draw_New_Sample() { drawing_.Draw_New_Sample(thread_); }
+    void Read_Geometry() { drawing_.Read_Geometry(thread_); }
+    void Relayout() { drawing_.Relayout(thread_); }
+    void Redraw_All() { drawing_.Redraw_All(thread_); }
+    Met_Drawing& Drawing() { return drawing_; }
+
+  private:
+    static constexpr bool Monitor = std::is_same_v<Thread, TDispMET24>;
+    Thread thread_;
+    Met_Drawing drawing_{Monitor ? METChart.View24 : METChart.View, Monitor};
 };
 
 constexpr int kSamples = 300;
@@ -61,7 +71,7 @@ class METPageRender : public ::testing::Test {
     void SetUp() override {
         layout_.emplace();
         METWin.SensorConfig = 0x03;
-        METWin.TempUnit = 2;
+        METChart.TempUnit = 2;
         // The history alone: samples an earlier test left in the rings would be drawn with it.
         METWin.Ring.Last = -1;
         METWin.Ring24.Last = -1;
@@ -109,12 +119,12 @@ class METPageRender : public ::testing::Test {
 
 TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference) {
     // Empty charts first, as the main window's layout leaves them; then the windows of the history.
-    METWin.draw_chart(0);
-    METWin.draw_monitor();
-    METWin.Ring.WinStart = kStart;
-    METWin.Ring.WinEnd = kStart + 3300;
-    METWin.Ring24.WinStart = kStart - 3 * 3600;
-    METWin.Ring24.WinEnd = kStart + 3600;
+    METChart.draw_chart(0);
+    METChart.draw_monitor();
+    METChart.View.WinStart = kStart;
+    METChart.View.WinEnd = kStart + 3300;
+    METChart.View24.WinStart = kStart - 3 * 3600;
+    METChart.View24.WinEnd = kStart + 3600;
     Display_Steps<TDispMET> main;
     Display_Steps<TDispMET24> monitor;
     main.Read_Geometry();
@@ -129,6 +139,7 @@ TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference
 
     // Structure, from the drawing rules themselves.
     const Met_Ring& ring = METWin.Ring;
+    const Met_View& view = METChart.View;
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const Chart_Controls ctl = Controls(false)[static_cast<std::size_t>(i)];
@@ -143,16 +154,16 @@ TEST_F(METPageRender, TheSurfaceSensorChartsDrawnFromAHistoryMatchTheirReference
                 lo = std::min(lo, ring.Value_At(i, k));
                 hi = std::max(hi, ring.Value_At(i, k));
             }
-            EXPECT_LE(ring.AxisMin[static_cast<std::size_t>(i)], lo);
-            EXPECT_GE(ring.AxisMax[static_cast<std::size_t>(i)], hi);
+            EXPECT_LE(view.AxisMin[static_cast<std::size_t>(i)], lo);
+            EXPECT_GE(view.AxisMax[static_cast<std::size_t>(i)], hi);
             // The curve passes through the sample in the middle.
             const std::int32_t k = kSamples / 2;
-            const int x = Sample_X(ring, ring.Time[ring.Slot(k)], W);
-            const int y = Sample_Y(ring, i, ring.Value_At(i, k), H);
+            const int x = Sample_X(view, ring.Time[ring.Slot(k)], W);
+            const int y = Sample_Y(view, i, ring.Value_At(i, k), H);
             EXPECT_EQ(image.Pixel(x, y), Colour[static_cast<std::size_t>(i)]);
         }
         // Nothing right of the newest sample.
-        const int beyond = Sample_X(ring, kStart + kSamples * kStep, W) + 3;
+        const int beyond = Sample_X(view, kStart + kSamples * kStep, W) + 3;
         for (int yy = 2; yy < Plot_Height(i, H) - 2; ++yy)
             EXPECT_EQ(image.Pixel(beyond, yy), plat::colors::White) << yy;
     }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "live/radiometric/METWindows.h"
+#include "products/radiometric/METWindows.h"
 
 namespace {
 

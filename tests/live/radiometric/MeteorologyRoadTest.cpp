@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,12 @@
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "level2/online/TLevel2Process.h"
-#include "live/radiometric/METWindows.h"
+#include "live/radiometric/METChart.h"
+#include "products/radiometric/METWindows.h"
+#include "products/radiometric/TDispMET.h"
 #include "sim/SensorScene.h"
 #include "support/ProgramWindows.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"
 
@@ -181,6 +185,47 @@ TEST_F(MeteorologyRoadTest, MeasurementAcrossAFilePeriodStoresEverySampleOnceWit
     // 24-hour ring kept every sample.
     EXPECT_EQ(METWin.Ring.Last.load(), n - newPeriodAt - 1);
     EXPECT_GE(METWin.Ring24.Last.load(), n - 1);
+}
+
+// The product side alone: with no display behind the events the threads keep every sample in its
+// file and leave the page as it was, and each sample reaches the main charts' display and then
+// the monitor's, from their own threads.
+TEST_F(MeteorologyRoadTest, TheThreadsKeepTheSamplesAndHandEachToTheMainChartsThenTheMonitor) {
+    testsupport::Recording_Instrument_Events events;
+    std::mutex lock;
+    std::vector<Product> shown;
+    events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
+                            std::uint8_t) {
+        const live::Live_Display_Thread* own =
+            product == Product::MET ? static_cast<live::Live_Display_Thread*>(METWin.DispMETThread)
+                                    : METWin.DispMET24Thread;
+        EXPECT_EQ(thread, own);
+        std::lock_guard<std::mutex> hold(lock);
+        if (step == Sample_Step::Sample) shown.push_back(product);
+    };
+    auto shown_count = [&] {
+        std::lock_guard<std::mutex> hold(lock);
+        return shown.size();
+    };
+    const int n = 3;
+    Launch();
+    const std::string count = Form1->SENSSamp.Caption();
+    const std::int32_t start = METChart.View.WinStart, end = METChart.View.WinEnd;
+    for (int k = 0; k < n; ++k) {
+        Sample();
+        ASSERT_TRUE(Stored(k + 1));
+        ASSERT_TRUE(PumpUntil([&] { return shown_count() == static_cast<std::size_t>(2 * (k + 1)); }));
+    }
+    End();
+    ASSERT_EQ(FilesWith(Form1->DataDir, ".MET").size(), 1u);
+    Expect_All_Samples_Once(n);
+    EXPECT_EQ(Form1->SENSSamp.Caption(), count);
+    EXPECT_EQ(METChart.View.WinStart, start);
+    EXPECT_EQ(METChart.View.WinEnd, end);
+    std::lock_guard<std::mutex> hold(lock);
+    const std::vector<Product> each{Product::MET, Product::MET_24h};
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(std::vector<Product>(shown.begin() + 2 * k, shown.begin() + 2 * k + 2), each) << k;
 }
 
 TEST_F(MeteorologyRoadTest, ABlockThatCannotBeAppendedWaitsAndGoesIntoTheFileWithTheNextTry) {

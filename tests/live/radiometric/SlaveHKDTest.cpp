@@ -19,6 +19,7 @@
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
 #include "live/LiveTestSupport.h"
+#include "live/radiometric/HKDChart.h"
 #include "live/radiometric/HKDCharts.h"
 #include "live/radiometric/TSLHKDWin.h"
 #include "platform/Snapshot.h"
@@ -237,20 +238,21 @@ TEST_F(SlaveHKDTest, TheNextHandOverWaitsAtTheGateUntilTheSampleIsStored) {
 TEST(SlaveHKDTimeRange, TheWindowStartsNoEarlierThanTheOldestSampleHeld) {
     auto store = std::make_unique<Housekeeping_Store>(TMP_SLHKD, ".SL.HKD");
     Housekeeping_Store& w = *store;
+    HKD_Chart view(w, 1000, 250.0f, 320.0f, 0.03f);
     w.HistCount = 0;
-    EXPECT_FALSE(w.Set_Span(1000)) << "one sample gives nothing to choose";
+    EXPECT_FALSE(view.Set_Span(1000)) << "one sample gives nothing to choose";
     // 60,000 samples one second apart: indexes 10,000 .. 59,999 are still held.
     for (std::int32_t i = 10000; i < 60000; ++i)
         w.TimeHist[static_cast<std::size_t>(i % hkd::History_Size)] = T0 + i;
     w.HistCount = 59999;
     w.Current.Time = T0 + 59999;
-    ASSERT_TRUE(w.Set_Span(100000));
-    EXPECT_EQ(w.WinStart, T0 + 10000);
-    EXPECT_EQ(w.WinEnd, T0 + 110000);
-    ASSERT_TRUE(w.Set_Span(1000));
-    EXPECT_EQ(w.WinEnd, T0 + 59999 + 100);
-    EXPECT_EQ(w.WinStart, T0 + 59999 + 100 - 1000);
-    EXPECT_FALSE(w.Set_Span(0));
+    ASSERT_TRUE(view.Set_Span(100000));
+    EXPECT_EQ(view.WinStart, T0 + 10000);
+    EXPECT_EQ(view.WinEnd, T0 + 110000);
+    ASSERT_TRUE(view.Set_Span(1000));
+    EXPECT_EQ(view.WinEnd, T0 + 59999 + 100);
+    EXPECT_EQ(view.WinStart, T0 + 59999 + 100 - 1000);
+    EXPECT_FALSE(view.Set_Span(0));
 }
 
 TEST(SlaveHKDFlagColours, StatusAndQualityCodesGiveTheLegendsColours) {

@@ -109,17 +109,7 @@ class HKDWindow : public Housekeeping_Store, public File_Period_Markers {
     // Restarts the current-sample accumulation (measurement launch, settings reset).
     void reset_file_counters();
 
-    // ---- Request byte of TDispHKD (hkd::Request_* bits) lives in Housekeeping_Store::DispFlags.
-    // Main thread: clears and frames the four chart images and draws their axes (on a hidden
-    // "Housekeeping" page once it is shown); reset 1 first restores the start window and value
-    // ranges.
-    void draw_chart(int reset);
-    // Main thread: a new time span from HKDTempsCB; asks the thread for a redraw.
-    void options_changed();
-    void draw_Temps_time_axis(std::int32_t start, std::int32_t end);
-    void draw_Stab_time_axis(std::int32_t start, std::int32_t end);
-    void draw_Temps_value_axis(float min, float max);
-    void draw_Stab_value_axis(float min, float max);
+    // The request byte of TDispHKD (hkd::Request_* bits) is Housekeeping_Store::DispFlags.
 };
 
 extern HKDWindow HKDWin;

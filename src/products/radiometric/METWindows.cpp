@@ -1,7 +1,7 @@
 // METWin's storing side: the rings, the file period of the growing MET file with its block of
 // 100 samples, the current-sample file CS.MET with its moving average, and the start and end of
 // the two display threads. The charts are drawn in METCharts.cpp.
-#include "live/radiometric/METWindows.h"
+#include "products/radiometric/METWindows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/TDispMET.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/radiometric/TDispMET.h"
 #include "shell/TForm1.h"
 
 METWindows METWin;

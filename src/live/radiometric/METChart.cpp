@@ -1,4 +1,4 @@
-#include "live/radiometric/TDispMET.h"
+#include "live/radiometric/METChart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,30 +12,28 @@
 #include "live/charts/SampleTimeText.h"
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
+#include "products/common/LiveDisplayScheme.h"
 #include "shell/TForm1.h"
 
 namespace {
 
-// Index of METWin's idle gate among the main window's gate mirrors.
-constexpr int Gate_Mirror = 8;
 // A window narrower than the shortest span choice is taken as that span.
 constexpr std::int32_t Shortest_Span = 100;
 
 }  // namespace
 
-Met_Display_Thread::Met_Display_Thread(const std::string& name, bool monitor)
-    : Live_Display_Thread(name, monitor ? METWin.DispFlags24 : METWin.DispFlags,
-                          monitor ? METWin.hStartDispMET24 : METWin.hStartDispMET,
-                          monitor ? METWin.hSyncDispMET24 : METWin.hSyncDispMET, monitor ? -1 : Gate_Mirror),
-      monitor_(monitor),
-      ring_(monitor ? METWin.Ring24 : METWin.Ring) {}
+MET_Chart METChart;
 
-int Met_Display_Thread::Charts_In_Use() const {
+MET_Chart::MET_Chart() = default;
+
+Met_Drawing::Met_Drawing(Met_View& view, bool monitor) : monitor_(monitor), view_(view), ring_(view.Ring) {}
+
+int Met_Drawing::Charts_In_Use() const {
     return METWin.SensorConfig != 0 ? met::Quantities : 3;
 }
 
-void Met_Display_Thread::Read_Geometry() {
-    Synchronize([this] {
+void Met_Drawing::Read_Geometry(live::Live_Display_Thread& thread) {
+    thread.Synchronize([this] {
         const auto controls = met_charts::Controls(monitor_);
         for (std::size_t i = 0; i < controls.size(); ++i)
             if (controls[i].Box) Size[i] = {controls[i].Box->Width(), controls[i].Box->Height()};
@@ -43,53 +41,53 @@ void Met_Display_Thread::Read_Geometry() {
         // Without a known sensor set the pressure and temperature charts stay on view.
         const bool wind = METWin.SensorConfig != 0;
         if (!wind) {
-            if (METWin.WindDisplay != 2) METWin.toggle_wind_display(2);
-            if (METWin.WindDisplay24 != 2) METWin.toggle_monitor_wind_display(2);
+            if (METChart.WindDisplay != 2) METChart.toggle_wind_display(2);
+            if (METChart.WindDisplay24 != 2) METChart.toggle_monitor_wind_display(2);
         }
         Form1->TogWindBut.SetEnabled(wind);
         Form1->Tog24WindBut.SetEnabled(wind);
     });
 }
 
-void Met_Display_Thread::Relayout() {
-    Redraw_All();
-    Read_Geometry();
-    Redraw_All();
+void Met_Drawing::Relayout(live::Live_Display_Thread& thread) {
+    Redraw_All(thread);
+    Read_Geometry(thread);
+    Redraw_All(thread);
 }
 
-void Met_Display_Thread::Redraw_All() {
+void Met_Drawing::Redraw_All(live::Live_Display_Thread& thread) {
     if (ring_.Last.load() < 0) return;
     std::array<bool, met::Quantities> charts{};
     for (int i = 0; i < Charts_In_Use(); ++i) charts[static_cast<std::size_t>(i)] = true;
-    Redraw(charts, charts);
+    Redraw(thread, charts, charts);
 }
 
-Sample_Drawing Met_Display_Thread::Plan_New_Sample() {
+Sample_Drawing Met_Drawing::Plan_New_Sample(live::Live_Display_Thread& thread) {
     Sample_Drawing d;
     const std::int32_t last = ring_.Last.load();
     if (last < 0) return d;
     d.Newest = last;
     const int n = Charts_In_Use();
     const std::int32_t t = ring_.Time[ring_.Slot(last)];
-    const std::int32_t span = std::max(Shortest_Span, ring_.WinEnd - ring_.WinStart);
+    const std::int32_t span = std::max(Shortest_Span, view_.WinEnd - view_.WinStart);
     if (last == 0) {
         // The first sample: the window starts at it, each range is one margin wide above it.
         for (int i = 0; i < n && i < met_charts::Wind_Direction; ++i) {
             const auto q = static_cast<std::size_t>(i);
             const float v = ring_.Value_At(i, last);
-            ring_.AxisMin[q] =
+            view_.AxisMin[q] =
                 std::isfinite(v) ? std::max(0, static_cast<std::int32_t>(v - met_charts::Margin[q])) : 0;
-            ring_.AxisMax[q] = ring_.AxisMin[q] + static_cast<std::int32_t>(met_charts::Margin[q]);
+            view_.AxisMax[q] = view_.AxisMin[q] + static_cast<std::int32_t>(met_charts::Margin[q]);
         }
-        ring_.WinStart = t;
-        ring_.WinEnd = t + span;
+        view_.WinStart = t;
+        view_.WinEnd = t + span;
         for (int i = 0; i < n; ++i) d.Step[static_cast<std::size_t>(i)] = Chart_Step::Clear;
         return d;
     }
-    const bool scroll = t >= ring_.WinEnd;
+    const bool scroll = t >= view_.WinEnd;
     if (scroll) {
-        ring_.WinEnd = t + span / 10;
-        ring_.WinStart = ring_.WinEnd - span;
+        view_.WinEnd = t + span / 10;
+        view_.WinStart = view_.WinEnd - span;
     }
     for (int i = 0; i < n; ++i) {
         const auto q = static_cast<std::size_t>(i);
@@ -97,34 +95,34 @@ Sample_Drawing Met_Display_Thread::Plan_New_Sample() {
         const float v = ring_.Value_At(i, last);
         if (i < met_charts::Wind_Direction && std::isfinite(v)) {
             const float m = met_charts::Margin[q];
-            if (v > static_cast<float>(ring_.AxisMax[q])) {
-                ring_.AxisMax[q] = static_cast<std::int32_t>(std::min(v + m, 1e9f));
+            if (v > static_cast<float>(view_.AxisMax[q])) {
+                view_.AxisMax[q] = static_cast<std::int32_t>(std::min(v + m, 1e9f));
                 rescale = true;
             }
-            if (v < static_cast<float>(ring_.AxisMin[q])) {
-                ring_.AxisMin[q] = std::max(0, static_cast<std::int32_t>(std::max(v - m, -1e9f)));
+            if (v < static_cast<float>(view_.AxisMin[q])) {
+                view_.AxisMin[q] = std::max(0, static_cast<std::int32_t>(std::max(v - m, -1e9f)));
                 rescale = true;
             }
         }
         const met_charts::Chart_Size size = Size[q];
         if (size.Width <= met_charts::AxisWidth || size.Height <= met_charts::TimeAxisHeight) continue;
         if (rescale || scroll) {
-            Render(i, true, last);
+            Render(thread, i, true, last);
             d.Step[q] = Chart_Step::Redraw;
             continue;
         }
         for (int end = 0; end < 2; ++end) {
             const std::int32_t k = last - 1 + end;
             d.Segment[q][static_cast<std::size_t>(end)] = {
-                met_charts::Sample_X(ring_, ring_.Time[ring_.Slot(k)], size.Width),
-                met_charts::Sample_Y(ring_, i, ring_.Value_At(i, k), size.Height)};
+                met_charts::Sample_X(view_, ring_.Time[ring_.Slot(k)], size.Width),
+                met_charts::Sample_Y(view_, i, ring_.Value_At(i, k), size.Height)};
         }
         d.Step[q] = Chart_Step::Segment;
     }
     return d;
 }
 
-void Met_Display_Thread::Show_New_Sample(const Sample_Drawing& d) {
+void Met_Drawing::Show_New_Sample(const Sample_Drawing& d) {
     if (d.Newest < 0) return;
     bool axes = false;
     std::array<bool, met::Quantities> copies{};
@@ -152,31 +150,31 @@ void Met_Display_Thread::Show_New_Sample(const Sample_Drawing& d) {
     }
 }
 
-void Met_Display_Thread::Draw_New_Sample() {
+void Met_Drawing::Draw_New_Sample(live::Live_Display_Thread& thread) {
     asked_ = false;
-    const Sample_Drawing d = Plan_New_Sample();
-    if (d.Newest >= 0 && !Stopping()) Synchronize([this, &d] { Show_New_Sample(d); });
+    const Sample_Drawing d = Plan_New_Sample(thread);
+    if (d.Newest >= 0 && !thread.Stopping()) thread.Synchronize([this, &d] { Show_New_Sample(d); });
     Release_Surfaces();
 }
 
-void Met_Display_Thread::Release_Surfaces() {
+void Met_Drawing::Release_Surfaces() {
     // Copied: each full redraw renders its surface whole, and the next one may come in hours.
     for (plat::Bitmap& surface : surfaces_) surface.SetSize(0, 0);
     for (auto& points : points_) points.reset();
     rendered_ = {};
 }
 
-void Met_Display_Thread::Render(int chart, bool refit, std::int32_t last) {
+void Met_Drawing::Render(live::Live_Display_Thread& thread, int chart, bool refit, std::int32_t last) {
     const auto i = static_cast<std::size_t>(chart);
     const met_charts::Chart_Size size = Size[i];
     // The monitor keeps a wind-speed range that new samples widened until its ring is reset.
     if (refit && !(monitor_ && chart == 3))
-        met_charts::Refit_Axis(ring_, chart, met_charts::First_Drawn(ring_, last), last);
+        met_charts::Refit_Axis(view_, chart, met_charts::First_Drawn(view_, last), last);
     auto points =
-        std::make_shared<const std::vector<plat::Point>>(met_charts::Curve_Points(chart, size, ring_, last));
+        std::make_shared<const std::vector<plat::Point>>(met_charts::Curve_Points(chart, size, view_, last));
     // A hidden page's redraw keeps its points: the surface is not even made for it.
-    if (!asked_ && !Stopping()) {
-        Synchronize([this] { shown_ = met_charts::Page_Shown(monitor_); });
+    if (!asked_ && !thread.Stopping()) {
+        thread.Synchronize([this] { shown_ = met_charts::Page_Shown(monitor_); });
         asked_ = true;
     }
     rendered_[i] = shown_;
@@ -190,8 +188,8 @@ void Met_Display_Thread::Render(int chart, bool refit, std::int32_t last) {
     ++Full_Redraws;
 }
 
-void Met_Display_Thread::Redraw(const std::array<bool, met::Quantities>& charts,
-                                const std::array<bool, met::Quantities>& refit) {
+void Met_Drawing::Redraw(live::Live_Display_Thread& thread, const std::array<bool, met::Quantities>& charts,
+                         const std::array<bool, met::Quantities>& refit) {
     const std::int32_t last = ring_.Last.load();
     if (last < 0) return;
     asked_ = false;
@@ -200,10 +198,10 @@ void Met_Display_Thread::Redraw(const std::array<bool, met::Quantities>& charts,
         const met_charts::Chart_Size size = Size[i];
         if (!charts[i] || size.Width <= met_charts::AxisWidth || size.Height <= met_charts::TimeAxisHeight)
             continue;
-        Render(static_cast<int>(i), refit[i], last);
+        Render(thread, static_cast<int>(i), refit[i], last);
         rendered[i] = true;
     }
-    if (!Stopping()) Synchronize([this, rendered] { Copy_Charts(rendered); });
+    if (!thread.Stopping()) thread.Synchronize([this, rendered] { Copy_Charts(rendered); });
     Release_Surfaces();
 }
 
@@ -228,7 +226,7 @@ bool Same_Size(met_charts::Chart_Size a, met_charts::Chart_Size b) {
 
 }  // namespace
 
-void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& charts) {
+void Met_Drawing::Copy_Charts(const std::array<bool, met::Quantities>& charts) {
     const auto controls = met_charts::Controls(monitor_);
     const bool shown = met_charts::Page_Shown(monitor_);
     for (std::size_t i = 0; i < charts.size(); ++i) {
@@ -255,7 +253,7 @@ void Met_Display_Thread::Copy_Charts(const std::array<bool, met::Quantities>& ch
     Draw_Time_Axis();
 }
 
-void Met_Display_Thread::Clear_Chart(int chart) {
+void Met_Drawing::Clear_Chart(int chart) {
     const met_charts::Chart_Controls ctl = met_charts::Controls(monitor_)[static_cast<std::size_t>(chart)];
     if (!ctl.Hidden) return;
     // The frame is the plot frame that the axes drawn next draw again.
@@ -275,7 +273,7 @@ void Met_Display_Thread::Clear_Chart(int chart) {
     Draw_Axes(chart);
 }
 
-void Met_Display_Thread::Draw_Segment(int chart, const std::array<plat::Point, 2>& segment) {
+void Met_Drawing::Draw_Segment(int chart, const std::array<plat::Point, 2>& segment) {
     const auto i = static_cast<std::size_t>(chart);
     const met_charts::Chart_Controls ctl = met_charts::Controls(monitor_)[i];
     if (!ctl.Hidden) return;
@@ -298,44 +296,36 @@ void Met_Display_Thread::Draw_Segment(int chart, const std::array<plat::Point, 2
     if (On_View(chart)) ctl.Box->Invalidate();
 }
 
-bool Met_Display_Thread::On_View(int chart) const {
-    const std::uint8_t mode = monitor_ ? METWin.WindDisplay24 : METWin.WindDisplay;
+bool Met_Drawing::On_View(int chart) const {
+    const std::uint8_t mode = monitor_ ? METChart.WindDisplay24 : METChart.WindDisplay;
     if (chart == 2) return true;
     return chart <= 1 ? mode != 1 : mode == 1;
 }
 
-void Met_Display_Thread::Draw_Axes(int chart) {
+void Met_Drawing::Draw_Axes(int chart) {
     const auto i = static_cast<std::size_t>(chart);
     if (monitor_)
-        METWin.draw_monitor_value_axes(chart, ring_.AxisMin[i], ring_.AxisMax[i]);
+        METChart.draw_monitor_value_axes(chart, view_.AxisMin[i], view_.AxisMax[i]);
     else
-        METWin.draw_value_axes(chart, ring_.AxisMin[i], ring_.AxisMax[i]);
+        METChart.draw_value_axes(chart, view_.AxisMin[i], view_.AxisMax[i]);
 }
 
-void Met_Display_Thread::Draw_Time_Axis() {
+void Met_Drawing::Draw_Time_Axis() {
     if (monitor_)
-        METWin.draw_monitor_time_axis(ring_.WinStart, ring_.WinEnd);
+        METChart.draw_monitor_time_axis(view_.WinStart, view_.WinEnd);
     else
-        METWin.draw_time_axis(ring_.WinStart, ring_.WinEnd);
+        METChart.draw_time_axis(view_.WinStart, view_.WinEnd);
 }
 
-TDispMET::TDispMET() : Met_Display_Thread("Display_MET_Samples_Thread", false) {}
-
-void TDispMET::New_Sample() {
-    METWindows& w = METWin;
-    const std::uint8_t requests = std::atomic_ref<std::uint8_t>(w.Sample_Requests).exchange(0);
-    {
-        plat::Lock lock(w.Period_Lock);
-        w.Store_Sample(requests);
-    }
-    const bool accepted = w.SampleAccepted != 0;
+void Met_Drawing::Show_Stored_Sample(live::Live_Display_Thread& thread, std::uint8_t requests) {
+    const bool accepted = METWin.SampleAccepted != 0;
     const bool restart = (requests & METWindows::Take_Restart) != 0;
     Sample_Drawing d;
-    if (accepted) d = Plan_New_Sample();
+    if (accepted) d = Plan_New_Sample(thread);
     const int charts = Charts_In_Use();
     // One main-thread call per sample: the pieces of all charts, the labels and the indicator.
-    if (!Stopping())
-        Synchronize([this, &d, accepted, restart, charts] {
+    if (!thread.Stopping())
+        thread.Synchronize([this, &d, accepted, restart, charts] {
             if (d.Newest >= 0) {
                 Show_New_Sample(d);
                 show_sample_values(d.Newest, charts);
@@ -343,10 +333,9 @@ void TDispMET::New_Sample() {
             show_sample_state(accepted, restart);
         });
     Release_Surfaces();
-    if (accepted) live::Post_Request(w.DispFlags24, met::Request_New_Sample, w.hStartDispMET24);
 }
 
-void TDispMET::show_sample_values(std::int32_t newest, int charts) {
+void Met_Drawing::show_sample_values(std::int32_t newest, int charts) {
     if (!Form1) return;
     TForm1& f = *Form1;
     const Met_Ring& ring = METWin.Ring;
@@ -357,13 +346,53 @@ void TDispMET::show_sample_values(std::int32_t newest, int charts) {
     plat::Control* const labels[met::Quantities] = {&f.SENSPress, &f.SENSTemp, &f.SENSHum, &f.SENSWS,
                                                     &f.SENSWD};
     for (int i = 0; i < charts && i < met::Quantities; ++i)
-        labels[i]->SetCaption(met_charts::Sample_Text(i, ring.Value_At(i, newest), METWin.TempUnit));
+        labels[i]->SetCaption(met_charts::Sample_Text(i, ring.Value_At(i, newest), METChart.TempUnit));
 }
 
-void TDispMET::show_sample_state(bool accepted, bool restart) {
+void Met_Drawing::show_sample_state(bool accepted, bool restart) {
     if (!Form1) return;
     if (restart) Form1->SENSCB.SetEnabled(true);
     Form1->SENSSamp.SetColor(accepted ? plat::colors::HighlightText : plat::colors::Red);
 }
 
-TDispMET24::TDispMET24() : Met_Display_Thread("Display_MET24_Samples_Thread", true) {}
+void Show_MET_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+    if (!thread) return;
+    Met_Drawing& d = METChart.Drawing;
+    switch (step) {
+        case Sample_Step::Sample:
+            d.Show_Stored_Sample(*thread, requests);
+            break;
+        case Sample_Step::Geometry:
+            d.Read_Geometry(*thread);
+            break;
+        case Sample_Step::Redraw_Panel:
+            d.Redraw_All(*thread);
+            break;
+        case Sample_Step::Relayout:
+            d.Relayout(*thread);
+            break;
+        default:
+            break;
+    }
+}
+
+void Show_MET24_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t) {
+    if (!thread) return;
+    Met_Drawing& d = METChart.Drawing24;
+    switch (step) {
+        case Sample_Step::Sample:
+            d.Draw_New_Sample(*thread);
+            break;
+        case Sample_Step::Geometry:
+            d.Read_Geometry(*thread);
+            break;
+        case Sample_Step::Redraw_Panel:
+            d.Redraw_All(*thread);
+            break;
+        case Sample_Step::Relayout:
+            d.Relayout(*thread);
+            break;
+        default:
+            break;
+    }
+}

@@ -19,11 +19,6 @@
 
 class TDispMET;
 class TDispMET24;
-namespace plat {
-class Canvas;
-class Image;
-class PaintBox;
-}  // namespace plat
 
 // Table sizes and bits of the object; every count that indexes them is checked against them.
 namespace met {
@@ -62,13 +57,12 @@ struct Met_Samples {
     std::int64_t Count = 0;
 };
 
-// A ring of samples (time, rain flag, five values) with the window and value ranges of the five
-// charts drawn from it. Last is the newest running number (-1: empty, which a reset stores);
-// running number k is storage number Base + k of the stored samples. A ring keeps samples of its
-// own, or follows another ring whose samples are stored at least as long (the 24-hour ring
-// follows the main ring: its day is the newest part of the main ring's samples, and a ring of
-// its own would hold each of them twice). Each ring keeps its own running numbers, window and
-// reset.
+// A ring of samples (time, rain flag, five values), from which five charts are drawn (their
+// window and value ranges are the display's, live/radiometric/METChart.h). Last is the newest running number
+// (-1: empty, which a reset stores); running number k is storage number Base + k of the stored samples. A
+// ring keeps samples of its own, or follows another ring whose samples are stored at least as long (the
+// 24-hour ring follows the main ring: its day is the newest part of the main ring's samples, and a ring of
+// its own would hold each of them twice). Each ring keeps its own running numbers and reset.
 struct Met_Ring {
     explicit Met_Ring(int capacity);
     // A ring of capacity (at most the other's) whose samples are stored with the other ring's.
@@ -85,9 +79,6 @@ struct Met_Ring {
     std::uint8_t* const Rain;
     std::atomic<std::int32_t> Last{-1};
     std::int64_t Base = 0;  // storage number of running number 0, set as the ring takes it
-    std::int32_t WinStart = 0, WinEnd = 1000;
-    std::array<std::int32_t, met::Quantities> AxisMin{990, 295, 45, 0, 0};
-    std::array<std::int32_t, met::Quantities> AxisMax{1000, 300, 50, 10, 360};
 
     std::size_t Slot(std::int32_t k) const {
         return static_cast<std::size_t>((Base + k) % samples_->Capacity);
@@ -147,14 +138,9 @@ class METWindows : public Latest_Sample_Stamp,
     std::uint8_t Sample_Requests = 0;
     std::uint8_t SampleAccepted = 0;
 
-    // ---- Rings, view switches
+    // ---- Rings
     Met_Ring Ring{met::Ring_Size};
     Met_Ring Ring24{met::Ring24_Size, Ring};
-    std::uint8_t WindDisplay = 2;    // 1 wind charts in the upper places, 2 pressure and temperature
-    std::uint8_t WindDisplay24 = 2;  // the same for the monitor
-    std::int32_t TempUnit = 2;       // 1 K, 2 °C, 3 °F
-    // Pointer position of the last read-out, shared by the ten charts.
-    std::int32_t LastMouseX = -100, LastMouseY = -100;
 
     // ---- Data-file period and the block not yet appended to MET.TMP
     std::string File_Base;    // RAD's file-name base, copied by the level-2 thread
@@ -212,28 +198,6 @@ class METWindows : public Latest_Sample_Stamp,
     // Starts both display threads (once) and ends them; ending waits for them.
     void Start_Display();
     void Stop_Display(std::uint32_t timeout_ms);
-
-    // ---- Charts (main thread)
-    // Clears and frames the five main charts and draws their axes; with reset the window
-    // becomes 20,000,000 .. + the chosen span and the ranges their defaults.
-    void draw_chart(int reset);
-    // The same for the five monitor charts.
-    void draw_monitor();
-    // Empties the 24-hour ring and draws the monitor charts empty.
-    void reset_monitor();
-    void draw_time_axis(std::int32_t start, std::int32_t end);
-    void draw_monitor_time_axis(std::int32_t start, std::int32_t end);
-    void draw_value_axes(int chart, std::int32_t min, std::int32_t max);
-    void draw_monitor_value_axes(int chart, std::int32_t min, std::int32_t max);
-    void options_changed();
-    void set_time_range(int hours);
-    void change_temperature_unit(std::int32_t keep);
-    void toggle_wind_display(std::uint8_t mode);
-    void toggle_monitor_wind_display(std::uint8_t mode);
-    // The value and time under the pointer of a main chart (TSCursor, left of the pointer) or a
-    // monitor chart (the pair of its place, right of the pointer; temperatures in kelvin).
-    void show_cursor_value(int chart, int x, int y);
-    void show_monitor_cursor_value(int chart, int x, int y);
 };
 
 extern METWindows METWin;

@@ -1,4 +1,4 @@
-#include "live/radiometric/HKDWindow.h"
+#include "products/radiometric/HKDWindow.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,10 +10,10 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/TDispHKD.h"
 #include "platform/Thread.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/radiometric/TDispHKD.h"
 #include "shell/TForm1.h"
 
 HKDWindow HKDWin;
