@@ -196,6 +196,8 @@ TEST_F(MeteorologyRoadTest, TheThreadsKeepTheSamplesAndHandEachToTheMainChartsTh
     std::vector<Product> shown;
     events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
                             std::uint8_t) {
+        // The other products' threads serve their own requests meanwhile.
+        if (product != Product::MET && product != Product::MET_24h) return;
         const live::Live_Display_Thread* own =
             product == Product::MET ? static_cast<live::Live_Display_Thread*>(METWin.DispMETThread)
                                     : METWin.DispMET24Thread;
