@@ -355,12 +355,18 @@ void Met_Drawing::show_sample_state(bool accepted, bool restart) {
     Form1->SENSSamp.SetColor(accepted ? plat::colors::HighlightText : plat::colors::Red);
 }
 
-void Show_MET_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+namespace {
+
+// The steps of both threads; a sample is the main ring's stored one or the monitor's newest.
+void Show_Step(Met_Drawing& d, bool monitor, Sample_Step step, live::Live_Display_Thread* thread,
+               std::uint8_t requests) {
     if (!thread) return;
-    Met_Drawing& d = METChart.Drawing;
     switch (step) {
         case Sample_Step::Sample:
-            d.Show_Stored_Sample(*thread, requests);
+            if (monitor)
+                d.Draw_New_Sample(*thread);
+            else
+                d.Show_Stored_Sample(*thread, requests);
             break;
         case Sample_Step::Geometry:
             d.Read_Geometry(*thread);
@@ -376,23 +382,12 @@ void Show_MET_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uin
     }
 }
 
-void Show_MET24_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t) {
-    if (!thread) return;
-    Met_Drawing& d = METChart.Drawing24;
-    switch (step) {
-        case Sample_Step::Sample:
-            d.Draw_New_Sample(*thread);
-            break;
-        case Sample_Step::Geometry:
-            d.Read_Geometry(*thread);
-            break;
-        case Sample_Step::Redraw_Panel:
-            d.Redraw_All(*thread);
-            break;
-        case Sample_Step::Relayout:
-            d.Relayout(*thread);
-            break;
-        default:
-            break;
-    }
+}  // namespace
+
+void Show_MET_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+    Show_Step(METChart.Drawing, false, step, thread, requests);
+}
+
+void Show_MET24_Step(Sample_Step step, live::Live_Display_Thread* thread, std::uint8_t requests) {
+    Show_Step(METChart.Drawing24, true, step, thread, requests);
 }

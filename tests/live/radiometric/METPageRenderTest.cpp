@@ -15,6 +15,7 @@
 #include "live/LiveTestSupport.h"
 #include "live/radiometric/METChart.h"
 #include "live/radiometric/METChartDrawing.h"
+#include "live/radiometric/MetDisplaySteps.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/Pictures.h"
@@ -32,22 +33,7 @@ namespace {
 
 using namespace met_charts;
 
-// The display threads' drawing steps, run here on the main thread (their synchronised calls then
-// run at once) with a drawing of their own; the threads themselves are never started.
-template <class Thread>
-class Display_Steps {
-  public:
-    void Draw_New_Sample() { drawing_.Draw_New_Sample(thread_); }
-    void Read_Geometry() { drawing_.Read_Geometry(thread_); }
-    void Relayout() { drawing_.Relayout(thread_); }
-    void Redraw_All() { drawing_.Redraw_All(thread_); }
-    Met_Drawing& Drawing() { return drawing_; }
-
-  private:
-    static constexpr bool Monitor = std::is_same_v<Thread, TDispMET24>;
-    Thread thread_;
-    Met_Drawing drawing_{Monitor ? METChart.View24 : METChart.View, Monitor};
-};
+using livetest::Display_Steps;
 
 constexpr int kSamples = 300;
 constexpr std::int32_t kStep = 10;
