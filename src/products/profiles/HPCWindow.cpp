@@ -10,15 +10,13 @@
 #include "files/DataFileFrame.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
-#include "live/charts/HiddenPageDrawing.h"
-#include "live/profiles/RHPWindow.h"
 #include "platform/Sync.h"
 #include "products/common/CurrentSampleSettings.h"
+#include "products/profiles/DewPoint.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
 #include "products/retrieved/STAWindow.h"
 #include "products/retrieved/StabilityLevels.h"
-#include "viewers/profiles/TTPBSingle1.h"
 
 namespace {
 
@@ -180,7 +178,7 @@ void HPCWindow::Compute_Dew_Points(const Temperature_Profile& t) {
     for (int i = 0; i < n; ++i) {
         const float humidity = relative ? RAD.RH_Profile[i] : RAD.HPC_Profile[i];
         TPBWin.DewPointProfile[i] =
-            TTPBSingle1::calc_DewPoint(kind, RAD.HPCLevels[i], humidity, t.Levels, t.Heights, t.Values);
+            dew_point::At_Height(kind, RAD.HPCLevels[i], humidity, t.Levels, t.Heights, t.Values);
     }
 }
 

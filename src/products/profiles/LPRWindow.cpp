@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "products/common/CurrentSampleFile.h"
@@ -12,7 +13,6 @@
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "retrieval/LiquidWaterShape.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -97,7 +97,9 @@ void LPRWindow::Reset_CS_Buffer() {
 
 void LPRWindow::CS_write(const std::string& datedName) {
     plat::Lock lock(CS_Lock);
-    if (CSCount <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CSCount <= 0 || dirs.CSDir.empty()) return;
     const bool overwrite = CSSettings.FileOverwrite != 0;
     const std::int32_t offset = CSSettings.AltitudeASL ? CSSettings.StationAltitude : 0;
     const int n = std::clamp(Levels, 1, Max_Levels);
@@ -120,8 +122,8 @@ void LPRWindow::CS_write(const std::string& datedName) {
         b.i32(CSTimes[static_cast<std::size_t>(k)]).u8(CSFlags[static_cast<std::size_t>(k)]);
         for (int level = 0; level < n; ++level) b.f32(value(k, level));
     }
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.LPR") : datedName);
-    if (!cs_file::Write_And_Move(Kind.CS_Context, Form1->TempDir + "CS.LPR.TMP", target, b)) return;
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.LPR") : datedName);
+    if (!cs_file::Write_And_Move(Kind.CS_Context, dirs.TempDir + "CS.LPR.TMP", target, b)) return;
     cs_file::Queue_Conversions(target, true);
     CSCount = 0;
 }

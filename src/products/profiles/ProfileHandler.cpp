@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
 #include "link/Radiometer.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveSampleFields.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -176,17 +176,19 @@ cs_file::Bytes Profile_Handler::Build_CS_File(std::int32_t levels, const std::in
 }
 
 void Profile_Handler::CS_write(const std::string& datedName) {
-    if (CSCount <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CSCount <= 0 || dirs.CSDir.empty()) return;
     const bool overwrite = CSSettings.FileOverwrite != 0;
     const std::int32_t offset = CSSettings.AltitudeASL ? CSSettings.StationAltitude : 0;
     const int levels = std::clamp(Levels, 0, profile::Max_Levels);
     if (levels < 1) return;
     const std::string fixed = std::string("CS") + Kind.Extension;
-    const std::string target = Form1->CSDir + (overwrite ? fixed : datedName);
+    const std::string target = dirs.CSDir + (overwrite ? fixed : datedName);
     cs_file::Bytes bytes = Build_CS_File(levels, Heights, offset, CSProfiles.get());
     Extend_CS_File(bytes, Written_Levels(levels, Heights, offset));
     // A file that cannot be created keeps the samples for the next interval's file.
-    if (!cs_file::Write_And_Move(Kind.CS_Context, Form1->TempDir + fixed + ".TMP", target, bytes)) return;
+    if (!cs_file::Write_And_Move(Kind.CS_Context, dirs.TempDir + fixed + ".TMP", target, bytes)) return;
     cs_file::Queue_Conversions(target, true);
     if (!Write_Second_CS(target)) return;
     CSCount = 0;

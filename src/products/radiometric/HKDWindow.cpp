@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -14,7 +15,6 @@
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispHKD.h"
-#include "shell/TForm1.h"
 
 HKDWindow HKDWin;
 
@@ -111,10 +111,12 @@ void HKDWindow::reset_file_counters() {
 
 void HKDWindow::CS_write(const std::string& fileName) {
     const std::string context = "HKDWindow --> HKDWindow::CS_write";
-    if (CS_Count <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CS_Count <= 0 || dirs.CSDir.empty()) return;
     const bool overwrite = CSSettings.FileOverwrite;
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.HKD") : fileName);
-    const std::string temporary = Form1->TempDir + "CS.HKD.TMP";
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.HKD") : fileName);
+    const std::string temporary = dirs.TempDir + "CS.HKD.TMP";
 
     // Every record is written with the groups of the newest sample's column word.
     const std::int32_t columns = CS_Columns;

@@ -19,7 +19,6 @@
 #include "products/profiles/LPRWindow.h"
 #include "products/radiometric/TDispIRT.h"
 #include "products/retrieved/CBHWindow.h"
-#include "shell/TForm1.h"
 
 IRTWindow IRTWin;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/RadiometricFiles.h"
@@ -18,7 +19,6 @@
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/TDispMET.h"
-#include "shell/TForm1.h"
 
 METWindows METWin;
 
@@ -255,10 +255,12 @@ void METWindows::Current_Sample_Step() {
 
 void METWindows::CS_write(const std::string& fileName) {
     const std::string context = "METWindows --> METWindows::CS_write";
-    if (CSCount <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CSCount <= 0 || dirs.CSDir.empty()) return;
     const bool overwrite = CSSettings.FileOverwrite;
     const bool oneSample = CSSettings.OneSamplePerFile;
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.MET") : fileName);
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.MET") : fileName);
 
     const int n = met::Quantities_Of(SensorConfig);
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, met::CS_Capacity));
@@ -280,7 +282,7 @@ void METWindows::CS_write(const std::string& fileName) {
         for (int q = 0; q < n; ++q) b.f32(CSValue[static_cast<std::size_t>(q) * met::CS_Capacity + i]);
     }
     // A work file that cannot be opened keeps the samples for the next period.
-    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.MET.TMP", target, b)) return;
+    if (!cs_file::Write_And_Move(context, dirs.TempDir + "CS.MET.TMP", target, b)) return;
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);
     CSCount = 0;

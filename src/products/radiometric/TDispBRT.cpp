@@ -9,12 +9,9 @@
 #include "files/RadiometricFiles.h"
 #include "files/TemporaryFiles.h"
 #include "link/Radiometer.h"
-#include "live/radiometric/BRTSpectra.h"
 #include "platform/MainThread.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/radiometric/HKDWindow.h"
-#include "shell/TForm1.h"
-#include "viewers/charts/TBLines.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/ProductSettings.h"
+#include "base/ProgramSettings.h"
 #include "files/ConfigurationFields.h"
 #include "files/Files.h"
 #include "files/ProductFiles.h"
@@ -16,7 +17,6 @@
 #include "products/common/CurrentSampleSettings.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/retrieved/TDispATN.h"
-#include "shell/TForm1.h"
 
 ATNWindow ATNWin;
 
@@ -224,7 +224,9 @@ void ATNWindow::Accumulate_Current_Sample() {
 
 void ATNWindow::CS_write(const std::string& fileName) {
     const std::string context = "ATNWindow --> ATNWindow::CS_write";
-    if (CSCount <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CSCount <= 0 || dirs.CSDir.empty()) return;
     const bool spectral = Interpolate_Spectrum();
     const int m = spectral ? Spectrum_Count() : Channels();
     if (m < 1) return;
@@ -250,8 +252,8 @@ void ATNWindow::CS_write(const std::string& fileName) {
         b.i32(CSTime[i]).u8(CSRain[i]);
         for (int k = 0; k <= m; ++k) b.f32(CSValues[Rows(k) * atn::CS_Capacity + i]);
     }
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.ATN") : fileName);
-    if (!cs_file::Write_And_Move(context, Form1->TempDir + "CS.ATN.TMP", target, b))
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.ATN") : fileName);
+    if (!cs_file::Write_And_Move(context, dirs.TempDir + "CS.ATN.TMP", target, b))
         return;  // the samples stay for the next interval
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);

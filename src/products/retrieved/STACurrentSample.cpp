@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ProgramSettings.h"
 #include "files/DataFileFrame.h"
 #include "link/Radiometer.h"
 #include "products/common/CurrentSampleFile.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/retrieved/STAWindow.h"
-#include "shell/TForm1.h"
 
 void STAWindow::CS_write(const std::string& name) {
-    if (CSCount <= 0 || !Form1) return;
+    // The directories exist once the start has made them: before, there is no place for the file.
+    const Program_Settings& dirs = Current_Settings();
+    if (CSCount <= 0 || dirs.CSDir.empty()) return;
     const std::size_t count = static_cast<std::size_t>(std::min(CSCount, sta::CS_Capacity));
     const bool overwrite = CSSettings.FileOverwrite;
     // The header's range covers LI .. SI; CAPE and missing values do not enter it.
@@ -34,10 +36,10 @@ void STAWindow::CS_write(const std::string& name) {
         b.i32(CSTime[k]).u8(CSRain[k]);
         for (std::size_t i = 0; i < sta::Index_Count; ++i) b.f32(CSValues[k * sta::Index_Count + i]);
     }
-    const std::string target = Form1->CSDir + (overwrite ? std::string("CS.STA") : name);
+    const std::string target = dirs.CSDir + (overwrite ? std::string("CS.STA") : name);
     // A file that cannot be opened keeps the samples for the next interval's file.
-    if (!cs_file::Write_And_Move("STAWindow.cpp --> STAWindow::CS_write", Form1->TempDir + "CS.STA.TMP",
-                                 target, b))
+    if (!cs_file::Write_And_Move("STAWindow.cpp --> STAWindow::CS_write", dirs.TempDir + "CS.STA.TMP", target,
+                                 b))
         return;
     ++CS_Files_Written;
     cs_file::Queue_Conversions(target, true);

@@ -15,7 +15,6 @@
 #include "products/common/CurrentSampleFile.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPCWindow.h"
-#include "shell/TForm1.h"
 
 STAWindow STAWin;
 
