@@ -3,26 +3,17 @@
 # the file transfer, the level-2 cycle, and the product side of the live objects (src/products).
 # It is to link the data core and the platform layer alone; what it shows or asks goes through
 # link/InstrumentEvents.h, which the application implements. Its windows live in windows/
-# sub-folders, which are the application's. Sources that still reach the windows directly are
-# listed in InstrumentPending.cmake.
+# sub-folders, which are the application's.
 file(GLOB ORLENTA_INSTRUMENT_SOURCES CONFIGURE_DEPENDS src/link/*.cpp src/acquisition/*.cpp src/tcp/*.cpp
      src/level2/online/*.cpp src/products/*/*.cpp)
-include(cmake/InstrumentPending.cmake)
-list(TRANSFORM ORLENTA_INSTRUMENT_PENDING PREPEND ${PROJECT_SOURCE_DIR}/)
-foreach(pending ${ORLENTA_INSTRUMENT_PENDING})
-  if(NOT pending IN_LIST ORLENTA_INSTRUMENT_SOURCES)
-    message(FATAL_ERROR "InstrumentPending.cmake names ${pending}, which is no instrument source")
-  endif()
-endforeach()
-
 add_library(orlenta_instrument STATIC ${ORLENTA_INSTRUMENT_SOURCES})
 target_include_directories(orlenta_instrument PUBLIC src)
 target_link_libraries(orlenta_instrument PUBLIC orlenta_core orlenta_platform)
 
-# The build check: every clean instrument source is preprocessed with an include path that holds
+# The build check: every instrument source is preprocessed with an include path that holds
 # the core's headers (as its own check chooses them) and the instrument's. A header of the
-# instrument's folders that declares a window is the application's, wherever it lies; a clean
-# source that includes an instrument header which still includes something above fails too.
+# instrument's folders that declares a window is the application's, wherever it lies; a source
+# that includes an instrument header which includes something above fails too.
 file(GLOB instrument_headers RELATIVE ${PROJECT_SOURCE_DIR}/src src/link/*.h src/acquisition/*.h src/tcp/*.h
      src/level2/online/*.h src/products/*/*.h)
 set(ORLENTA_INSTRUMENT_VISIBLE_HEADERS ${ORLENTA_CORE_FARM_HEADERS})
@@ -32,19 +23,14 @@ foreach(header ${instrument_headers})
     list(APPEND ORLENTA_INSTRUMENT_VISIBLE_HEADERS ${header})
   endif()
 endforeach()
-set(ORLENTA_INSTRUMENT_CLEAN ${ORLENTA_INSTRUMENT_SOURCES})
-list(REMOVE_ITEM ORLENTA_INSTRUMENT_CLEAN ${ORLENTA_INSTRUMENT_PENDING})
 orlenta_layer_include_check(
-  instrument orlenta_instrument "${ORLENTA_INSTRUMENT_VISIBLE_HEADERS}" "${ORLENTA_INSTRUMENT_CLEAN}"
+  instrument orlenta_instrument "${ORLENTA_INSTRUMENT_VISIBLE_HEADERS}" "${ORLENTA_INSTRUMENT_SOURCES}"
   "An instrument source includes a header above the instrument (a window, the main window, a live display or another part of the application)"
-  "Checking that the clean instrument sources include nothing of the application"
-  ${PROJECT_SOURCE_DIR}/cmake/InstrumentPending.cmake)
+  "Checking that the instrument includes nothing of the application")
 
-# The progress meter (not built by default): the whole instrument archive with the core and the
-# platform alone; the linker lists what the instrument still takes from the application.
-add_executable(orlenta_instrument_link_probe EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/core-link-check.cpp)
-target_link_libraries(orlenta_instrument_link_probe PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_instrument>"
+# The second half of the check: every object of the instrument, linked whole with the core and the
+# platform layer alone, leaves nothing unresolved (an instrument file that calls into the
+# application fails here).
+add_executable(orlenta_instrument_link_check ${CMAKE_BINARY_DIR}/core-link-check.cpp)
+target_link_libraries(orlenta_instrument_link_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,orlenta_instrument>"
                       orlenta_core orlenta_platform)
-if(ORLENTA_LLD_LINKS)
-  target_link_options(orlenta_instrument_link_probe PRIVATE -Wl,--error-limit=0)  # every one, not the first 20
-endif()
