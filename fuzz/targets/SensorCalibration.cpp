@@ -41,8 +41,8 @@ void Run(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return;
     const std::int8_t slot = static_cast<std::int8_t>(data[0] & 1);
     fuzz::Write_File(Path(), {reinterpret_cast<const char*>(data + 1), size - 1});
-    if (FileStore.load_sensor_calibration_file(Path(), slot)) {
-        FileStore.store_sensor_calibration_file(Path(), slot);
+    if (load_sensor_calibration_file(FileStore, Path(), slot)) {
+        store_sensor_calibration_file(FileStore, Path(), slot);
         if (!sensor_cal::Decode(fuzz::Read_File(Path()), Diag->Received_Calibration[slot])) std::abort();
     }
     plat::fs::DeleteFile(Path());

@@ -1,6 +1,8 @@
 // The detector voltage files of the diagnostics window: the recording written in the new layout
 // and read back in either layout. A file is read whole and checked before the window's recording
 // is replaced, so that a short or damaged file leaves the shown recording as it was.
+#include "calibration/VoltageFiles.h"
+
 #include <algorithm>
 
 #include "diagnostics/TDiag.h"
@@ -20,7 +22,7 @@ constexpr std::int64_t kLargestFile = 28 + 12 + 8 + 4 * 4 * voltage::Channels +
 
 }  // namespace
 
-void Files::store_voltage_file_new(const std::string& fileName) {
+void store_voltage_file_new(Files& f, const std::string& fileName) {
     if (!Diag) return;
     const TDiag& d = *Diag;
     // The recording's own channels, not those of whatever radiometer is connected now.
@@ -28,10 +30,10 @@ void Files::store_voltage_file_new(const std::string& fileName) {
     const std::string bytes = voltage::Encode(std::clamp(d.DiagSampleCount, 0, voltage::Capacity),
                                               d.DiagIntTimeIndex, d.DiagSourceKind, c.Slave_Present, c.Master,
                                               c.Slave, d.DiagTimes, d.DiagValues_M, d.DiagValues_S);
-    const int h = safe_open(kStore, fileName, "w+b");
+    const int h = f.safe_open(kStore, fileName, "w+b");
     if (h < 0) return;
-    safe_write(kStore, bytes.data(), 1, bytes.size(), h);
-    safe_close(h);
+    f.safe_write(kStore, bytes.data(), 1, bytes.size(), h);
+    f.safe_close(h);
 }
 
 namespace {
@@ -76,16 +78,16 @@ bool Take(Files& f, const char* context, const std::string& fileName, const std:
 
 }  // namespace
 
-bool Files::load_voltage_file_new(const std::string& fileName) {
+bool load_voltage_file_new(Files& f, const std::string& fileName) {
     std::string bytes;
-    if (!Read_Whole(*this, kLoadNew, fileName, bytes)) return false;
+    if (!Read_Whole(f, kLoadNew, fileName, bytes)) return false;
     const std::int32_t code = File_Code(bytes);
-    if (code == voltage::Code_Old) return load_voltage_file_old(fileName);
-    return code == voltage::Code_New && Take(*this, kLoadNew, fileName, bytes);
+    if (code == voltage::Code_Old) return load_voltage_file_old(f, fileName);
+    return code == voltage::Code_New && Take(f, kLoadNew, fileName, bytes);
 }
 
-bool Files::load_voltage_file_old(const std::string& fileName) {
+bool load_voltage_file_old(Files& f, const std::string& fileName) {
     std::string bytes;
-    if (!Read_Whole(*this, kLoadOld, fileName, bytes)) return false;
-    return File_Code(bytes) == voltage::Code_Old && Take(*this, kLoadOld, fileName, bytes);
+    if (!Read_Whole(f, kLoadOld, fileName, bytes)) return false;
+    return File_Code(bytes) == voltage::Code_Old && Take(f, kLoadOld, fileName, bytes);
 }

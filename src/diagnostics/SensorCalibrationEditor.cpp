@@ -352,7 +352,7 @@ void TDiag::DiagLoadClick() {
     DiagOpen.Title = Text(tOpenTitle);
     if (!DiagOpen.Execute()) return;
     const int s = Selected_Radiometer & 1;
-    if (!FileStore.load_sensor_calibration_file(DiagOpen.FileName, static_cast<std::int8_t>(s)))
+    if (!load_sensor_calibration_file(FileStore, DiagOpen.FileName, static_cast<std::int8_t>(s)))
         return Notice(tNotSensorFile);
     DiagFileDisp.SetCaption(Without_Directory(voltage::Upper_File_Name(DiagOpen.FileName)));
     Take_Current_Into_Editor(s);
@@ -363,7 +363,7 @@ void TDiag::MADiagSaveClick() {
     if (!DiagSave.Execute()) return;
     const std::string name = voltage::With_Extension(DiagSave.FileName, "SCL");
     DiagFileDisp.SetCaption(Without_Directory(name));
-    FileStore.store_sensor_calibration_file(name, static_cast<std::int8_t>(Selected_Radiometer & 1));
+    store_sensor_calibration_file(FileStore, name, static_cast<std::int8_t>(Selected_Radiometer & 1));
 }
 
 // The set of a slot as a store writes it: the edited pair of each row whose "Change" box is
@@ -474,25 +474,25 @@ void TDiag::HUseVoltagesClick(int slot) {
 
 // ---- The file service's side
 
-void Files::store_sensor_calibration_file(const std::string& fileName, std::int8_t slot) {
+void store_sensor_calibration_file(Files& f, const std::string& fileName, std::int8_t slot) {
     if (!Diag) return;
     const std::string bytes = sensor_cal::Encode(Diag->Set_To_Store(slot));
     const char* context = "Files --> Files::store_sensor_calibration_file";
-    const int h = safe_open(context, fileName, "w+b");
+    const int h = f.safe_open(context, fileName, "w+b");
     if (h < 0) return;
-    safe_write(context, bytes.data(), 1, bytes.size(), h);
-    safe_close(h);
+    f.safe_write(context, bytes.data(), 1, bytes.size(), h);
+    f.safe_close(h);
 }
 
-bool Files::load_sensor_calibration_file(const std::string& fileName, std::int8_t slot) {
+bool load_sensor_calibration_file(Files& f, const std::string& fileName, std::int8_t slot) {
     const char* context = "Files --> Files::load_sensor_calibration_file";
-    if (!Diag || !safe_exists(context, fileName)) return false;
-    const int h = safe_open(context, fileName, "rb");
+    if (!Diag || !f.safe_exists(context, fileName)) return false;
+    const int h = f.safe_open(context, fileName, "rb");
     if (h < 0) return false;
     std::string bytes(
-        static_cast<std::size_t>(std::clamp<std::int64_t>(safe_size(h), 0, sensor_cal::Size_New)), '\0');
-    const bool read = !bytes.empty() && safe_read(context, bytes.data(), 1, bytes.size(), h);
-    safe_close(h);
+        static_cast<std::size_t>(std::clamp<std::int64_t>(f.safe_size(h), 0, sensor_cal::Size_New)), '\0');
+    const bool read = !bytes.empty() && f.safe_read(context, bytes.data(), 1, bytes.size(), h);
+    f.safe_close(h);
     const int s = slot & 1;
     // A short or foreign file changes nothing of the set in use.
     const auto set = read ? sensor_cal::Decode(bytes, Diag->Received_Calibration[s]) : std::nullopt;
@@ -503,6 +503,6 @@ bool Files::load_sensor_calibration_file(const std::string& fileName, std::int8_
     return true;
 }
 
-void Files::display_sensor_calibration(std::int8_t slot) {
+void display_sensor_calibration(std::int8_t slot) {
     if (Diag) Diag->Display_Sensor_Calibration(slot);
 }

@@ -37,3 +37,12 @@ std::optional<Pair> Humidity_Pair(float h1, float v1, float h2, float v2, float 
 std::optional<Pair> Infrared_Pair(float t1, float minimum, float v);
 
 }  // namespace sensor_cal
+
+class Files;
+
+// The sensor calibration files (".SCL") of a radiometer slot, through the file store: the set in
+// use stored, and a file's set taken into the diagnostics window and shown there. A short or
+// foreign file changes nothing.
+void store_sensor_calibration_file(Files& f, const std::string& fileName, std::int8_t slot);
+bool load_sensor_calibration_file(Files& f, const std::string& fileName, std::int8_t slot);
+void display_sensor_calibration(std::int8_t slot);

@@ -8,6 +8,7 @@
 
 #include "base/TextFormat.h"
 #include "base/TextTable.h"
+#include "calibration/VoltageFiles.h"
 #include "diagnostics/TDiag.h"
 #include "diagnostics/TDiagLoop.h"
 #include "files/Files.h"
@@ -341,7 +342,7 @@ void TDiag::ButDiagVoltSaveClick() {
     if (!DiagSave.Execute()) return;
     const std::string name = voltage::File_Name(DiagSave.FileName);
     DiagVoltSaveFile.SetCaption(name);
-    FileStore.store_voltage_file_new(name);
+    store_voltage_file_new(FileStore, name);
 }
 
 void TDiag::ButDiagVoltLoadClick() {
@@ -350,7 +351,7 @@ void TDiag::ButDiagVoltLoadClick() {
     const std::string name = DiagOpen.FileName;
     // A recording in progress is stopped first: the file takes the place of its samples.
     if (DiagTimerMA.Enabled()) ButDiagStopClick();
-    if (!FileStore.load_voltage_file_new(name)) return Notice(tNotVoltageFile);
+    if (!load_voltage_file_new(FileStore, name)) return Notice(tNotVoltageFile);
     const std::size_t slash = name.find_last_of("/\\");
     DiagVoltLoadFile.SetCaption(
         voltage::Upper_File_Name(name).substr(slash == std::string::npos ? 0 : slash + 1, 100));

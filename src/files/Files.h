@@ -368,19 +368,10 @@ class Files {
     void update_log_file(int kind, std::int32_t tipStatus, std::int32_t time, int ms,
                          const Calibration_Results& results);
 
-    // ---- Detector voltage files (".VLT") of the diagnostics window's recording
-    //      (calibration/VoltageFiles.cpp). Loading replaces the window's recording only when the
-    //      whole file was read; the description of the last new-layout file read stays below.
-    void store_voltage_file_new(const std::string& fileName);
-    bool load_voltage_file_new(const std::string& fileName);
-    bool load_voltage_file_old(const std::string& fileName);
+    // ---- The description of the last new-layout detector voltage file read (".VLT", read and
+    //      written by the diagnostics window's functions in calibration/VoltageFiles.h).
     std::int32_t VLT_Slave_Present = 0, VLT_Rec1_Channels = 0, VLT_Rec2_Channels = 0;
     std::int32_t VLT_Rec1_Channels_S = 0, VLT_Rec2_Channels_S = 0;
-    // ---- Sensor calibration files (".SCL") of a radiometer slot
-    //      (diagnostics/SensorCalibrationEditor.cpp)
-    void store_sensor_calibration_file(const std::string& fileName, std::int8_t slot);
-    bool load_sensor_calibration_file(const std::string& fileName, std::int8_t slot);
-    void display_sensor_calibration(std::int8_t slot);
 
     // ---- Configuration file
     // Writes "VT9K.CFG" in the program directory from the current settings; the previous file is
