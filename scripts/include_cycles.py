@@ -28,6 +28,16 @@ def module_of(path):
     return os.path.splitext(path)[0]
 
 
+CORE = ("base", "files", "retrieval", "export", "level2")
+
+
+def is_below(module):
+    """The platform layer and the data core (the core folders' own files, not their sub-folders),
+    which the instrument may use: a circle through them alone is none with the application."""
+    top, _, rest = module.partition("/")
+    return top == "platform" or (top in CORE and "/" not in rest)
+
+
 def is_instrument(module):
     return module.startswith(INSTRUMENT) and "/windows/" not in module
 
@@ -43,13 +53,24 @@ def read_files():
     return texts
 
 
+def owners_of(name, declaring, module, texts):
+    """The modules whose class a source's definitions of name::... belong to: of the headers that
+    declare a class of that name (two namespaces may each have one), those the source or its own
+    header includes; all of them when it includes none directly."""
+    seen = set(INCLUDE.findall(texts.get(module + ".cpp", ""))) | set(INCLUDE.findall(texts.get(module + ".h", "")))
+    if module in declaring:
+        return []
+    direct = [m for m in declaring if m + ".h" in seen]
+    return direct or declaring
+
+
 def read_graph():
     texts = read_files()
     declared_in = {}
     for path, text in sorted(texts.items()):
         if path.endswith(".h"):
             for name in DECLARED.findall(text):
-                declared_in.setdefault(name, module_of(path))
+                declared_in.setdefault(name, []).append(module_of(path))
     edges = {}
     for path, text in texts.items():
         module = module_of(path)
@@ -59,8 +80,7 @@ def read_graph():
                 targets.add(module_of(included))
         if path.endswith(".cpp"):
             for name in set(DEFINED.findall(text)):
-                owner = declared_in.get(name)
-                if owner and owner != module:
+                for owner in owners_of(name, declared_in.get(name, []), module, texts):
                     targets.add(owner)
                     edges.setdefault(owner, set()).add(module)
     return edges
@@ -114,7 +134,7 @@ def main():
     tied = []
     for group in strongly_connected(read_graph()):
         instrument = sorted(m for m in group if is_instrument(m))
-        application = sorted(m for m in group if not is_instrument(m))
+        application = sorted(m for m in group if not is_instrument(m) and not is_below(m))
         if instrument and application:
             tied.append((instrument, application))
     count = sum(len(i) for i, _ in tied)
