@@ -2,11 +2,13 @@
 // Recording_Instrument_Events for the length of a test; the earlier answer comes back after it).
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -75,8 +77,12 @@ struct Recorded_Instrument_Events : Instrument_Events {
     }
     void Product_Sample(Product product, Sample_Step step, live::Live_Display_Thread* thread,
                         std::uint8_t requests) override {
+        ++In_Flight;
         if (On_Sample) On_Sample(product, step, thread, requests);
+        --In_Flight;
     }
+    // Product steps being handed over right now (the products' threads run on between tests).
+    std::atomic<int> In_Flight{0};
 
     // The panel's last text, "" when none came.
     std::string Status_Text_Of(Status_Bar bar, int panel) const {
@@ -92,7 +98,12 @@ class Recording_Instrument_Events {
     Recording_Instrument_Events() : before_(Installed_Instrument_Events()) {
         Install_Instrument_Events(&events_);
     }
-    ~Recording_Instrument_Events() { Install_Instrument_Events(before_); }
+    // A product's thread that took the recorder before it was put back may still be in its
+    // handler, which uses the test's own variables: the test ends only once it has left.
+    ~Recording_Instrument_Events() {
+        Install_Instrument_Events(before_);
+        while (events_.In_Flight.load() != 0) std::this_thread::yield();
+    }
     Recording_Instrument_Events(const Recording_Instrument_Events&) = delete;
     Recording_Instrument_Events& operator=(const Recording_Instrument_Events&) = delete;
     Recorded_Instrument_Events& operator*() { return events_; }

@@ -94,6 +94,7 @@ TEST_F(Level2MapsTest, FinishedScansAreHandedOnAsTheMapsSteps) {
     std::vector<std::pair<Product, bool>> steps;  // the product, and whether on the main thread
     events->On_Sample = [&steps](Product product, Sample_Step step, live::Live_Display_Thread* thread,
                                  std::uint8_t) {
+        if (product != Product::Sky_Map && product != Product::Hovmoeller) return;  // other products' threads
         EXPECT_EQ(step, Sample_Step::Sample);
         EXPECT_EQ(thread, nullptr);
         steps.emplace_back(product, plat::MainThread::IsCurrent());

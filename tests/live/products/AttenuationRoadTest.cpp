@@ -152,8 +152,10 @@ TEST_F(AttenuationRoadTest, TheThreadKeepsTheSamplesAndHandsItsStepsToTheDisplay
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (steps[i].first != Sample_Step::Sample) continue;
         samples.push_back(steps[i].second);
-        ASSERT_GT(i, 0u);
-        EXPECT_EQ(steps[i - 1].first, Sample_Step::Geometry) << "the wake's geometry comes first";
+        // (A wake that began before the recording handed its geometry to the events before.)
+        if (i > 0) {
+            EXPECT_EQ(steps[i - 1].first, Sample_Step::Geometry) << "the wake's geometry comes first";
+        }
     }
     ASSERT_EQ(samples.size(), 2u);
     EXPECT_EQ(samples[0], live::Carry_New_File | live::Carry_Restart)

@@ -224,8 +224,9 @@ TEST_F(ScalarProductRoad, TheThreadsStoreTheSamplesAndHandTheirStepsToTheDisplay
     std::vector<Step_Seen> main, day;
     events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
                             std::uint8_t requests) {
-        // The geometry comes with every wake; the IWV threads hand over their own steps.
-        if (step == Sample_Step::Geometry) return;
+        // The geometry comes with every wake, a redraw or re-layout with any request the page made
+        // meanwhile; the IWV threads hand over their own steps.
+        if (step != Sample_Step::Sample && step != Sample_Step::After_Hand_On) return;
         std::lock_guard<std::mutex> hold(lock);
         if (product == Product::LWP) {
             EXPECT_EQ(thread, LWPWin.DispThread);
@@ -240,9 +241,13 @@ TEST_F(ScalarProductRoad, TheThreadsStoreTheSamplesAndHandTheirStepsToTheDisplay
     Hand_Over(LWPWin, T0, 20.0f, 90.0f);
     Hand_Over(LWPWin, T0 + 1, 20000.0f, 90.0f);  // beyond the limits: kept out, drawn by nobody
     Hand_Over(LWPWin, T0 + 2, 30.0f, 90.0f);
+    // Two requests of the strip that meet in its request byte are served by one wake, which draws
+    // every sample the ring got since: the strip sees one or two steps, never one per sample.
     ASSERT_TRUE(Pump_Until([&] {
         std::lock_guard<std::mutex> hold(lock);
-        return day.size() >= 2;
+        return main.size() >= 6 && !day.empty() && LWPWin.MonitorThread &&
+               !(std::atomic_ref<std::uint8_t>(LWPWin.DispFlags24).load() & 0x02) &&
+               LWPWin.hSyncDisp24.IsSet();
     }));
     acquisition::Store_Temporary_Files();
     const std::vector<std::string> files = FilesWith(Form1->DataDir, ".LWP");
@@ -254,7 +259,8 @@ TEST_F(ScalarProductRoad, TheThreadsStoreTheSamplesAndHandTheirStepsToTheDisplay
                                              {Sample_Step::Sample, 0}, {Sample_Step::After_Hand_On, 0},
                                              {Sample_Step::Sample, 0}, {Sample_Step::After_Hand_On, 0}};
     EXPECT_EQ(main, expected);
-    EXPECT_EQ(day, (std::vector<Step_Seen>{{Sample_Step::Sample, 0}, {Sample_Step::Sample, 0}}));
+    EXPECT_LE(day.size(), 2u);
+    for (const Step_Seen& s : day) EXPECT_EQ(s, (Step_Seen{Sample_Step::Sample, 0}));
 }
 
 // The main chart and the strip read one ring, each from its own reset: a new measurement or the

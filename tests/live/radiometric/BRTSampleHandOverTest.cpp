@@ -237,6 +237,7 @@ TEST_F(BRTSampleHandOver, TheThreadKeepsTheSamplesAndHandsItsStepsToTheDisplay) 
     TForm1& f = *Form1;
     ASSERT_TRUE(PumpUntil([] { return BRTWin.hSyncDispBRT.IsSet(); }));
     live::Set_Batch_Clock([] { return std::uint64_t{0}; });  // no batch comes of age meanwhile
+    BRTWin.TmpCount = -1;  // as at a start: nothing staged of an earlier test's samples
     const std::string shownTime = f.Time.Caption();
     const std::size_t angles = f.AngCB.Items().size();
     std::mutex lock;
@@ -245,8 +246,10 @@ TEST_F(BRTSampleHandOver, TheThreadKeepsTheSamplesAndHandsItsStepsToTheDisplay) 
         testsupport::Recording_Instrument_Events events;
         events->On_Sample = [&](Product product, Sample_Step step, live::Live_Display_Thread* thread,
                                 std::uint8_t requests) {
-            EXPECT_EQ(product, Product::BRT);
-            EXPECT_EQ(thread, BRTWin.DispBRT);
+            // Another object's thread, or an earlier test's, left running; a redraw or re-layout
+            // the page asked for meanwhile.
+            if (product != Product::BRT || thread != BRTWin.DispBRT) return;
+            if (step != Sample_Step::Before_Store && step != Sample_Step::Sample) return;
             std::lock_guard<std::mutex> hold(lock);
             steps.emplace_back(step, requests);
         };

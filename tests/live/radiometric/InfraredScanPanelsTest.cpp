@@ -272,6 +272,9 @@ TEST_F(InfraredScanPanels, TheThreadsKeepTheSamplesAndHandTheirStepsToTheDisplay
     f.BLBMonSamp.SetCaption("kept");
     f.RichBLB.Clear();
     CBHWin.DispFlags = 0;
+    // As at a start: no history and no scan file of an earlier test's samples.
+    IRTWin.HistCount = -1;
+    BLBWin.FileSamples = -1;
     struct Seen {
         Product Kind;
         Sample_Step Step;
@@ -285,6 +288,7 @@ TEST_F(InfraredScanPanels, TheThreadsKeepTheSamplesAndHandTheirStepsToTheDisplay
     BLB_Steps blb;
     events->On_Sample = [&](Product kind, Sample_Step step, live::Live_Display_Thread* thread,
                             std::uint8_t requests) {
+        if (thread != &irt && thread != &blb) return;  // another object's thread left running
         EXPECT_EQ(thread, kind == Product::IRT ? static_cast<live::Live_Display_Thread*>(&irt) : &blb);
         seen.push_back({kind, step, requests, kind == Product::IRT ? IRTWin.HistCount : BLBWin.FileSamples,
                         (CBHWin.DispFlags & 0x02) != 0});
