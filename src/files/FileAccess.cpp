@@ -255,10 +255,6 @@ bool Files::safe_exists(const std::string& context, const std::string& fileName)
     return false;
 }
 
-bool Files::safe_taken(const std::string& context, const std::string& fileName) {
-    return safe_exists(context, fileName) || plat::fs::FileExists(fileName);
-}
-
 int Files::safe_access(const std::string& fileName) {
     plat::Lock lock(FileLock);
     return Try_Read_Open(fileName);

@@ -123,10 +123,6 @@ class Files {
     // Cuts the file to length bytes; a failure is logged as a write.
     bool safe_truncate(const std::string& context, int handle, std::int64_t length);
     bool safe_exists(const std::string& context, const std::string& fileName);
-    // Whether a name is taken for a file about to be written: safe_exists, and also a file that is
-    // there but cannot be read (no right to it, held by another program beyond the waits), which
-    // safe_exists counts as absent and a writer would replace.
-    bool safe_taken(const std::string& context, const std::string& fileName);
     // safe_exists followed by safe_open(..., "rb"), in one open: -1 (with the log entry
     // safe_exists makes) where safe_exists would have said no.
     int safe_open_existing(const std::string& context, const std::string& fileName);

@@ -9,6 +9,7 @@
 #include "base/TextFormat.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
+#include "files/OwnNames.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "support/TempDir.h"
@@ -246,9 +247,9 @@ TEST_F(FileAccess, ANameIsTakenByAFileThatCannotBeRead) {
     WriteFileBytes(dir + "kept.dat", "x");
     WriteFileBytes(dir + "held.dat", "x");
     Holder holder(dir + "held.dat", -1);
-    EXPECT_FALSE(FileStore.safe_taken(Ctx, dir + "none.dat"));
-    EXPECT_TRUE(FileStore.safe_taken(Ctx, dir + "kept.dat"));
-    EXPECT_TRUE(FileStore.safe_taken(Ctx, dir + "held.dat"));
+    EXPECT_FALSE(own_names::Held_In(dir, "none.dat"));
+    EXPECT_TRUE(own_names::Held_In(dir, "kept.dat"));
+    EXPECT_TRUE(own_names::Held_In(dir, "held.dat"));
 }
 
 TEST_F(FileAccess, AFileHeldLongerThanTheRetriesIsReportedOnce) {

@@ -43,7 +43,7 @@ std::string Period_File_Name(const std::string& base, std::int32_t sample_time,
                              const std::string& extension) {
     const std::string& dir = Current_Settings().DataDir;
     return Period_File_Name(base, sample_time, [&](const std::string& name) {
-        return FileStore.safe_taken(Naming_Routine, dir + name + extension);
+        return own_names::Held_In(dir, name + extension);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/TextFormat.h"
 #include "files/Files.h"
+#include "files/OwnNames.h"
 #include "platform/Files.h"
 
 namespace allan {
@@ -80,13 +81,13 @@ bool Write_Definition(const std::string& path, const Definition_Settings& s) {
 }
 
 std::string Free_Result_Name(const std::string& dir, const std::string& name) {
-    if (!FileStore.safe_taken(Result_Context, dir + name)) return name;
+    if (!own_names::Held_In(dir, name)) return name;
     const std::size_t dot = name.find_last_of('.');
     const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
     for (int k = 2;; ++k) {
         const std::string candidate = stem + Sprintf("_%d", k) + ext;
-        if (!FileStore.safe_taken(Result_Context, dir + candidate)) return candidate;
+        if (!own_names::Held_In(dir, candidate)) return candidate;
     }
 }
 
