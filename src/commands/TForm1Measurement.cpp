@@ -6,6 +6,7 @@
 // master/slave measurement thread paces the packages of both radiometers instead of the timer.
 #include <utility>
 
+#include "acquisition/MeasurementRun.h"
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "filemgmt/archive/TDefDatDir.h"
@@ -25,12 +26,7 @@ namespace {
 constexpr std::uint8_t kGroupAndMeasurementStatus = 8;
 constexpr std::uint8_t kStopMeasurement = 11;
 constexpr std::uint8_t kContinueMeasurement = 12;
-constexpr std::uint8_t kStartMeasurement = 13;
-constexpr std::uint8_t kEndMeasurement = 14;
-constexpr std::uint8_t kReceiveList = 15;
-constexpr std::uint8_t kReceiveListAndStart = 16;
 constexpr std::uint8_t kConfirmTermination = 31;
-constexpr std::uint8_t kDetectorParameters = 32;
 
 // The termination byte of a status reply after the radiometer ended its measurement by itself;
 // it stays until the confirmation has gone out.
@@ -142,19 +138,13 @@ void TForm1::SendCFGExecute() {
 // wait for this measurement's first profiles, no status polling while packages are asked, the
 // start events cleared.
 void TForm1::Prepare_Measurement_Start() {
-    if (ContFileGeneration && CSSettings.CSEnabled) {
-        ContFileGeneration->Reset_CS_Files();
-        ContFileGeneration->Apply_CS_Settings();
-    }
-    RAD.Post_Utility_Command(kDetectorParameters, 0);
+    acquisition::Prepare_Run();
+    if (ContFileGeneration && CSSettings.CSEnabled) ContFileGeneration->Use_Window_Settings();
     TDefDatDir::Allow_Data_Directory_Choice(false);
-    acquisition::Await_First_Profiles();
     TimerOnline.SetEnabled(false);
     Set_Control_States(true);
     Online.SetEnabled(false);
     Offline.SetEnabled(false);
-    RAD.hMeasStarted[0].Reset();
-    RAD.hMeasStarted[1].Reset();
     // A late answer to the end of an earlier measurement is no report of this one.
     EndCommandAwaited = {0, 0};
     EndReportPending = 0;
@@ -174,19 +164,12 @@ void TForm1::Clear_Measurement_End_Report() {
 void TForm1::LaunchMeasurementExecute() {
     Stop_Detector_Voltage_Monitoring(false);
     Prepare_Measurement_Start();
-    if (Pair_Mode()) RAD.Post_Utility_Command(kStartMeasurement, 1);
-    RAD.Post_Utility_Command(kReceiveListAndStart, 0);
+    acquisition::Post_Launch_Commands(Pair_Mode(), false);
     MeasFinished = 0;
     Set_Running_Controls();
     Redraw_All_Displays();
-    // The master is asked with "A4" until its measurement-status block has arrived.
-    RAD.A4_Request = 1;
-    if (Pair_Mode()) {
-        RAD.Pair_Meas_State = kPairRunning;
-        RAD.Start_Master_Slave_Measurement();
-    } else {
-        MeasurementTimer.SetEnabled(true);
-    }
+    acquisition::Begin_Package_Requests(Pair_Mode());
+    if (!Pair_Mode()) MeasurementTimer.SetEnabled(true);
 }
 
 // The radiometer measures already: it gets no start command, only the question for its list of
@@ -194,8 +177,7 @@ void TForm1::LaunchMeasurementExecute() {
 void TForm1::Resume_Running_Measurement() {
     ++ResumeCount;
     Prepare_Measurement_Start();
-    if (Pair_Mode()) RAD.Post_Utility_Command(kStartMeasurement, 1);
-    RAD.Post_Utility_Command(kReceiveList, 0);
+    acquisition::Post_Launch_Commands(Pair_Mode(), true);
     const bool halted = RAD.Operation_Mode[0] == 3;
     if (halted)
         Set_Halted_Controls();
@@ -203,17 +185,12 @@ void TForm1::Resume_Running_Measurement() {
         Set_Running_Controls();
     Blink.SetEnabled(halted);
     Redraw_All_Displays();
-    RAD.A4_Request = 1;
     // The master measures already: neither the pair thread nor the measurement timer waits for
     // a start command.
     RAD.hMeasStarted[0].Set();
     RAD.hMeasStarted[1].Set();
-    if (Pair_Mode()) {
-        RAD.Pair_Meas_State = kPairRunning;
-        RAD.Start_Master_Slave_Measurement();
-    } else {
-        MeasurementTimer.SetEnabled(true);
-    }
+    acquisition::Begin_Package_Requests(Pair_Mode());
+    if (!Pair_Mode()) MeasurementTimer.SetEnabled(true);
 }
 
 void TForm1::StopMeasurementExecute() {
@@ -258,26 +235,15 @@ void TForm1::EndMeasurementExecute() {
     // is reported once each radiometer that got the command has taken it. Its answer may come
     // while the periods below settle (their wait runs the main thread's handed-over work), so the
     // report's state is set before the command goes out: a failure that came meanwhile stays.
-    EndCommandAwaited = {0, 0};
     EndReportPending = 0;
     EndReportFinished = MeasFinished;
     EndReportFailed = 0;
     MeasFinished = 0;
-    if (!SkipEndCommand) {
-        EndCommandAwaited[0] = 1;
-        RAD.Post_Utility_Command(kEndMeasurement, 0);
-    }
-    RAD.Operation_Mode[0] = 0;
-    if (Pair_Mode()) {
-        EndCommandAwaited[1] = 1;
-        RAD.Post_Utility_Command(kEndMeasurement, 1);
-        RAD.Operation_Mode[1] = 0;
-    }
+    EndCommandAwaited[0] = SkipEndCommand ? 0 : 1;
+    EndCommandAwaited[1] = Pair_Mode() ? 1 : 0;
+    acquisition::Post_End_Commands(!SkipEndCommand, Pair_Mode());
     Reset_Measurement_Controls();
-    // The samples of the open file periods are stored and the files get their dated names; a
-    // sample still on its way to its live object is in them.
-    acquisition::Close_Periods_Once_Settled(acquisition::Run_End_Settle_Ms);
-    Reset_File_Periods();
+    acquisition::Close_Run();
     // Status polling takes over from the data packages.
     Online.SetEnabled(true);
     Online.Execute();

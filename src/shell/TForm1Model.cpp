@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "acquisition/MeasurementRun.h"
 #include "base/LayoutWords.h"
 #include "calibration/TAbsCal.h"
 #include "diagnostics/TAzimuthAdjustment.h"
@@ -195,9 +196,8 @@ void Show_Main_Title_In_Language(TForm1& f) {
 
 void TForm1::Configure_For_Instrument(int slot) {
     if (slot < 0 || slot > 1) return;
+    acquisition::Configure_Channels(slot);
     if (RAD.Radiometer_Type[slot] == 0) {
-        RAD.Rec1_Channels[slot] = 0;
-        RAD.Rec2_Channels[slot] = 0;
         if (MeasDef) {
             const Slot_Controls c = Controls_Of(*this, slot);
             for (int r = 0; r < 2; ++r) {
@@ -207,26 +207,6 @@ void TForm1::Configure_For_Instrument(int slot) {
         }
         return;
     }
-    RAD.Set_Radiometer_Type(slot);
-
-    // The channels of the master's receivers and, with a slave connected, the slave's, sorted
-    // and without duplicates.
-    float all[100];
-    std::int32_t count = 0;
-    auto append = [&](int n, const float* f) {
-        for (int i = 0; i < n && count < 100; ++i) all[count++] = f[i];
-    };
-    append(RAD.Rec1_Channels[0], RAD.Rec1_Frequencies[0]);
-    append(RAD.Rec2_Channels[0], RAD.Rec2_Frequencies[0]);
-    if (RAD.Slave_Connected) {
-        append(RAD.Rec1_Channels[1], RAD.Rec1_Frequencies[1]);
-        append(RAD.Rec2_Channels[1], RAD.Rec2_Frequencies[1]);
-    }
-    BRTWindow::sort_unique_frequencies(all, RAD.Channel_Order, &count);
-    for (int i = 0; i < count; ++i) RAD.BRT_Frequencies[i] = all[RAD.Channel_Order[i]];
-    RAD.BRT_Channel_Count = count;
-    RAD.BLB_Channels = count;
-    for (int i = 0; i < count; ++i) RAD.BLB_Frequencies[i] = RAD.BRT_Frequencies[i];
 
     Fill_Frequency_Lists();
     if (!MeasDef || !Diag || !AbsCal) return;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "acquisition/MeasurementRun.h"
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TPositioning.h"
@@ -61,8 +62,6 @@
 namespace {
 
 const char* const kStartContext = "Unit1 --> TForm1::StartTimerTimer";
-// How long shut-down waits for the worker threads of the main window.
-constexpr std::uint32_t kThreadJoinMs = 10000;
 
 constexpr const char* kLanguageFiles[] = {
     "English/TranslationData_English.TXT", "German/TranslationData_German.TXT",
@@ -164,46 +163,10 @@ void TForm1::StartTimerTimer() {
 }
 
 void TForm1::Start_Master_Threads() {
-    // A thread left in a slot (a second start of the sequence) is ended before it is replaced.
-    plat::ThreadRegistry::TerminateAndJoin(
-        {static_cast<plat::Thread*>(RAD.GetDataPackage[0]), static_cast<plat::Thread*>(RAD.Positioning[0]),
-         static_cast<plat::Thread*>(RAD.Level2Proc[0]), static_cast<plat::Thread*>(BRTWin.DispBRT),
-         static_cast<plat::Thread*>(IRTWin.DispIRT), static_cast<plat::Thread*>(BLBWin.DispBLB)},
-        kThreadJoinMs);
-    ATNWin.Stop_Display(kThreadJoinMs);
-    STAWin.Stop_Display(kThreadJoinMs);
-    IWVWin.Stop_Tracking_Display(kThreadJoinMs);
-    CBHWin.Stop_Display(kThreadJoinMs);
-    BRTWin.DispBRT = nullptr;
-    IRTWin.DispIRT = nullptr;
-    BLBWin.DispBLB = nullptr;
     // A thread of their own creates the threads, in this order, while the sequence goes on:
     // creating them took the sequence about a millisecond, and it waits for none of them.
     const plat::Starts_Aside aside;
-    auto* data = new TGetDataPackage(true, 0);
-    data->SetFreeOnTerminate(true);
-    data->SetPriority(plat::ThreadPriority::TimeCritical);
-    RAD.GetDataPackage[0] = data;
-    data->Start();
-    auto* positioning = new TPositioning(true, 0);
-    positioning->SetFreeOnTerminate(true);
-    RAD.Positioning[0] = positioning;
-    positioning->Start();
-    auto* level2 = new TLevel2Process(true, 0);
-    level2->SetFreeOnTerminate(true);
-    RAD.Level2Proc[0] = level2;
-    level2->Start();
-    BRTWin.Start_Display();
-    METWin.Start_Display();
-    IRTWin.Start_Display();
-    CBHWin.Start_Display();
-    BLBWin.Start_Display();
-    HKDWin.Start_Display();
-    ATNWin.Start_Display();
-    IWVWin.Start_Tracking_Display();
-    IWVWin.Start_Display();
-    LWPWin.Start_Display();
-    STAWin.Start_Display();
+    acquisition::Start_Master_Threads();
     Map2DWin.Start_Hovmoeller_Threads();
 }
 
@@ -398,52 +361,7 @@ void TForm1::FormDestroy() {
 void TForm1::Stop_Worker_Threads() {
     // The product displays show what the level-2 thread holds (the liquid-water offset), and
     // that thread frees itself when it ends: they end first.
-    METWin.Stop_Display(kThreadJoinMs);
-    ATNWin.Stop_Display(kThreadJoinMs);
-    IWVWin.Stop_Tracking_Display(kThreadJoinMs);
-    IWVWin.Stop_Display(kThreadJoinMs);
-    LWPWin.Stop_Display(kThreadJoinMs);
-    STAWin.Stop_Display(kThreadJoinMs);
-    CBHWin.Stop_Display(kThreadJoinMs);
-    Map2DWin.Stop_Hovmoeller_Threads(kThreadJoinMs);
-    std::vector<plat::Thread*> threads;
-    auto add = [&threads](plat::Thread* t) { threads.push_back(t); };
-    if (AcqThreadsStarted) {
-        add(RAD.GetDataPackage[1]);
-        add(RAD.Positioning[1]);
-        add(SlaveHKDWin.DispThread);
-        add(RAD.Level2Proc[1]);
-    }
-    if (AzimuthThreadStarted) add(RAD.HostAzimuth);
-    add(RAD.GetDataPackage[0]);
-    add(RAD.Positioning[0]);
-    add(RAD.Level2Proc[0]);
-    add(BRTWin.DispBRT);
-    add(IRTWin.DispIRT);
-    add(BLBWin.DispBLB);
-    add(HKDWin.DispHKD);
-    add(HKDWin.DispLV0);
-    plat::ThreadRegistry::TerminateAndJoin(threads, kThreadJoinMs);
-    BRTWin.DispBRT = nullptr;
-    IRTWin.DispIRT = nullptr;
-    BLBWin.DispBLB = nullptr;
-    HKDWin.DispHKD = nullptr;
-    HKDWin.DispLV0 = nullptr;
-    // A measurement still running keeps nothing in a temporary file: the next launch finds its
-    // samples in dated data files.
-    acquisition::Store_Temporary_Files();
-    if (AcqThreadsStarted) {
-        RAD.GetDataPackage[1] = nullptr;
-        RAD.Positioning[1] = nullptr;
-        SlaveHKDWin.DispThread = nullptr;
-        RAD.Level2Proc[1] = nullptr;
-        AcqThreadsStarted = 0;
-    }
-    if (AzimuthThreadStarted) {
-        RAD.HostAzimuth = nullptr;
-        AzimuthThreadStarted = 0;
-    }
-    RAD.GetDataPackage[0] = nullptr;
-    RAD.Positioning[0] = nullptr;
-    RAD.Level2Proc[0] = nullptr;
+    acquisition::Stop_Live_Threads();
+    Map2DWin.Stop_Hovmoeller_Threads(acquisition::Thread_Join_Ms);
+    acquisition::Stop_Link_Threads();
 }

@@ -12,7 +12,7 @@
 #include "link/windows/ScanViews.h"
 #include "link/windows/TDefComPorts.h"
 #include "live/LiveDisplays.h"
-#include "live/LiveProductSides.h"
+#include "products/common/LiveProductSides.h"
 #include "shell/TForm1.h"
 #include "tcp/windows/TcpViews.h"
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "acquisition/MeasurementRun.h"
 #include "base/ProductSettings.h"
 #include "base/TextFormat.h"
 #include "files/Configuration.h"
@@ -37,8 +38,7 @@ constexpr int kClientWidth = 650;
 constexpr int kClientHeight = 357;
 
 // Entries of the shifting-average lists in ShiftSamples.
-constexpr std::size_t kLWPShift = 0, kIWVShift = 1, kATNShift = 2, kBRTShift = 3, kHPCShift = 5,
-                      kTPBShift = 6, kTPCShift = 7, kBLBShift = 9, kMETShift = 10, kIRTShift = 11;
+using namespace cs_shift;
 
 // File intervals (minutes) and shifting-average lengths (samples); the blanks right-align the
 // numbers.
@@ -78,27 +78,27 @@ void Select_Number(plat::ComboBox& list, std::int32_t value) {
 // The settings this window keeps in the configuration file.
 void Bind_Configuration_Settings() {
     Bind_Configuration_Fields({
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 7>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 7>(
             Config_Id::ContFileGeneration_ShiftSamples7),
         Config_Member<CSSettings, &Current_Sample_Settings::CSEnabled>(
             Config_Id::ContFileGeneration_CSEnabled),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 0>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 0>(
             Config_Id::ContFileGeneration_ShiftSamples0),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 1>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 1>(
             Config_Id::ContFileGeneration_ShiftSamples1),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 2>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 2>(
             Config_Id::ContFileGeneration_ShiftSamples2),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 4>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 4>(
             Config_Id::ContFileGeneration_ShiftSamples4),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 5>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 5>(
             Config_Id::ContFileGeneration_ShiftSamples5),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 6>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 6>(
             Config_Id::ContFileGeneration_ShiftSamples6),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 9>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 9>(
             Config_Id::ContFileGeneration_ShiftSamples9),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 10>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 10>(
             Config_Id::ContFileGeneration_ShiftSamples10),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 11>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 11>(
             Config_Id::ContFileGeneration_ShiftSamples11),
         Config_Member<CSSettings, &Current_Sample_Settings::GenASCII>(Config_Id::ContFileGeneration_GenASCII),
         Config_Member<CSSettings, &Current_Sample_Settings::MaxAltitude>(
@@ -107,15 +107,15 @@ void Bind_Configuration_Settings() {
             Config_Id::ContFileGeneration_SplineLowLimit),
         Config_Member<CSSettings, &Current_Sample_Settings::StationAltitude>(
             Config_Id::ContFileGeneration_StationAltitude),
-        Config_Member<ContFileGeneration, &TContFileGeneration::AppendRH>(
+        Config_Member<CSSettings, &Current_Sample_Settings::AppendRH>(
             Config_Id::ContFileGeneration_AppendRH),
         Config_Member<CSSettings, &Current_Sample_Settings::OneSamplePerFile>(
             Config_Id::ContFileGeneration_OneSamplePerFile),
         Config_Member<CSSettings, &Current_Sample_Settings::FileOverwrite>(
             Config_Id::ContFileGeneration_FileOverwrite),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 3>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 3>(
             Config_Id::ContFileGeneration_ShiftSamples3),
-        Config_Element<ContFileGeneration, &TContFileGeneration::ShiftSamples, 8>(
+        Config_Element<CSSettings, &Current_Sample_Settings::ShiftSamples, 8>(
             Config_Id::ContFileGeneration_ShiftSamples8),
         Config_Member<CSSettings, &Current_Sample_Settings::GenNetCDF>(
             Config_Id::ContFileGeneration_GenNetCDF),
@@ -148,25 +148,25 @@ TContFileGeneration::TContFileGeneration() {
     SetClientSize(kClientWidth, kClientHeight);
     Rows = {
         {"LWP --- ", &LWPCB, &RepLWP, &ShiftLWP, &LWPWin.CSEnabled, &LWPWin.CSInterval,
-         &ShiftSamples[kLWPShift]},
+         &ShiftSamples[Entry::LWP]},
         {"IWV --- ", &IWVCB, &RepIWV, &ShiftIWV, &IWVWin.CSEnabled, &IWVWin.CSInterval,
-         &ShiftSamples[kIWVShift]},
+         &ShiftSamples[Entry::IWV]},
         {"ATN --- ", &ATNCB, &RepATN, &ShiftATN, &ATNWin.CSEnabled, &ATNWin.CSInterval,
-         &ShiftSamples[kATNShift]},
+         &ShiftSamples[Entry::ATN]},
         {"BRT --- ", &BRTCB, &RepBRT, &ShiftBRT, &BRTWin.CSEnabled, &BRTWin.CSInterval,
-         &ShiftSamples[kBRTShift]},
+         &ShiftSamples[Entry::BRT]},
         {"HKD --- ", &HKDCB, &RepHKD, &ShiftHKD, &HKDWin.CSEnabled, &HKDWin.CSInterval, nullptr},
         {"HPC --- ", &HPCCB, &RepHPC, &ShiftHPC, &HPCWin.CSEnabled, &HPCWin.CSInterval,
-         &ShiftSamples[kHPCShift]},
+         &ShiftSamples[Entry::HPC]},
         {"TPC --- ", &TPCCB, &RepTPC, &ShiftTPC, &TPCWin.CSEnabled, &TPCWin.CSInterval,
-         &ShiftSamples[kTPCShift]},
+         &ShiftSamples[Entry::TPC]},
         {"TPB --- ", &TPBCB, &RepTPB, &ShiftTPB, &TPBWin.CSEnabled, &TPBWin.CSInterval,
-         &ShiftSamples[kTPBShift]},
+         &ShiftSamples[Entry::TPB]},
         {"BLB --- ", &BLBCB, &RepBLB, &ShiftBLB, &BLBWin.CSEnabled, &BLBWin.CSInterval, nullptr},
         {"MET --- ", &METCB, &RepMET, &ShiftMET, &METWin.CSEnabled, &METWin.CSInterval,
-         &ShiftSamples[kMETShift]},
+         &ShiftSamples[Entry::MET]},
         {"IRR --- ", &IRRCB, &RepIRR, &ShiftIRR, &IRTWin.CSEnabled, &IRTWin.CSInterval,
-         &ShiftSamples[kIRTShift]},
+         &ShiftSamples[Entry::IRT]},
     };
     Fill_Product_Lists();
     Place_Controls();
@@ -282,7 +282,7 @@ void TContFileGeneration::Connect_Handlers() {
     }
     // The boundary-layer list is disabled and only ever shows its first entry; the housekeeping
     // list has no handler.
-    ShiftBLB.OnChange = [this] { ShiftSamples[kBLBShift] = Leading_Integer(ShiftBLB.Text()); };
+    ShiftBLB.OnChange = [this] { ShiftSamples[Entry::BLB] = Leading_Integer(ShiftBLB.Text()); };
     DirectoryListBox1.OnChange = [this] { DirectoryListBox1Change(); };
     DriveComboBox1.SetDirList(&DirectoryListBox1);
 
@@ -425,48 +425,17 @@ void TContFileGeneration::Button2Click() {
 // The live products so far keep their accumulation in their own members; the profile products
 // join here when their current-sample files arrive.
 void TContFileGeneration::Reset_CS_Files() {
-    LWPWin.reset_file_counters();
-    IWVWin.reset_file_counters();
-    METWin.reset_file_counters();
-    IRTWin.reset_file_counters();
-    BRTWin.reset_file_counters();
-    ATNWin.reset_file_counters();
-    HKDWin.reset_file_counters();
-    STAWin.reset_file_counters();
-    BLBWin.CS_Count = 0;
-    BLBWin.CS_Next_Time = 0;
-    TPCWin.reset_file_counters();
-    TPBWin.reset_file_counters();
-    LPRWin.Reset_CS_Buffer();
-    HPCWin.reset_file_counters();
+    acquisition::Reset_Current_Sample_Files();
 }
 
 void TContFileGeneration::Apply_CS_Settings() {
-    LWPWin.CSIntervalInUse = LWPWin.CSInterval;
-    IWVWin.CSIntervalInUse = IWVWin.CSInterval;
-    ATNWin.CS_Interval_Used = ATNWin.CSInterval;
-    BRTWin.CS_Interval_Used = BRTWin.CSInterval;
-    HKDWin.CS_Interval_Used = HKDWin.CSInterval;
-    HPCWin.CSIntervalInUse = HPCWin.CSInterval;
-    TPCWin.CSIntervalInUse = TPCWin.CSInterval;
-    TPBWin.CSIntervalInUse = TPBWin.CSInterval;
-    BLBWin.CS_Interval_Used = BLBWin.CSInterval;
-    METWin.CSPeriod = METWin.CSInterval;
-    IRTWin.CS_Interval_Used = IRTWin.CSInterval;
+    acquisition::Use_Current_Sample_Settings();
+    Use_Window_Settings();
+}
 
-    LWPWin.MeanLength = ShiftSamples[kLWPShift];
-    IWVWin.MeanLength = ShiftSamples[kIWVShift];
-    METWin.AvgWindow = ShiftSamples[kMETShift];
-    IRTWin.CS_Shift_Length = ShiftSamples[kIRTShift];
-    BRTWin.ShiftLength = ShiftSamples[kBRTShift];
-    ATNWin.MeanLength = ShiftSamples[kATNShift];
-    TPBWin.CSAveraging = ShiftSamples[kTPBShift];
-    TPCWin.CSAveraging = ShiftSamples[kTPCShift];
-    HPCWin.CSAveraging = ShiftSamples[kHPCShift];
-
+void TContFileGeneration::Use_Window_Settings() {
     ShiftBLB.SetItemIndex(0);
     ShiftBLB.SetEnabled(false);
-    AppendRHActive = AppendRH;
     ConcatArchivedActive = ConcatArchived;
     ArchiveCSFilesActive = ArchiveCSFiles;
 }

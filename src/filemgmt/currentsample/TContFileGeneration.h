@@ -32,7 +32,7 @@ class TContFileGeneration : public plat::Form {
     std::int32_t& AltitudeASL = CSSettings.AltitudeASL;
     std::int32_t& GenNetCDF = CSSettings.GenNetCDF;
     std::int32_t& GenBUFR = CSSettings.GenBUFR;
-    std::int32_t AppendRH = 0;           // relative-humidity block in the humidity-profile file, as chosen
+    std::int32_t& AppendRH = CSSettings.AppendRH;  // relative-humidity block in the humidity-profile file
     std::int32_t SplineLowLimit = 1200;  // m, as the user states it (kept and reported only)
     std::int32_t& StationAltitude = CSSettings.StationAltitude;
     std::string StationName = "Observatory Site";
@@ -42,10 +42,8 @@ class TContFileGeneration : public plat::Form {
     std::int32_t& AppendRHActive = CSSettings.AppendRHActive;
     std::int32_t ConcatArchivedActive = 0;
     std::int32_t ArchiveCSFilesActive = 0;
-    // Samples of the shifting average per product as chosen: 0 LWP, 1 IWV, 2 ATN, 3 BRT, 4 HKD
-    // (always 1), 5 HPC, 6 TPB, 7 TPC, 8 a reserved setting nothing reads, 9 BLB (always 1),
-    // 10 MET, 11 IRT.
-    std::array<std::int32_t, 12> ShiftSamples{1, 5, 5, 5, 1, 60, 20, 60, 3, 1, 1, 1};
+    // Samples of the shifting average per product as chosen (see Current_Sample_Settings).
+    std::array<std::int32_t, 12>& ShiftSamples = CSSettings.ShiftSamples;
 
     // The longest station name kept: what the configuration file reader takes back.
     static constexpr std::size_t StationNameLimit = 1000;
@@ -59,6 +57,9 @@ class TContFileGeneration : public plat::Form {
     void Reset_CS_Files();
     // Puts the chosen intervals, shifting-average lengths and the switches held twice in use.
     void Apply_CS_Settings();
+    // What of that is this window's own: the boundary-layer averaging list held at one sample
+    // and the archiving switches.
+    void Use_Window_Settings();
 
     // ---- Controls
     plat::GroupBox GroupBox1{this, "File Directory"};

@@ -1,4 +1,4 @@
-#include "live/LiveProductSides.h"
+#include "products/common/LiveProductSides.h"
 
 #include <atomic>
 #include <cstdint>
