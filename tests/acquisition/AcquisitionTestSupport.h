@@ -8,14 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "acquisition/MeasurementRun.h"
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/TGetDataPackage.h"
 #include "acquisition/TUtility.h"
+#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
-#include "link/windows/TCommunicationError.h"
 #include "platform/SerialPort.h"
+#include "platform/StartsAside.h"
 #include "platform/Sync.h"
-#include "shell/TForm1.h"
 #include "sim/SimClock.h"
 #include "support/LinkTestSupport.h"
 
@@ -53,7 +54,7 @@ inline void ResetMeasurement() {
     RAD.Gain_Cal_Running = RAD.Noise_Cal_Running = RAD.SkyTip_State = {0, 0};
     for (TGetDataPackage* t : RAD.GetDataPackage)
         if (t) t->Prev_Gain_Cal_Running = t->Prev_Noise_Cal_Running = t->Prev_SkyTip_State = 0;
-    if (Form1) Form1->ProductActive.fill(0);
+    Current_Instrument_State().ProductActive.fill(0);
 }
 
 // A master (and optionally a slave) simulated on open serial links, with the acquisition
@@ -62,12 +63,12 @@ class AcquisitionTest : public linktest::OpenLink {
   protected:
     void SetUp() override {
         OpenLink::SetUp();
-        if (!RAD.GetDataPackage[0]) Form1->Start_Master_Threads();
+        if (!RAD.GetDataPackage[0]) Start_Master_Threads();
         ResetMeasurement();
     }
     void TearDown() override {
         // Commands and packages still under way end before the ports are closed.
-        if (Form1) Form1->MeasurementTimer.SetEnabled(false);
+        if (linktest::Window_Hooks().Stop_Pulse) linktest::Window_Hooks().Stop_Pulse();
         for (int ms : {0, 1})
             linktest::PumpUntil([ms] {
                 std::lock_guard<std::mutex> lock(RAD.UtilityLock[ms]);
@@ -86,6 +87,15 @@ class AcquisitionTest : public linktest::OpenLink {
         OpenLink::TearDown();
     }
 
+    // The master's threads as the program starts them (with windows, by the main window).
+    static void Start_Master_Threads() {
+        if (linktest::Window_Hooks().Start_Master_Threads) {
+            linktest::Window_Hooks().Start_Master_Threads();
+            return;
+        }
+        const plat::Starts_Aside aside;
+        acquisition::Start_Master_Threads();
+    }
     sim::Instrument& Inst() { return sim->Inst(); }
     // A second simulated radiometer (model 3) on the slave's two-wire line, its port open.
     static void Attach_Slave_Line(std::unique_ptr<sim::RadiometerSim>& slave) {
@@ -135,10 +145,11 @@ class AcquisitionTest : public linktest::OpenLink {
             return RAD.UtilityIdle[ms] && RAD.UtilityReadCount[ms] == RAD.UtilityWriteCount[ms];
         });
     }
-    // The routine named by the communication-error window ("" when it is not shown).
+    // The routine named by the communication-error window ("" when it is not shown, and in a
+    // program without windows).
     static std::string ErrorWindowRoutine() {
-        return CommunicationError && CommunicationError->Visible() ? CommunicationError->RoutineName.Caption()
-                                                                   : std::string();
+        return linktest::Window_Hooks().Error_Window_Routine ? linktest::Window_Hooks().Error_Window_Routine()
+                                                             : std::string();
     }
 };
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "base/ProgramSettings.h"
 #include "files/FileTestSupport.h"
 #include "files/Files.h"
 #include "files/RadiometricModels.h"
@@ -53,14 +54,14 @@ class KilledMeasurement : public acqtest::AcquisitionTest {
         AcquisitionTest::SetUp();
         Attach(0, sim::LineMode::TwoWire);
         data = testsupport::FreshDir("DATA-after-kill");
-        savedDataDir = Form1->DataDir;
-        Form1->DataDir = data;
-        Form1->GenASCII = Form1->GenBUFR = Form1->GenNetCDF = 0;
+        savedDataDir = Current_Settings().DataDir;
+        Current_Settings().DataDir = data;
+        Current_Settings().GenASCII = Current_Settings().GenBUFR = Current_Settings().GenNetCDF = 0;
         plat::fs::DeleteFile(filetest::LogPath());
     }
     void TearDown() override {
-        Form1->DataDir = savedDataDir;
-        Form1->AccessErrorPending = 0;
+        Current_Settings().DataDir = savedDataDir;
+        Current_Settings().AccessErrorPending = 0;
         AcquisitionTest::TearDown();
     }
 

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "calibration/TAbsCal.h"
-#include "diagnostics/TDiag.h"
-#include "link/windows/TCommunicationError.h"
-#include "link/windows/TConnStatus.h"
-#include "link/windows/TDefComPorts.h"
+#include "link/InstrumentState.h"
 #include "platform/Application.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
-#include "shell/TForm1.h"
-#include "shell/TOKMess.h"
-#include "shell/TWarning.h"
-#include "support/ProgramWindows.h"
 #include "tcp/EthernetCom.h"
 
 namespace linktest {
+
+Link_Window_Hooks& Window_Hooks() {
+    static Link_Window_Hooks hooks;
+    return hooks;
+}
 
 bool PumpUntil(const std::function<bool()>& pred, int timeoutMs) {
     return plat::Application::Instance().ProcessUntil(pred, timeoutMs);
@@ -93,12 +90,7 @@ void ResetLink() {
     r.hComPort[2].reset();
     r.PortOpen = {0, 0, 0};
     r.Connected = 0;
-    // A scan fills the port dialog's "Sync. to Rad. GPS Clock" box from the setting, and the
-    // first time that turns the box on, its handler asks the master for its clock (utility code
-    // 1). Posted during a scan, that request reaches the radiometer whenever the utility thread
-    // gets to it, after the connection came up when the machine is slow; the box is brought into
-    // line here so that its request runs out below, with the link down.
-    if (DefComPorts && Form1) DefComPorts->SyncToRad.SetChecked(Form1->SyncToRadClock != 0);
+    if (Window_Hooks().Before_Ring_Drain) Window_Hooks().Before_Ring_Drain();
     // What an earlier test left in the utility rings (a clock step, a status poll) runs out now,
     // with the link down, instead of reaching the next test's radiometer once it is connected.
     PumpUntil([] {
@@ -131,6 +123,7 @@ void ResetLink() {
     r.Azimuth_Drive_Found = 0;
     r.HandshakeTimeOut = {0, 0, 0};
     r.Temperature_Unit = 1;
+    Current_Instrument_State().AutoConnect = 0;
     TestClock().Restart();
     r.Link_Clock = &TestClock();
     sim::SetHostGiveUpCount([] { return TestClock().Give_Ups(); });
@@ -146,44 +139,16 @@ void ResetLink() {
     ETHCOM.Clear_Pending(0);
     ETHCOM.Clear_Pending(1);
     plat::UnregisterAllSimPorts();
-    // A failure that a thread of an earlier test met on its closing port shows the
-    // communication-error window through the main thread's handed-over work, and the window
-    // suspends the link. It runs here, before the window is put back, and not in the next test's
-    // first message loop, where it would refuse every command of that test.
+    // A failure that a thread of an earlier test met on its closing port is reported through the
+    // main thread's handed-over work (with windows, the communication-error window suspends the
+    // link). It runs here, before the windows are put back, and not in the next test's first
+    // message loop, where it would refuse every command of that test.
     plat::MainThread::CheckSynchronize();
-    if (TCommunicationError* e = CommunicationError.existing()) {
-        e->Timer1.SetEnabled(false);
-        e->Reconnecting = false;
-        e->Close();
-        e->RoutineName.SetCaption("");
-    }
-    if (ConnStatus) ConnStatus->Close();
-    if (OKMess) OKMess->Close();
-    if (TWarning* w = Warning.existing()) w->Close();
-    if (Form1) {
-        Form1->AutoConnect = 0;
-        Form1->LastMeasStatus = -1;
-        Form1->ResumeCount = 0;
-        Form1->TimerOnline.SetEnabled(false);
-        Form1->MeasurementTimer.SetEnabled(false);
-        Form1->Stop_Blinking();
-        // A start sequence run by a test leaves the clock running, whose hourly step would send
-        // its own clock commands into the next test's exchanges.
-        Form1->LocTimeDate.SetEnabled(false);
-        Form1->StatusBarPrefix = {Form1->TextTable[252], Form1->TextTable[253], Form1->TextTable[250],
-                                  Form1->TextTable[251], Form1->TextTable[248], Form1->TextTable[249],
-                                  Form1->TextTable[254]};
-    }
-    // The windows' polling timers would talk to the next test's radiometer.
-    if (Diag) {
-        Diag->DiagTimerMA.SetEnabled(false);
-        Diag->GetVoltage.SetEnabled(false);
-    }
-    if (AbsCal) AbsCal->MAAbsCalTimer.SetEnabled(false);
+    if (Window_Hooks().Put_Back) Window_Hooks().Put_Back();
 }
 
 void LinkTest::SetUp() {
-    testsupport::EnsureProgramWindows();
+    if (Window_Hooks().Make_Windows) Window_Hooks().Make_Windows();
     ResetLink();
 }
 

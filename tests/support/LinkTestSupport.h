@@ -1,5 +1,7 @@
-// Helpers of the link tests: the program's windows, a clean link state, a simulated radiometer
-// on a COM port, and waiting for the link's threads while the main thread keeps serving them.
+// Helpers of the link tests: a clean link state, a simulated radiometer on a COM port, and waiting
+// for the link's threads while the main thread keeps serving them. They use the instrument alone;
+// a test program above it installs the windows' part (the program's windows made, and the link's
+// windows and the main window's timers put back) through Window_Hooks().
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,12 +20,24 @@
 
 namespace linktest {
 
+// What a test program with windows adds to the link tests' steps; empty in a program of the
+// instrument alone.
+struct Link_Window_Hooks {
+    std::function<void()> Make_Windows;                 // before a link test's reset
+    std::function<void()> Before_Ring_Drain;            // a reset: before the utility rings run out
+    std::function<void()> Put_Back;                     // a reset: the windows and the main window's timers
+    std::function<void()> Start_Master_Threads;         // as the main window starts them
+    std::function<void()> Stop_Pulse;                   // the main window's measurement timer stopped
+    std::function<std::string()> Error_Window_Routine;  // the routine the error window names
+};
+Link_Window_Hooks& Window_Hooks();
+
 // Runs the main thread's work until pred holds or timeoutMs passed; pred's last value. The
 // default bounds only a test that fails: a busy machine may take long for what it waits for.
 bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 30000);
 // Waits until no port-scan, connection or post-connection thread runs.
 bool WaitForLinkThreads(int timeoutMs = 60000);
-// Puts RAD, ETHCOM and the link windows back into the state of a fresh start.
+// Puts RAD, ETHCOM (and, with windows, the link windows) back into the state of a fresh start.
 void ResetLink();
 // The link's clock in the tests: simulated time, paced by the simulated instruments. It stands
 // while an instrument works, however long the machine takes for it, and jumps over the rest of
@@ -56,7 +70,7 @@ PacedClock& TestClock();
 // Payloads of the commands the instrument received with the letters.
 std::vector<sim::Bytes> Received(sim::RadiometerSim& s, const std::string& letters);
 
-// A test with the program's windows and a clean link.
+// A test with a clean link (and the program's windows, in a program with windows).
 class LinkTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/ProgramSettings.h"
-#include "filemgmt/currentsample/TContFileGeneration.h"
 #include "platform/Digest.h"
+#include "products/common/CurrentSampleSettings.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/TPBWindow.h"
 #include "products/profiles/TPCWindow.h"
@@ -43,9 +43,9 @@ void Use_Road_Settings(const Road_Plan& plan) {
     Program_Settings& s = Current_Settings();
     s.GenASCII = s.GenNetCDF = s.GenBUFR = 1;
     s.SuppressBinary = 0;
-    ContFileGeneration->CSEnabled = 1;
-    ContFileGeneration->OneSamplePerFile = 0;
-    ContFileGeneration->GenASCII = ContFileGeneration->GenNetCDF = ContFileGeneration->GenBUFR = 1;
+    CSSettings.CSEnabled = 1;
+    CSSettings.OneSamplePerFile = 0;
+    CSSettings.GenASCII = CSSettings.GenNetCDF = CSSettings.GenBUFR = 1;
     struct Product_Switch {
         std::int32_t& On;
         std::int32_t& Interval;

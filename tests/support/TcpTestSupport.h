@@ -7,7 +7,6 @@
 
 #include "platform/Application.h"
 #include "platform/TcpSocket.h"
-#include "shell/TForm1.h"
 #include "sim/TcpServer.h"
 #include "support/LinkTestSupport.h"
 #include "tcp/EthernetCom.h"
@@ -61,7 +60,6 @@ class TcpLink {
         ETHCOM.User_Code = 0;
         ETHCOM.Connect_Timeout_Ms = 5000;
         ETHCOM.Reply_Timeout_Ms = 15000;
-        if (Form1) Form1->RepeatLAN.SetEnabled(false);
     }
     // Serves the instrument on a free loopback port and points the slot's link at it.
     bool Start(int slot = 0) {

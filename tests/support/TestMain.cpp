@@ -12,12 +12,16 @@
 #include "platform/Thread.h"
 #include "support/TempDir.h"
 #include "support/TestEnd.h"
+#ifndef ORLENTA_TESTS_MAKE_NO_WINDOW
+#include "support/WindowTestHooks.h"
+#endif
 
 namespace {
 
 #ifdef ORLENTA_TESTS_MAKE_NO_WINDOW
-// The data core's tests make no window: each test that makes a form or leaves a window of the
-// window system behind is named, and the program fails when any window was made at all.
+// The tests of the data core and of the instrument make no window: each test that makes a form or
+// leaves a window of the window system behind is named, and the program fails when any window was
+// made at all.
 class No_Window_Made : public ::testing::EmptyTestEventListener {
   public:
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -32,7 +36,7 @@ class No_Window_Made : public ::testing::EmptyTestEventListener {
     bool Held() const {
         const int forms = App().FormsMade(), windows = App().TopLevelWindows();
         if (forms == 0 && windows == 0) return true;
-        std::fprintf(stderr, "The data core's tests made %d form(s) and left %d window(s); they make none.\n",
+        std::fprintf(stderr, "This program's tests made %d form(s) and left %d window(s); they make none.\n",
                      forms, windows);
         for (const std::string& name : makers_) std::fprintf(stderr, "  made by %s\n", name.c_str());
         return false;
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
     int rc = RUN_ALL_TESTS();
     if (!noWindow->Held() && rc == 0) rc = 1;
 #else
+    testsupport::Install_Window_Test_Hooks();
     const int rc = RUN_ALL_TESTS();
 #endif
     // A test program that made the program's windows ends as the program does: its threads in

@@ -33,7 +33,7 @@ class TContFileGeneration : public plat::Form {
     std::int32_t& GenNetCDF = CSSettings.GenNetCDF;
     std::int32_t& GenBUFR = CSSettings.GenBUFR;
     std::int32_t& AppendRH = CSSettings.AppendRH;  // relative-humidity block in the humidity-profile file
-    std::int32_t SplineLowLimit = 1200;  // m, as the user states it (kept and reported only)
+    std::int32_t SplineLowLimit = 1200;            // m, as the user states it (kept and reported only)
     std::int32_t& StationAltitude = CSSettings.StationAltitude;
     std::string StationName = "Observatory Site";
     std::int32_t ConcatArchived = 0;  // concatenate archived current-sample files, as chosen

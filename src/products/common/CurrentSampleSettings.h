@@ -10,7 +10,18 @@
 
 namespace cs_shift {
 // Entries of the shifting-average lengths (Current_Sample_Settings::ShiftSamples).
-enum Entry : std::size_t { LWP = 0, IWV = 1, ATN = 2, BRT = 3, HPC = 5, TPB = 6, TPC = 7, BLB = 9, MET = 10, IRT = 11 };
+enum Entry : std::size_t {
+    LWP = 0,
+    IWV = 1,
+    ATN = 2,
+    BRT = 3,
+    HPC = 5,
+    TPB = 6,
+    TPC = 7,
+    BLB = 9,
+    MET = 10,
+    IRT = 11
+};
 }  // namespace cs_shift
 
 struct Current_Sample_Settings {

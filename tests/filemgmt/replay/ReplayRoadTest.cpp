@@ -32,6 +32,7 @@
 #include "products/retrieved/LWPWindow.h"
 #include "products/retrieved/STAWindow.h"
 #include "retrieval/RetrievalFixtures.h"
+#include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"
 #include "support/ProgramWindows.h"
 #include "support/RoadTest.h"

@@ -12,6 +12,7 @@
 #include "acquisition/MeasurementServices.h"
 #include "files/TemporaryFiles.h"
 #include "products/radiometric/METWindows.h"
+#include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"

@@ -25,6 +25,7 @@
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/CBHWindow.h"
+#include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
 #include "support/RoadTest.h"
 #include "support/TempDir.h"

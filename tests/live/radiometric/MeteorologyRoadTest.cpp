@@ -22,6 +22,7 @@
 #include "live/radiometric/METChart.h"
 #include "products/radiometric/METWindows.h"
 #include "products/radiometric/TDispMET.h"
+#include "shell/TForm1.h"
 #include "sim/SensorScene.h"
 #include "support/ProgramWindows.h"
 #include "support/RecordedInstrumentEvents.h"

@@ -13,6 +13,7 @@
 #include "files/Files.h"
 #include "link/windows/TDefComPorts.h"
 #include "products/radiometric/BRTWindow.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/TargetView.h"
 #include "support/TempDir.h"

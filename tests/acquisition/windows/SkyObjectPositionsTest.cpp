@@ -13,6 +13,7 @@
 #include "base/TextFormat.h"
 #include "diagnostics/TAzimuthAdjustment.h"
 #include "platform/Clock.h"
+#include "shell/TForm1.h"
 #include "support/AstroReference.h"
 
 namespace {

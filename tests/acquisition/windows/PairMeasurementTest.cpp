@@ -10,6 +10,7 @@
 #include "platform/SerialPort.h"
 #include "products/radiometric/SLHKDWindow.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 #include "sim/SimFrame.h"
 
 namespace {

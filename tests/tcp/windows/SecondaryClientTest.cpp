@@ -13,6 +13,7 @@
 #include "filemgmt/tcpfiles/TFileCopy.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "platform/Files.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/TcpTestSupport.h"
 #include "support/TempDir.h"

@@ -16,6 +16,7 @@
 #include "files/CalibrationResults.h"
 #include "files/Files.h"
 #include "platform/Files.h"
+#include "shell/TForm1.h"
 #include "support/TempDir.h"
 #include "viewers/charts/TBLines.h"
 

@@ -13,6 +13,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "base/ProgramSettings.h"
 #include "calibration/TCalRes.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/RecordedInstrumentEvents.h"

@@ -23,6 +23,7 @@
 #include "link/Radiometer.h"
 #include "platform/Clock.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/RecordedInstrumentEvents.h"

@@ -9,6 +9,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "products/radiometric/HKDWindow.h"
+#include "shell/TForm1.h"
 #include "sim/SensorScene.h"
 
 namespace {

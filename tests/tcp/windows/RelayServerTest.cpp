@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "acquisition/AcquisitionTestSupport.h"
+#include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
 #include "link/AccessPasswords.h"
 #include "platform/Files.h"
@@ -83,8 +84,8 @@ class RelayServerTest : public AcquisitionTest {
         RAD.Connected = 0;
         ETHCOM.User_Code = kUserCode;
         ETHCOM.Relay_Port = 0;  // a free port instead of the protocol's 7878
-        data = Form1->DataDir;
-        outside = Form1->ProgramDir + "OUTSIDE/";
+        data = Current_Settings().DataDir;
+        outside = Current_Settings().ProgramDir + "OUTSIDE/";
         plat::fs::ForceDirectories(outside);
         link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
         ASSERT_TRUE(link->Start());

@@ -9,6 +9,7 @@
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "commands/PanelCommands.h"
+#include "shell/TForm1.h"
 
 namespace {
 

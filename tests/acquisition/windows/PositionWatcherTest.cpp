@@ -12,6 +12,7 @@
 #include "base/Notices.h"
 #include "base/TextTable.h"
 #include "diagnostics/TDiag.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/RecordedInstrumentEvents.h"
 #include "support/RecordedNotices.h"

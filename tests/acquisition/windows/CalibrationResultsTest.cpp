@@ -10,6 +10,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "calibration/TAbsCal.h"
 #include "calibration/TCalRes.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "link/PayloadWriter.h"
 #include "link/Radiometer.h"
 #include "link/windows/TEthernetPW.h"
+#include "shell/TForm1.h"
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"
 #include "support/TcpTestSupport.h"

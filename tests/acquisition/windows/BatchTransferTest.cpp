@@ -11,6 +11,7 @@
 #include "measdef/TSendMDB.h"
 #include "products/radiometric/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"

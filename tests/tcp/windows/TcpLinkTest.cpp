@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Sync.h"
 #include "products/radiometric/METWindows.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/ProgramWindows.h"

@@ -10,6 +10,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
+#include "link/windows/TCommunicationError.h"
 #include "platform/MainThread.h"
 #include "products/profiles/HPCWindow.h"
 #include "products/profiles/LPRWindow.h"
@@ -21,6 +22,7 @@
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
+#include "shell/TForm1.h"
 
 namespace {
 

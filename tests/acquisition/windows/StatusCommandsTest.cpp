@@ -12,6 +12,7 @@
 #include "acquisition/TPositioning.h"
 #include "platform/Clock.h"
 #include "retrieval/editor/TMatrixFile.h"
+#include "shell/TForm1.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"
 

@@ -9,6 +9,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "files/Files.h"
 #include "retrieval/editor/TMatrixFile.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "sim/SimFrame.h"
 #include "support/NavigationFileFixture.h"

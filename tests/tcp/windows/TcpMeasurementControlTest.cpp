@@ -11,6 +11,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "link/windows/TCommunicationError.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "support/TcpTestSupport.h"
 

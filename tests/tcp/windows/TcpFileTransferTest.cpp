@@ -10,6 +10,7 @@
 #include "filemgmt/tcpfiles/TFileCopy.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
+#include "shell/TForm1.h"
 #include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
 #include "tcp/TEthernetClient.h"

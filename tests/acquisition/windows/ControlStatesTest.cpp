@@ -9,6 +9,7 @@
 #include "acquisition/AcquisitionTestSupport.h"
 #include "diagnostics/TDiag.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 
 namespace {
 

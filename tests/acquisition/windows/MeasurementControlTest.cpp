@@ -8,6 +8,7 @@
 #include "link/windows/TDefComPorts.h"
 #include "products/radiometric/BRTWindow.h"
 #include "shell/MainWindowTestSupport.h"
+#include "shell/TForm1.h"
 #include "shell/TOKMess.h"
 #include "shell/TYesNoDialog.h"
 
