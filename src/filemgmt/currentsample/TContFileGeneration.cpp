@@ -107,8 +107,7 @@ void Bind_Configuration_Settings() {
             Config_Id::ContFileGeneration_SplineLowLimit),
         Config_Member<CSSettings, &Current_Sample_Settings::StationAltitude>(
             Config_Id::ContFileGeneration_StationAltitude),
-        Config_Member<CSSettings, &Current_Sample_Settings::AppendRH>(
-            Config_Id::ContFileGeneration_AppendRH),
+        Config_Member<CSSettings, &Current_Sample_Settings::AppendRH>(Config_Id::ContFileGeneration_AppendRH),
         Config_Member<CSSettings, &Current_Sample_Settings::OneSamplePerFile>(
             Config_Id::ContFileGeneration_OneSamplePerFile),
         Config_Member<CSSettings, &Current_Sample_Settings::FileOverwrite>(
