@@ -1,8 +1,8 @@
 // The instrument model table and its receiver mask.
 #include <gtest/gtest.h>
 
+#include "link/InstrumentState.h"
 #include "link/LinkTestSupport.h"
-#include "shell/TForm1.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class ModelTable : public LinkTest {
         RAD.Set_Radiometer_Type(slot);
     }
     void TearDown() override {
-        Form1->VendorIDFound = 0;
+        Current_Instrument_State().VendorIDFound = 0;
         Apply(0, 3, 3);
         LinkTest::TearDown();
     }
@@ -155,8 +155,8 @@ TEST_F(ModelTable, TheAttenuationAxisIsOneForBothSlotsAndAnEditionNamesModelThre
     Apply(1, 12, 3);
     EXPECT_EQ(RAD.ATN_Axis_Low, 160);
     EXPECT_EQ(RAD.ATN_Axis_High, 200);
-    Form1->VendorIDFound = 1;
-    Form1->VendorModel = "EDITION-7";
+    Current_Instrument_State().VendorIDFound = 1;
+    Current_Instrument_State().VendorModel = "EDITION-7";
     Apply(0, 3, 3);
     EXPECT_EQ(RAD.Model_Name[3], "EDITION-7");
     EXPECT_EQ(RAD.Model_Name[2], "QWV-SUMRIX");
