@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "sim/SimFrame.h"
+#include "support/ProgramDirectories.h"
 #include "support/TcpTestSupport.h"
 #include "tcp/RelayPaths.h"
 #include "tcp/TEthernetServer.h"
@@ -121,6 +122,8 @@ class RelayServerTest : public AcquisitionTest {
         EXPECT_EQ(static_cast<std::size_t>(Get32(reply, 1)), reply.size() - 5);
         return Bytes(reply.begin() + 5, reply.end());
     }
+    // The served data directory, fresh for each test (the relay takes it when its server starts).
+    testsupport::Program_Directories_For_Test directories;
     std::unique_ptr<tcptest::TcpLink> link;
     std::string data, outside;
 };
