@@ -8,9 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "diagnostics/TDiag.h"
 #include "link/LinkTestSupport.h"
-#include "link/windows/TCommunicationError.h"
+#include "link/Radiometer.h"
 #include "platform/Sync.h"
 #include "sim/SimFrame.h"
 #include "tcp/EthernetCom.h"
@@ -30,6 +29,7 @@ class Monitoring : public OpenLink {
     }
     std::string Last() { return Hex(sim->Inst().LastPayload()); }
     sim::DiagnosticsState& State() { return sim->Inst().Diag; }
+    testsupport::Recording_Instrument_Events events;
 };
 
 TEST_F(Monitoring, ChannelVoltagesOfBothReceiversAndTheSixMonitorValues) {
@@ -87,7 +87,7 @@ TEST_F(Monitoring, AShortMonitoringReplyChangesNothing) {
     EXPECT_FALSE(RAD.Diagnostics_Monitoring(0));
     EXPECT_FLOAT_EQ(RAD.Pressure[0], 1.0f);
     EXPECT_FLOAT_EQ(RAD.Rec1_Detector_Voltages[0][0], 2.0f);
-    EXPECT_EQ(CommunicationError->RoutineName.Caption(), "Diagnostics_Monitoring()");
+    EXPECT_EQ(linktest::Error_Routine(*events), "Diagnostics_Monitoring()");
 }
 
 TEST_F(Monitoring, ChannelVoltageModeNoiseDiodesAndNoiseSwitchingReachTheInstrument) {
@@ -105,9 +105,9 @@ TEST_F(Monitoring, ChannelVoltageModeNoiseDiodesAndNoiseSwitchingReachTheInstrum
     EXPECT_EQ(Last(), "49 32");
     EXPECT_FALSE(State().ChannelVoltsMode);
 
-    Diag->Dicke_Setting[0][0] = 1;
-    Diag->Dicke_Setting[0][1] = 0;
-    Diag->Dicke_Setting[1][0] = 0;  // the other slot's setting is not sent
+    RAD.Dicke_Setting[0][0] = 1;
+    RAD.Dicke_Setting[0][1] = 0;
+    RAD.Dicke_Setting[1][0] = 0;  // the other slot's setting is not sent
     EXPECT_TRUE(RAD.send_Dicke_U1(0));
     EXPECT_TRUE(RAD.send_Dicke_U2(0));
     EXPECT_EQ(State().NoiseSwitching, (std::array<int, 2>{1, 0}));
