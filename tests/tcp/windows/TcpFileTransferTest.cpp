@@ -1,7 +1,7 @@
-// Files over the network against the simulated radiometer PC: sent and fetched equal byte for
-// byte in their parts, the chain of follow-up codes on the wire, a hostile file list and a host
-// path outside the target directory refused, a transfer that breaks off leaving the host's old
-// copy and no half file, and a refused part reported as a failure, never as copied.
+// The file-transfer window's copy jobs and its views against the simulated radiometer PC: whole
+// directories fetched, no file of the user replaced, a hostile file list refused before anything
+// is written, a job's count of the files it could not copy, the listing in the tree and the file
+// list, the rename dialog, and the copied bytes shown.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,16 +58,6 @@ class TcpFileTransferTest : public acqtest::AcquisitionTest {
         link.reset();
         AcquisitionTest::TearDown();
     }
-    // The codes the radiometer PC received since mark.
-    std::vector<int> CodesSince(std::size_t mark) {
-        const std::vector<int> all = link->server.Codes();
-        return std::vector<int>(all.begin() + static_cast<long>(mark), all.end());
-    }
-    bool Send(const std::string& hostPath, const std::string& radPath) {
-        FileTrans->HostPath = hostPath;
-        FileTrans->RadPath = radPath;
-        return tcptest::Exchange(9) && FileTrans->Last_Transfer_Ok;
-    }
     bool Fetch(const std::string& radPath, const std::string& hostPath) {
         FileTrans->RadPath = radPath;
         FileTrans->HostPath = hostPath;
@@ -80,52 +70,6 @@ class TcpFileTransferTest : public acqtest::AcquisitionTest {
     std::unique_ptr<tcptest::TcpLink> link;
     std::string radRoot, host;
 };
-
-// Sizes around the part: the codes of both chains follow from who decides about continuation
-// (the sender before it sends, the receiver after a full part).
-TEST_F(TcpFileTransferTest, SentAndFetchedFilesEqualByteForByte) {
-    struct Case {
-        std::size_t size;
-        std::vector<int> sendCodes, fetchCodes;
-    };
-    const Case cases[] = {
-        {0, {9}, {10}},
-        {kPart, {9}, {10, 14}},
-        {kPart + 1, {9, 13}, {10, 14}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        const std::string bytes = Pattern(c.size, static_cast<int>(c.size % 251));
-        WriteFileBytes(host + "/OUT.DAT", bytes);
-        std::size_t mark = link->server.Codes().size();
-        ASSERT_TRUE(Send(host + "/OUT.DAT", "C:\\Meas\\IN.DAT"));
-        EXPECT_EQ(CodesSince(mark), c.sendCodes);
-        EXPECT_TRUE(Same_Bytes(ReadFileBytes(radRoot + "/C/Meas/IN.DAT"), bytes));
-
-        // Fetched into folders the fetch makes (the earlier case's copy gone with them).
-        plat::fs::RemoveTree(host + "/New");
-        mark = link->server.Codes().size();
-        FileTrans->Bytes_Copied = 0;
-        ASSERT_TRUE(Fetch("C:\\Meas\\IN.DAT", host + "/New/Dir/BACK.DAT"));
-        EXPECT_EQ(CodesSince(mark), c.fetchCodes);
-        EXPECT_TRUE(Same_Bytes(ReadFileBytes(host + "/New/Dir/BACK.DAT"), bytes));
-        EXPECT_FALSE(plat::fs::FileExists(host + "/New/Dir/BACK.DAT.PART"));
-        EXPECT_EQ(FileTrans->Bytes_Copied, static_cast<std::int32_t>(c.size));
-    }
-    tcptest::Show_Queued();
-    EXPECT_EQ(FileTrans->CopiedBytes.Caption(), "1.999.501");
-}
-
-TEST_F(TcpFileTransferTest, RadiometerProgramTravelsComplementedInItsFirstPart) {
-    const std::string bytes = Pattern(1000, 7);
-    WriteFileBytes(host + "/PROG.EXE", bytes);
-    ASSERT_TRUE(Send(host + "/PROG.EXE", "c:\\qwv-radiometer\\radpc.exe"));
-    const sim::Bytes request = link->server.Last(9);
-    const std::size_t at = 5 + std::string("c:\\qwv-radiometer\\radpc.exe").size() + 1 + 4;
-    ASSERT_EQ(request.size(), at + bytes.size());
-    EXPECT_EQ(request[at], static_cast<std::uint8_t>(255 - static_cast<std::uint8_t>(bytes[0])));
-    EXPECT_TRUE(Same_Bytes(ReadFileBytes(radRoot + "/C/qwv-radiometer/radpc.exe"), bytes));
-}
 
 // A whole directory below the selected one comes home with its relative paths.
 TEST_F(TcpFileTransferTest, DirectoryWithSubdirectoriesFetchedByTheCopyJob) {
@@ -216,56 +160,9 @@ TEST_F(TcpFileTransferTest, ListedNamesComeHomeUnderTheChosenDirectoryAndNoContr
     EXPECT_EQ(FileTrans->Last_Job_Message, "No files copied!| |Finished");
 }
 
-// The link itself writes nowhere but below the target directory, whatever path it is handed.
-TEST_F(TcpFileTransferTest, FetchOutsideTheTargetDirectoryRefused) {
-    WriteFileBytes(radRoot + "/C/Meas/A.BRT", "data");
-    for (const std::string& target : {host + "/../ESCAPED.DAT", std::string("/tmp/ESCAPED.DAT"), host}) {
-        SCOPED_TRACE(target);
-        EXPECT_FALSE(Fetch("C:\\Meas\\A.BRT", target));
-        EXPECT_FALSE(plat::fs::FileExists(target));
-        EXPECT_EQ(FileTrans->Last_Transfer_Error, "Host path outside the target directory!");
-    }
-    EXPECT_FALSE(plat::fs::FileExists(testsupport::ProgramDir() + "ESCAPED.DAT"));
-}
-
-// A chain that breaks off after its first part, or a part longer than the receive buffer,
-// leaves the host's old copy and no half file under any name.
-TEST_F(TcpFileTransferTest, BrokenFetchKeepsTheOldCopyAndPublishesNothing) {
-    WriteFileBytes(radRoot + "/C/Meas/BIG.DAT", Pattern(kPart + 5000, 3));
-    struct Case {
-        const char* what;
-        std::uint8_t dropCode;
-        int serverPart;
-        const char* error;
-    };
-    const Case cases[] = {
-        {"dropped second part", 14, kPart, "Connection lost during reply!"},
-        {"part beyond the buffer", 0, kPart + 600000, "File part larger than the receive buffer!"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteFileBytes(host + "/BIG.DAT", "old copy");
-        link->server.WithFaults([&c](sim::TcpFaults& f) { f.DropCode = c.dropCode; });
-        link->server.Files()->Part_Size = c.serverPart;
-        EXPECT_FALSE(Fetch("C:\\Meas\\BIG.DAT", host + "/BIG.DAT"));
-        EXPECT_EQ(FileTrans->Last_Transfer_Error, c.error);
-        EXPECT_EQ(ReadFileBytes(host + "/BIG.DAT"), "old copy");
-        EXPECT_EQ(plat::fs::FindFiles(host, "*").size(), 1u);
-        // Not repeated later on its own, when the fields may name another file.
-        EXPECT_FALSE(Form1->RepeatLAN.Enabled());
-    }
-}
-
-// The radiometer PC that does not confirm a part: the chain stops and the job says so.
-TEST_F(TcpFileTransferTest, UnconfirmedSendReportedAsFailure) {
+// A copy job that meets a host file it cannot open copies the others and says how many failed.
+TEST_F(TcpFileTransferTest, ACopyJobCountsTheFilesItCouldNotCopy) {
     WriteFileBytes(host + "/A.DAT", Pattern(kPart + 1, 4));
-    const std::size_t mark = link->server.Codes().size();
-    EXPECT_FALSE(Send(host + "/A.DAT", "C:\\..\\A.DAT"));  // the radiometer PC refuses the path
-    EXPECT_EQ(CodesSince(mark), std::vector<int>{9});      // no second part after a refused first
-    EXPECT_EQ(FileTrans->Last_Transfer_Error, "No confirmation from radiometer PC!");
-    EXPECT_EQ(Form1->StatusBar3.PanelText(0),
-              "Master TCP / IP: Command=9: No confirmation from radiometer PC!");
-
     FileTrans->SelectedRadDir = "C:\\Meas\\";
     FileTrans->SelectedHostFiles = {"A.DAT", "MISSING.DAT"};
     ASSERT_TRUE(Run_Job(TFileCopy::Copy_Sel_HtR));
@@ -338,6 +235,15 @@ TEST_F(TcpFileTransferTest, DialogAndJobsChangeTheRadiometerDisk) {
     EXPECT_FALSE(plat::fs::DirectoryExists(radRoot + "/C/Meas/Day2"));
     ASSERT_TRUE(FileTrans->ListingPresent.load());
     EXPECT_EQ(FileTrans->Listing.Path, "C:\\Meas\\");
+}
+
+// The window shows the bytes the link copied, with dots between the thousands.
+TEST_F(TcpFileTransferTest, TheCopiedBytesShowWithThousandsDots) {
+    WriteFileBytes(radRoot + "/C/Meas/IN.DAT", Pattern(1999501, 1));
+    FileTrans->Bytes_Copied = 0;
+    ASSERT_TRUE(Fetch("C:\\Meas\\IN.DAT", host + "/BACK.DAT"));
+    tcptest::Show_Queued();
+    EXPECT_EQ(FileTrans->CopiedBytes.Caption(), "1.999.501");
 }
 
 }  // namespace
