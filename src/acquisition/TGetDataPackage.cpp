@@ -257,6 +257,7 @@ void TGetDataPackage::Show_Measurement_Status() {
 void TGetDataPackage::Show_Data_Package() {
     Show_Request_Idle();
     Events().Show(Instrument_View::Data_Package, ms);
+    Keep_New_File_Marks_Of_Live_Products();
 }
 
 // ---- Calibration results after a package

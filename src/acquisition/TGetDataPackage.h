@@ -69,6 +69,11 @@ class TGetDataPackage : public plat::Thread {
     void Show_Activity();
     void Show_Measurement_Status();
     void Show_Data_Package();
+    // Once a new measurement file has been shown (with the master's package that announced it),
+    // each live product takes its own bit when it begins the new file; the bits of products that
+    // take none are cleared, so that the next package is not read as carrying the file
+    // information again.
+    void Keep_New_File_Marks_Of_Live_Products();
 
     std::uint8_t Receiver_Data_Fresh = 0;
     std::uint8_t Met_Data_Fresh = 0;

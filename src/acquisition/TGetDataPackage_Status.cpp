@@ -22,6 +22,7 @@
 #include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/radiometric/METWindows.h"
+#include "products/radiometric/TrackingTable.h"
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/CBHWindow.h"
 #include "products/retrieved/IWVWindow.h"
@@ -276,4 +277,12 @@ bool TGetDataPackage::Parse_Measurement_Status(PayloadReader& r) {
 
     acquisition::Decide_Product_Files();
     return true;
+}
+
+void TGetDataPackage::Keep_New_File_Marks_Of_Live_Products() {
+    if (ms != 0 || RAD.New_File_Flags != -1) return;
+    RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
+                          atn::Product_Bit | trk::Product_Bit | hkd::Live_Product_Bits |
+                          IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit | TPCWin.Kind.Product_Bit |
+                          TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit | HPCWin.Kind.Product_Bit;
 }

@@ -17,20 +17,13 @@
 #include "link/Radiometer.h"
 #include "link/windows/KeptText.h"
 #include "live/radiometric/TSLHKDWin.h"
-#include "products/profiles/HPCWindow.h"
 #include "products/profiles/LPRWindow.h"
-#include "products/profiles/TPBWindow.h"
-#include "products/profiles/TPCWindow.h"
 #include "products/radiometric/BLBWindow.h"
 #include "products/radiometric/BRTWindow.h"
 #include "products/radiometric/HKDWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/radiometric/METWindows.h"
 #include "products/radiometric/SLHKDWindow.h"
-#include "products/radiometric/TrackingTable.h"
-#include "products/retrieved/ATNWindow.h"
-#include "products/retrieved/IWVWindow.h"
-#include "products/retrieved/LWPWindow.h"
 #include "shell/Diagrams.h"
 #include "shell/TForm1.h"
 #include "shell/TWarning.h"
@@ -509,13 +502,7 @@ void Show_Data_Package(TGetDataPackage& package) {
             Set(f.CurFile, name.size() > 17 ? name.substr(0, 15) + "." : name);
             package.New_File_Info = 0;
         }
-        // Each live display takes its bit when it begins the new file; the bits of products
-        // without a live display yet are cleared once the file is shown, so that the next package
-        // is not read as carrying the file information again.
-        RAD.New_File_Flags &= brt::Product_Bit | met::Product_Bit | irt::Product_Bit | blb::Product_Bit |
-                              atn::Product_Bit | trk::Product_Bit | hkd::Live_Product_Bits |
-                              IWVWin.Kind.Product_Bit | LWPWin.Kind.Product_Bit | TPCWin.Kind.Product_Bit |
-                              TPBWin.Kind.Product_Bit | LPRWin.Kind.Product_Bit | HPCWin.Kind.Product_Bit;
+        // The package thread clears the marks of products that take none once this is shown.
     }
 
     // The station position from the housekeeping block.
