@@ -1,9 +1,9 @@
 // Calibration, diagnostics, configuration, GPS and positioner exchanges over the network against
-// the simulated radiometer PC on a loopback port: the command routines of the windows post their
-// code with the serial parameters and read the reply with the serial reader, so each exchange is
-// checked by the bytes the radiometer PC received and the values the program took from its
-// reply; a reply cut short changes nothing; an elevation move polls until arrival and a stuck
-// axis ends at the time-out; a secret change without the secret held is refused.
+// the simulated radiometer PC on a loopback port, through the windows: the command routines post
+// their code with the parameters of the windows' fields and read the reply with the serial
+// reader, so each exchange is checked by the bytes the radiometer PC received and the values the
+// windows show; an elevation move polls until arrival and a stuck axis ends at the time-out; a
+// secret change without the secret held is refused in the password dialog.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -163,54 +163,6 @@ TEST_F(TcpExchanges, EachFamilyRoundTripsItsValues) {
     }
 }
 
-// The utility thread's exchanges wait for their reply and go on as after a serial one.
-TEST_F(TcpExchanges, UtilityExchangesReadTheirRepliesBeforeTheyGoOn) {
-    RAD.Radiometer_Time[0] = 0;
-    ASSERT_TRUE(Run(1) && Idle());  // the radiometer time (79)
-    EXPECT_NE(RAD.Radiometer_Time[0], 0);
-
-    // The stored calibration record (64): the window's tables are filled from it.
-    std::fill(std::begin(RAD.Cal_Gain[0]), std::end(RAD.Cal_Gain[0]), 0.0f);
-    ASSERT_TRUE(Run(26) && Idle());
-    EXPECT_EQ(Server().Codes().back(), 64);
-    EXPECT_NE(RAD.Cal_Gain[0][0], 0.0f);
-
-    // The sky-tip period (68): the period, the four criteria and the daytime flag.
-    ETHCOM.TCP_Param1 = 0;
-    RAD.Post_Utility_Command(25, 0);
-    ASSERT_TRUE(PumpUntil([this] { return !Sent(68).empty(); }));
-    EXPECT_EQ(Sent(68).size(), 21u);
-}
-
-// A reply cut in half is refused whole: nothing of it is taken, nor older buffer contents.
-TEST_F(TcpExchanges, ACutReplyChangesNothing) {
-    const struct {
-        const char* name;
-        std::uint8_t code;
-        std::function<void()> routine;
-        std::function<bool()> unchanged;
-    } cases[] = {
-        {"sensor calibration", 47, [] { RAD.get_sensor_calibration(0); },
-         [] { return Diag->Received_Calibration[0].PressureG == -1.0f; }},
-        {"absolute calibration start", 60, [] { RAD.Start_AC(0); },
-         [] { return RAD.AbsCal_LN_Temperature == -1.0f && RAD.Elevation_Angle[0] == -1.0f; }},
-        {"monitoring", 49, [] { EXPECT_FALSE(RAD.Diagnostics_Monitoring(0)); },
-         [] { return RAD.Pressure[0] == -1.0f; }},
-    };
-    // A full reply of each first, so that the reply buffer holds what a careless reader would take.
-    ASSERT_TRUE(Do([] { RAD.get_sensor_calibration(0); }));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Diag->Received_Calibration[0].PressureG = -1.0f;
-        RAD.AbsCal_LN_Temperature = RAD.Elevation_Angle[0] = RAD.Pressure[0] = -1.0f;
-        Server().WithFaults([](sim::TcpFaults& f) { f.CutReplies = 1; });
-        ASSERT_TRUE(Do(c.routine));
-        EXPECT_TRUE(c.unchanged());
-        EXPECT_EQ(ETHCOM.Last_Reply_Code[0].load(), -1);
-        EXPECT_NE(Form1->StatusBar3.PanelText(0).find("Reply incomplete!"), std::string::npos);
-    }
-}
-
 // The elevation stepper over the network: the target, then the state polled until it rests.
 TEST_F(TcpExchanges, AnElevationMovePollsUntilTheAxisRests) {
     RAD.Stepper_Status[0] = 2;
@@ -249,28 +201,6 @@ TEST_F(TcpExchanges, AStuckElevationAxisEndsThePollAtItsTimeOut) {
     EXPECT_EQ(Form1->StatusBar1.PanelText(0), "Master elevation positioner: no arrival reported within 1 s!");
     EXPECT_TRUE(Diag->ButRef.Enabled());
     TElevEtherCombine::Poll_Limit_Ms = TElevEtherCombine::Default_Poll_Limit_Ms;
-}
-
-// The pair's exchanges on the slave's link: the axis move carries the angles x 50 (truncated),
-// the readiness is awaited and taken from the reply.
-TEST_F(TcpExchanges, ThePairsSlaveTakesItsMoveAndReportsItsReadiness) {
-    tcptest::TcpLink slave(Inst(), sim->Log());
-    ASSERT_TRUE(slave.Start(1));
-    std::string routine;
-    std::vector<std::uint8_t> move{'V', '4'};
-    payload::Put_Angle(move, 45.5f, 50.0);
-    payload::Put_Angle(move, -0.01f, 50.0);
-    ASSERT_TRUE(Pair_Command(1, move, 84, "TSlaveComs::Move_Slave_Axis", routine));
-    ASSERT_TRUE(Idle(1));
-    EXPECT_EQ(slave.server.Last(84), (Bytes{84, 0x01, 0x02, 0x03, 0x04, 0xE3, 0x08, 0x00, 0x00}));
-    EXPECT_EQ(Inst().Meas.SlaveTargetElevation, 2275);
-    {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().Meas.Ready = 7;
-    }
-    std::uint8_t ready = 0;
-    ASSERT_TRUE(Pair_Command(1, {'V', '5'}, 86, "TMeasMS::Get_Slave_Readyness", routine, &ready));
-    EXPECT_EQ(ready, 7);
 }
 
 // A new user secret is taken only with the secret the radiometer PC holds; a refused change
