@@ -17,34 +17,19 @@
 #include "support/RecordedInstrumentEvents.h"
 #include "support/TcpTestSupport.h"
 #include "tcp/RelayPaths.h"
+#include "tcp/TcpLinkFixture.h"
 
 namespace {
 
-using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
 using sim::Bytes;
 using tcptest::Exchange;
 using tcptest::Idle;
 
-constexpr std::int32_t kUserCode = 0x04030201;
+using tcptest::kUserCode;
 
-class TcpLinkTest : public AcquisitionTest {
+class TcpLinkTest : public tcptest::Tcp_Link_Test {
   protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        RAD.Connected = 0;  // the serial line stays unused: the radiometer is reached by its PC
-        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
-        ETHCOM.User_Code = kUserCode;
-        ASSERT_TRUE(link->Start());
-    }
-    void TearDown() override {
-        link.reset();
-        AcquisitionTest::TearDown();
-    }
-    sim::TcpServer& Server() { return link->server; }
-    // The request of a code without parameters: the code and the user access value.
-    static Bytes Header(std::uint8_t code) { return {code, 0x01, 0x02, 0x03, 0x04}; }
     // The master's state on the network's status bar.
     std::string Status() { return events->Status_Text_Of(Status_Bar::Network, 0); }
     // The retry of the failed request is offered (the main window's repeat timer started).
@@ -63,26 +48,10 @@ class TcpLinkTest : public AcquisitionTest {
         Current_Instrument_State().AutoConnect = 1;
         RAD.Start_Establish_COMs();
     }
-    // One data-package cycle over the network: the package thread posts 116 and the client
-    // hands the reply to the package parser.
-    bool Cycle_Tcp() {
-        const std::size_t before = Requests(*sim);
-        RAD.hAcquirePackage[0].Set();
-        const bool done = PumpUntil([&] {
-            int pending = 0;
-            ETHCOM.Pending(0, pending);
-            return Requests(*sim) > before && pending == 0 && ETHCOM.Client_Idle[0] &&
-                   RAD.Package_Busy[0] == 0;
-        });
-        tcptest::Show_Queued();
-        return done;
-    }
-    bool Run_Tcp(std::uint8_t utilityCode) { return Run(utilityCode) && Idle(); }
     // The data directory the measurement's samples are stored in, as the program's start makes it.
     testsupport::Program_Directories_For_Test directories;
     // What the link showed, from the start of the test on.
     testsupport::Recording_Instrument_Events events;
-    std::unique_ptr<tcptest::TcpLink> link;
 };
 
 TEST_F(TcpLinkTest, RepliesCutShortBrokenOffOrNeverSentChangeNothing) {
