@@ -15,7 +15,7 @@
 #include "products/profiles/LPRWindow.h"
 #include "products/radiometric/IRTWindow.h"
 #include "products/retrieved/LWPWindow.h"
-#include "support/ProgramWindows.h"
+#include "support/InstrumentTestHelpers.h"
 #include "support/RecordedInstrumentEvents.h"
 
 namespace {
@@ -49,9 +49,8 @@ int Level_Of(std::int32_t height) {
 class Level2InfraredTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         // The hand-overs are read here, not taken by display threads left running.
-        testsupport::Stop_Program_Threads();
+        instrumenttest::Stop_Instrument_Threads();
         RAD.ProductMode.fill(0);
         RAD.IRR_Count[0] = 1;
         RAD.LWMRetrievalLoaded = 1;
