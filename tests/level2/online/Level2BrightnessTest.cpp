@@ -11,9 +11,7 @@
 #include "link/Radiometer.h"
 #include "products/radiometric/BRTWindow.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "shell/TForm1.h"
-#include "support/ProgramWindows.h"
-#include "viewers/charts/TBLines.h"
+#include "support/InstrumentTestHelpers.h"
 
 namespace {
 
@@ -25,7 +23,7 @@ class Level2BrightnessTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // The hand-over is read here, not taken by a display thread left running.
-        testsupport::Stop_Program_Threads();
+        instrumenttest::Stop_Instrument_Threads();
         RAD.Rec1_Channels[0] = RAD.Rec2_Channels[0] = 7;
         RAD.BRT_Channel_Count = Channels;
         for (int c = 0; c < Channels; ++c) {
@@ -101,7 +99,6 @@ class Level2SpectrumTest : public Level2BrightnessTest {
     static constexpr float Inputs[2] = {23.84f, 51.26f};  // channels 2 and 7
 
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         Level2BrightnessTest::SetUp();
         fixtures::Clear_Retrievals();
         fixtures::Ret_Text t;
@@ -131,8 +128,7 @@ class Level2SpectrumTest : public Level2BrightnessTest {
         RAD.SPC_Channel_Count = 0;
         RAD.SPCRetrievalActive = 0;
         RAD.Spectrum_Active = 0;
-        TBLinesWin.Spectrum_Available = 0;
-        Form1->RetrievalList.ClearItems();
+        RAD.Spectrum_Available = 0;
         Level2BrightnessTest::TearDown();
     }
     static float Offset(int a, int l) { return 10.0f * static_cast<float>(a) + static_cast<float>(l); }
@@ -188,7 +184,7 @@ TEST_F(Level2SpectrumTest, TheSpectrumRetrievalIsInterpolatedInAirMassBetweenThe
 }
 
 TEST_F(Level2SpectrumTest, AnInstrumentWithItsOwnSpectrumChannelsTakesTheSplineThroughAllChannels) {
-    TBLinesWin.Spectrum_Available = 1;
+    RAD.Spectrum_Available = 1;
     const std::vector<float> spectrum = Spectrum_Of_Sample(45.0f);
     for (int k = 0; k < Levels; ++k)
         EXPECT_NEAR(spectrum[static_cast<std::size_t>(k)], Tb(RAD.SPC_Frequencies[k]), 2e-3) << k;

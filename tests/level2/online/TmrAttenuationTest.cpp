@@ -8,8 +8,8 @@
 #include "level2/TAutoTrans.h"
 #include "level2/online/TLevel2Process.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "shell/TOKMess.h"
-#include "support/ProgramWindows.h"
+#include "support/InstrumentTestHelpers.h"
+#include "support/RecordedNotices.h"
 
 using namespace fixtures;
 
@@ -48,7 +48,6 @@ void Standard_Sensors(Owner& o) {
 class Tmr : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         Clear_Retrievals();
         batch = std::make_unique<TAutoTrans>(true);
         online = std::make_unique<TLevel2Process>(true, 0);
@@ -148,8 +147,9 @@ TEST_F(Tmr, WithTheSwitchOffNothingIsComputed) {
 }
 
 TEST_F(Tmr, AFloatingPointFailureStopsTheChannelsAndIsReported) {
-    OKMess->Close();
-    OKMess->Label1.SetCaption("");
+    testsupport::Recorded_Notices told;
+    Notices* before = Installed_Notices();
+    Install_Notices(&told);
     const float f[] = {0.0f, 22.24f, 31.4f};
     const float tb[] = {30, 30, 30};
     float out[] = {-1, -1, -1};
@@ -158,11 +158,13 @@ TEST_F(Tmr, AFloatingPointFailureStopsTheChannelsAndIsReported) {
     EXPECT_FALSE(online->Retrieve_Attenuation(3, f, tb, out));
     EXPECT_EQ(out[0], 0);  // computed before the failure
     EXPECT_EQ(out[2], -1);
-    testsupport::Pump(50);
-    EXPECT_TRUE(OKMess->Visible());
-    EXPECT_EQ(OKMess->Label1.Caption(), "Floating point error in 'Retrieve_Attenuation'!");
-    EXPECT_EQ(OKMess->Caption(), "Exception Handler");
-    OKMess->Close();
+    instrumenttest::Pump(50);
+    Install_Notices(before);
+    // The message's lines and its caption.
+    ASSERT_EQ(told.Told.size(), 1u);
+    EXPECT_EQ(
+        told.Told[0].Text,
+        "Floating point error in 'Retrieve_Attenuation'!|Don't worry, I will handle it...|Exception Handler");
 }
 
 }  // namespace

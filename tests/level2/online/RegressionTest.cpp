@@ -1,16 +1,15 @@
-// The three owners of a retrieval set (the batch transformation, the transformation window's copy
-// of the measurement definition window's set, and the online level-2 thread) evaluate one
-// regression alike, each with its own sensor inputs.
+// The three owners of a retrieval set (the batch transformation, the transformation's evaluator of
+// the measurement definition's set, and the online level-2 thread) evaluate one regression alike,
+// each with its own sensor inputs.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "level2/online/TLevel2Process.h"
-#include "level2/windows/TTransTBtoAD.h"
 #include "link/Radiometer.h"
-#include "measdef/TMeasDef.h"
+#include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RegressionCases.h"
-#include "support/ProgramWindows.h"
+#include "retrieval/TransformRetrievals.h"
 
 using namespace regression;
 
@@ -18,10 +17,7 @@ namespace {
 
 class Regression : public ::testing::Test {
   protected:
-    void SetUp() override {
-        testsupport::EnsureProgramWindows();
-        Clear_Retrievals();
-    }
+    void SetUp() override { Clear_Retrievals(); }
 };
 
 TEST_F(Regression, TheThreeOwnersEvaluateTheirOwnSetWithTheirOwnInputs) {
@@ -32,10 +28,11 @@ TEST_F(Regression, TheThreeOwnersEvaluateTheirOwnSetWithTheirOwnInputs) {
     const std::vector<float> ch = Channels(c.nF);
     const double expected = r.Row(1, s, ch).first;
 
-    ASSERT_EQ(MeasDef->fill_retrieval_arrays(PS_IWV, path), Retrieval_Load::Loaded);
-    Set_Sensors(*TransTBtoAD, s);
+    ASSERT_EQ(Definition_Retrievals().fill_retrieval_arrays(PS_IWV, path), Retrieval_Load::Loaded);
+    Transform_Retrievals transform([] { return &Definition_Retrievals(); });
+    Set_Sensors(transform, s);
     float ui = 0;
-    TransTBtoAD->Quadratic_Regression(PS_IWV, 1, &ui, ch.data());
+    transform.Quadratic_Regression(PS_IWV, 1, &ui, ch.data());
     EXPECT_TRUE(Near(ui, expected, 1e-5)) << ui << " " << expected;
 
     // The online owner takes infrared channel 2 and the master's sample time from RAD.

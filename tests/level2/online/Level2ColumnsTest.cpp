@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "base/ProgramSettings.h"
 #include "files/Files.h"
 #include "level2/online/TLevel2Process.h"
 #include "link/Radiometer.h"
@@ -18,9 +19,8 @@
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
 #include "retrieval/RetrievalFixtures.h"
-#include "shell/TForm1.h"
 #include "sim/RetrievalWriter.h"
-#include "support/ProgramWindows.h"
+#include "support/InstrumentTestHelpers.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,9 +40,8 @@ double Expected_IWV(float tb23, float tb31) {
 class Level2ColumnsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         // The hand-overs are read here, not taken by display threads left running.
-        testsupport::Stop_Program_Threads();
+        instrumenttest::Stop_Instrument_Threads();
         fixtures::Clear_Retrievals();
         Write_Column_Retrieval("IWV/IWV_T.RET", IWV_Offset, IWV_W23, IWV_W31);
         Write_Column_Retrieval("LWP/LWP_T.RET", 0.0f, 0.001f, 0.0f);
@@ -73,10 +72,9 @@ class Level2ColumnsTest : public ::testing::Test {
         RAD.MeasRetrievalCount = 0;
         RAD.ProductMode.fill(0);
         RAD.Sample_Contents[0] = 0;
-        Form1->RetrievalList.ClearItems();
         plat::fs::DeleteFile(Offset_File());
     }
-    static std::string Offset_File() { return Form1->ProgramDir + "LWP.OFF"; }
+    static std::string Offset_File() { return Current_Settings().ProgramDir + "LWP.OFF"; }
     static void Write_Column_Retrieval(const std::string& path, float offset, float w23, float w31) {
         fixtures::Ret_Text t;
         t.Line("RT=0")
