@@ -3,6 +3,7 @@
 // earlier tests left in the settings' directories removed.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -40,5 +41,31 @@ inline void Remove_Product_Files(std::initializer_list<const char*> extensions) 
                 std::filesystem::remove(path);
     }
 }
+
+// While it lives, the settings' data, temporary and current-sample directories are fresh folders of
+// the program directory (a program without the main window sets none); the earlier ones come back
+// after it, and the folders go.
+class Fresh_Product_Directories {
+  public:
+    Fresh_Product_Directories() {
+        Program_Settings& s = Current_Settings();
+        saved_ = {s.DataDir, s.TempDir, s.CSDir};
+        s.DataDir = testsupport::FreshDir("instrument-data");
+        s.TempDir = testsupport::FreshDir("instrument-temp");
+        s.CSDir = testsupport::FreshDir("instrument-current");
+    }
+    ~Fresh_Product_Directories() {
+        Program_Settings& s = Current_Settings();
+        for (const std::string& dir : {s.DataDir, s.TempDir, s.CSDir}) plat::fs::RemoveTree(dir);
+        s.DataDir = saved_[0];
+        s.TempDir = saved_[1];
+        s.CSDir = saved_[2];
+    }
+    Fresh_Product_Directories(const Fresh_Product_Directories&) = delete;
+    Fresh_Product_Directories& operator=(const Fresh_Product_Directories&) = delete;
+
+  private:
+    std::array<std::string, 3> saved_;
+};
 
 }  // namespace instrumenttest
