@@ -13,7 +13,6 @@
 #include "acquisition/MeasurementServices.h"
 #include "acquisition/ProductSides.h"
 #include "link/Radiometer.h"
-#include "support/ProgramWindows.h"
 
 namespace {
 
@@ -57,7 +56,6 @@ void Register_Recording_Sides(std::index_sequence<I...>) {
 class ProductSidesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::EnsureProgramWindows();
         for (std::size_t p = 0; p < kept_.size(); ++p)
             kept_[p] = acquisition::Registered_Product_Side(static_cast<Product>(p));
         Register_Recording_Sides(std::make_index_sequence<static_cast<std::size_t>(Product::Count)>());
