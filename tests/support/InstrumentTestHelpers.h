@@ -6,11 +6,14 @@
 #include <array>
 #include <filesystem>
 #include <initializer_list>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "acquisition/MeasurementRun.h"
 #include "base/ProgramSettings.h"
 #include "platform/Application.h"
+#include "support/RecordedInstrumentEvents.h"
 #include "support/TempDir.h"
 
 namespace instrumenttest {
@@ -40,6 +43,16 @@ inline void Remove_Product_Files(std::initializer_list<const char*> extensions) 
             for (const std::string& path : testsupport::FilesWith(dir, extension))
                 std::filesystem::remove(path);
     }
+}
+
+// The routines the instrument named in its requests for the communication-error window ("Name()"),
+// in order: what that window shows in a program with windows.
+inline std::vector<std::string> Error_Routines(const testsupport::Recorded_Instrument_Events& events) {
+    std::lock_guard<std::mutex> lock(events.Lock);
+    std::vector<std::string> routines;
+    for (const auto& r : events.Requests)
+        if (r.Request == Window_Request::Communication_Error) routines.push_back(r.Text);
+    return routines;
 }
 
 // While it lives, the settings' data, temporary and current-sample directories are fresh folders of
