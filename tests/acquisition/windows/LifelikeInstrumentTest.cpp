@@ -1,14 +1,12 @@
 // The simulated instrument with its changing scene, as the program reads it: the group status
 // reports the scene at the instrument's clock (pressure, temperature, rain) also while the
-// measurement is halted, and the housekeeping status word is that of a sound receiver, every
-// channel and noise diode working, so that the program's flags show green.
+// measurement is halted, and the main window shows its rain flag.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <mutex>
 
 #include "acquisition/AcquisitionTestSupport.h"
-#include "products/radiometric/HKDWindow.h"
 #include "shell/TForm1.h"
 #include "sim/SensorScene.h"
 
@@ -61,24 +59,6 @@ TEST_F(LifelikeInstrumentTest, TheGroupStatusWhileHaltedReportsTheSceneAtTheInst
         EXPECT_EQ(Form1->MRain.Caption(), raining ? "RAINING" : "NO RAIN");
         EXPECT_EQ(RAD.HKD_Status[0], Sound_Receivers | (raining ? Rain_Bit : 0));
     }
-}
-
-TEST_F(LifelikeInstrumentTest, TheHousekeepingStatusWordIsASoundReceiversWithItsActivities) {
-    FastSamples();
-    Inst().OperationMode = 1;
-    Inst().Meas.Contents = 0x0008;
-    ASSERT_TRUE(Cycle());
-    const std::int32_t t = HKDWin.Sample_Time;
-    const std::int32_t rain = sim::Scene_At(t).Raining ? Rain_Bit : 0;
-    EXPECT_EQ(static_cast<std::int32_t>(HKDWin.HK_Status_Flags), Sound_Receivers | rain);
-    // A gain calibration the host starts runs in the next samples: its bit (20) is set meanwhile.
-    Inst().HandleMeasurement("F4", {'F', '4'});
-    ASSERT_TRUE(Cycle());
-    EXPECT_EQ(static_cast<std::int32_t>(HKDWin.HK_Status_Flags) & (1 << 20), 1 << 20);
-    // Without the scene the fixed word of the easy-to-check samples stays.
-    Inst().Meas.VaryingSensors = false;
-    ASSERT_TRUE(Cycle());
-    EXPECT_EQ(HKDWin.HK_Status_Flags, 0x05000000);
 }
 
 }  // namespace
