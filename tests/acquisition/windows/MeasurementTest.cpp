@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/MeasurementFixture.h"
 #include "files/Files.h"
 #include "files/TemporaryFiles.h"
 #include "link/windows/TCommunicationError.h"
@@ -26,32 +26,8 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
-
-class MeasurementTest : public AcquisitionTest {
-  protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        // An elevation scan, so that each sample's angle word tells which sample it closes.
-        Inst().Meas.ScanElevations.assign(std::begin(Scan), std::end(Scan));
-    }
-    static constexpr float Scan[3] = {90.0f, 45.0f, 19.2f};
-    // The sample k that the instrument sent: its time, brightness temperatures and angle word.
-    void ExpectSample(int k) {
-        const int n = RAD.Rec1_Channels[0] + RAD.Rec2_Channels[0];
-        ASSERT_EQ(n, 14);
-        EXPECT_EQ(RAD.Sample_Time[0], Inst().Meas.FirstSampleTime + k);
-        for (int c = 0; c < n; ++c)
-            EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c],
-                            250.0f + static_cast<float>(c) + 0.1f * static_cast<float>(k))
-                << c;
-        // The word as the instrument encodes its pointing, bit for bit.
-        const float angleWord = sim::Angle_Word(Scan[k % 3], 180.0);
-        EXPECT_EQ(std::memcmp(&RAD.BRT_Sample[0][n], &angleWord, 4), 0) << RAD.BRT_Sample[0][n];
-    }
-};
+using meastest::MeasurementTest;
 
 TEST_F(MeasurementTest, RunsFromStartThroughHaltAndContinueToTheEnd) {
     const auto clock = ManualClock(*sim);
@@ -172,30 +148,6 @@ TEST_F(MeasurementTest, StatusBlockSetsUpProductsNamesAndFilePeriods) {
     EXPECT_EQ(Form1->SKDAngles.Items(), (std::vector<std::string>{"90.0°", "30.0°"}));
 }
 
-// The simulator's unaveraged measurement (what fills every history at the samples' pace) asks
-// for no averaging of any product; otherwise each product keeps its own count.
-TEST_F(MeasurementTest, AnUnaveragedMeasurementAveragesNoProduct) {
-    struct Case {
-        bool unaveraged;
-        std::array<std::int32_t, 9> counts;  // LWP, IWV, ATN, HPC, TPC, TPB, MET, IRT, BRT
-    };
-    const Case cases[] = {{false, {2, 3, 4, 5, 6, 7, 8, 9, 1}}, {true, {1, 1, 1, 1, 1, 1, 1, 1, 1}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.unaveraged ? "unaveraged" : "averaged");
-        auto& m = Inst().Meas;
-        m.ProductModes = {3, 3, 3, 1, 0, 0, 3, 3, 3, 3, 3, 0, 3, 0};
-        m.Unaveraged = c.unaveraged;
-        Inst().OperationMode = 1;
-        RAD.A4_Request = 1;
-        ASSERT_TRUE(Cycle());
-        const std::array<std::int32_t, 9> read{
-            LWPWin.AveragingCount, IWVWin.AveragingCount, ATNWin.Avg_Samples,
-            HPCWin.Avg_Samples,    TPCWin.Avg_Samples,    TPBWin.Avg_Samples,
-            METWin.Avg_Samples,    IRTWin.Avg_Samples,    BRTWin.Avg_Samples};
-        EXPECT_EQ(read, c.counts);
-    }
-}
-
 TEST_F(MeasurementTest, TheProfileSetIsExportedOnlyWhenBothProfilesAndTheSensorsAreMadeWithASCIIOutput) {
     struct Case {
         const char* what;
@@ -247,31 +199,6 @@ TEST_F(MeasurementTest, RadiometerEndingByItselfIsConfirmed) {
     ASSERT_TRUE(Run(7));
     EXPECT_EQ(RAD.Operation_Mode[0], 0);
     EXPECT_EQ(Inst().Received("K4").size(), 1u);
-}
-
-TEST_F(MeasurementTest, CorruptedReplyIsRequestedAgainAndParsed) {
-    FastSamples();
-    Inst().OperationMode = 1;
-    sim->WithFaults([](sim::Faults& f) { f.CorruptReplies = 1; });
-    const int before = RAD.ComCSErrCount;
-    ASSERT_TRUE(Cycle());
-    EXPECT_GT(RAD.ComCSErrCount, before);
-    ExpectSample(0);
-    EXPECT_EQ(ErrorWindowRoutine(), "");
-}
-
-TEST_F(MeasurementTest, ShortPackageIsAFailedExchangeThatWritesNothing) {
-    FastSamples();
-    Inst().OperationMode = 1;
-    ASSERT_TRUE(Cycle());
-    ExpectSample(0);
-    // The next package is cut inside its brightness temperatures.
-    sim->WithFaults([](sim::Faults& f) { f.ShortReply = 60; });
-    ASSERT_TRUE(Cycle());
-    EXPECT_TRUE(PumpUntil([] { return !ErrorWindowRoutine().empty(); }));
-    EXPECT_EQ(ErrorWindowRoutine(), "get_complete_MASTER_data_package()");
-    for (int c = 0; c < 14; ++c) EXPECT_FLOAT_EQ(RAD.BRT_Sample[0][c], 250.0f + static_cast<float>(c)) << c;
-    EXPECT_EQ(Handed(), 0x0020);
 }
 
 TEST_F(MeasurementTest, TimeOutEndsTheCycleWithTheErrorWindowAndTheNextCycleWorks) {
