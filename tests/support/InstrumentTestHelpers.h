@@ -1,9 +1,9 @@
 // Helpers of the instrument's tests that make no window: the worker threads an earlier test left
-// running stopped, the main thread's handed-over work served for a while, and the product files
-// earlier tests left in the settings' directories removed.
+// running stopped, the main thread's handed-over work served for a while, the product files
+// earlier tests left in the settings' directories removed, and the routines the instrument named
+// for the communication-error window.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <mutex>
@@ -54,31 +54,5 @@ inline std::vector<std::string> Error_Routines(const testsupport::Recorded_Instr
         if (r.Request == Window_Request::Communication_Error) routines.push_back(r.Text);
     return routines;
 }
-
-// While it lives, the settings' data, temporary and current-sample directories are fresh folders of
-// the program directory (a program without the main window sets none); the earlier ones come back
-// after it, and the folders go.
-class Fresh_Product_Directories {
-  public:
-    Fresh_Product_Directories() {
-        Program_Settings& s = Current_Settings();
-        saved_ = {s.DataDir, s.TempDir, s.CSDir};
-        s.DataDir = testsupport::FreshDir("instrument-data");
-        s.TempDir = testsupport::FreshDir("instrument-temp");
-        s.CSDir = testsupport::FreshDir("instrument-current");
-    }
-    ~Fresh_Product_Directories() {
-        Program_Settings& s = Current_Settings();
-        for (const std::string& dir : {s.DataDir, s.TempDir, s.CSDir}) plat::fs::RemoveTree(dir);
-        s.DataDir = saved_[0];
-        s.TempDir = saved_[1];
-        s.CSDir = saved_[2];
-    }
-    Fresh_Product_Directories(const Fresh_Product_Directories&) = delete;
-    Fresh_Product_Directories& operator=(const Fresh_Product_Directories&) = delete;
-
-  private:
-    std::array<std::string, 3> saved_;
-};
 
 }  // namespace instrumenttest

@@ -25,6 +25,7 @@
 #include "retrieval/LoadingTexts.h"
 #include "sim/InstrumentOptions.h"
 #include "support/InstrumentTestHelpers.h"
+#include "support/ProgramDirectories.h"
 #include "support/TempDir.h"
 
 using namespace loading;
@@ -56,7 +57,7 @@ TEST_F(Loading, TheRetrievalTypesReachTheLiveProductsTheirFilesAndTheirExports) 
     EXPECT_EQ(IWVWin.RetrievalType, 2);
     EXPECT_EQ(ATNWin.RetrievalType, 3);
 
-    const instrumenttest::Fresh_Product_Directories directories;
+    const testsupport::Program_Directories_For_Test directories;
     const struct {
         Scalar_Chart& chart;
         const char* temporary;
