@@ -153,4 +153,13 @@ class AcquisitionTest : public linktest::OpenLink {
     }
 };
 
+// An acquisition test whose master is a simulated model 3 on a two-wire line.
+class Attached_Acquisition_Test : public AcquisitionTest {
+  protected:
+    void SetUp() override {
+        AcquisitionTest::SetUp();
+        Attach(0, sim::LineMode::TwoWire);
+    }
+};
+
 }  // namespace acqtest

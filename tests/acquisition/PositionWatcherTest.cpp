@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/PositionWatcherFixture.h"
 #include "acquisition/TPositioning.h"
 #include "base/Notices.h"
 #include "base/TextTable.h"
@@ -14,30 +14,11 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
 using testsupport::Recording_Instrument_Events;
 
-std::atomic<std::int32_t> fakeSeconds{0};
-std::int32_t Fast_Seconds() {
-    return fakeSeconds += 2;  // two seconds pass at every look at the clock
-}
-
-class PositionWatcherTest : public AcquisitionTest {
-  protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        watcher().Poll_Pause_Ms = 5;
-        RAD.hPositioningDone[0].Reset();
-    }
-    void TearDown() override {
-        watcher().Poll_Pause_Ms = 100;
-        watcher().Seconds = nullptr;
-        AcquisitionTest::TearDown();
-    }
-    TPositioning& watcher() { return *RAD.Positioning[0]; }
-};
+using poswatchtest::Fast_Seconds;
+using poswatchtest::PositionWatcherTest;
 
 // The time-out of the internal elevation is told once, in its own text, and gives the elevation
 // buttons back, without the message window.

@@ -8,13 +8,10 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
-
-class SamplePaceTest : public AcquisitionTest {
+class SamplePaceTest : public acqtest::Attached_Acquisition_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
+        Attached_Acquisition_Test::SetUp();
         clock = ManualClock(*sim);
     }
     // One package cycle; whether it handed a sample to level 2.

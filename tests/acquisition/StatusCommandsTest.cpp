@@ -19,15 +19,7 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
-
-class StatusCommandsTest : public AcquisitionTest {
-  protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-    }
-};
+using StatusCommandsTest = acqtest::Attached_Acquisition_Test;
 
 // A group status that ends inside the meteorological block keeps what came whole before its end
 // and leaves every later value, the rain flag included, as it was.

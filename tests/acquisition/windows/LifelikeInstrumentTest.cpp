@@ -6,13 +6,11 @@
 #include <memory>
 #include <mutex>
 
-#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/LifelikeInstrumentFixture.h"
 #include "shell/TForm1.h"
 #include "sim/SensorScene.h"
 
 namespace {
-
-using acqtest::AcquisitionTest;
 
 // A time from 760,000,000 s on whose scene rains or not.
 std::int32_t Scene_Time(bool raining) {
@@ -21,27 +19,9 @@ std::int32_t Scene_Time(bool raining) {
     return 0;
 }
 
-// Model 3: seven channels on each receiver, both noise diodes (bits 22, 23) and both receivers
-// thermally stable (bits 24, 26).
-constexpr std::int32_t Sound_Receivers = 0x7F | 0x7F00 | 1 << 22 | 1 << 23 | 1 << 24 | 1 << 26;
-constexpr std::int32_t Rain_Bit = 1 << 16;
-
-class LifelikeInstrumentTest : public AcquisitionTest {
-  protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        clock_ = ManualClock(*sim);
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().Meas.VaryingSensors = true;
-    }
-    // The instrument's clock reads t.
-    void Clock_At(std::int32_t t) {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        Inst().ClockOffset = t - clock_->NowMs() / 1000;
-    }
-    std::shared_ptr<sim::ManualClock> clock_;
-};
+using lifelike::LifelikeInstrumentTest;
+using lifelike::Rain_Bit;
+using lifelike::Sound_Receivers;
 
 TEST_F(LifelikeInstrumentTest, TheGroupStatusWhileHaltedReportsTheSceneAtTheInstrumentsClock) {
     Inst().OperationMode = 3;

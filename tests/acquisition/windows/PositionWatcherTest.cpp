@@ -7,7 +7,7 @@
 #include <atomic>
 #include <vector>
 
-#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/PositionWatcherFixture.h"
 #include "acquisition/TPositioning.h"
 #include "diagnostics/TDiag.h"
 #include "shell/TForm1.h"
@@ -16,32 +16,13 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
 using linktest::PumpUntil;
 using testsupport::Recorded_Instrument_Events;
 using testsupport::Recording_Instrument_Events;
 using View = Instrument_View;
 
-std::atomic<std::int32_t> fakeSeconds{0};
-std::int32_t Fast_Seconds() {
-    return fakeSeconds += 2;  // two seconds pass at every look at the clock
-}
-
-class PositionWatcherTest : public AcquisitionTest {
-  protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        watcher().Poll_Pause_Ms = 5;
-        RAD.hPositioningDone[0].Reset();
-    }
-    void TearDown() override {
-        watcher().Poll_Pause_Ms = 100;
-        watcher().Seconds = nullptr;
-        AcquisitionTest::TearDown();
-    }
-    TPositioning& watcher() { return *RAD.Positioning[0]; }
-};
+using poswatchtest::Fast_Seconds;
+using poswatchtest::PositionWatcherTest;
 
 TEST_F(PositionWatcherTest, FollowsAHandMoveToItsEndAndReadsTheFinalPosition) {
     Diag->ButStepMove.SetEnabled(false);

@@ -13,15 +13,7 @@
 
 namespace {
 
-using acqtest::AcquisitionTest;
-
-class StatusCommandsTest : public AcquisitionTest {
-  protected:
-    void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-    }
-};
+using StatusCommandsTest = acqtest::Attached_Acquisition_Test;
 
 TEST_F(StatusCommandsTest, GroupStatusThenMeasurementStatusFillTheMonitorPanels) {
     Inst().Config.GPSFixTime = 700000000;
