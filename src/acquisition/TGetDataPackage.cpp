@@ -14,6 +14,8 @@
 #include "link/Radiometer.h"
 #include "platform/MainThread.h"
 #include "platform/Sync.h"
+#include "products/radiometric/HKDWindow.h"
+#include "products/radiometric/SLHKDWindow.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TcpExchange.h"
 
@@ -255,9 +257,21 @@ void TGetDataPackage::Show_Measurement_Status() {
 }
 
 void TGetDataPackage::Show_Data_Package() {
+    Take_Station_Position();
     Show_Request_Idle();
     Events().Show(Instrument_View::Data_Package, ms);
     Keep_New_File_Marks_Of_Live_Products();
+}
+
+// A housekeeping block that carries the station position moves the slot's GPS position: the
+// level-0 files and the exports of the sample's products are placed by it, shown or not.
+void TGetDataPackage::Take_Station_Position() {
+    const bool masterHK = ms == 0 && (Contents_Mask & 0x0008) && (HKDWin.Column_Mask & 0x01);
+    const bool slaveHK = ms == 1 && (Contents_Mask & 0x10000) && (SlaveHKDWin.Column_Mask & 0x01);
+    if (!masterHK && !slaveHK) return;
+    const Housekeeping_Sample& hk = masterHK ? static_cast<const Housekeeping_Sample&>(HKDWin) : SlaveHKDWin;
+    RAD.GPS_Latitude[static_cast<std::size_t>(ms)] = hk.HK_Latitude;
+    RAD.GPS_Longitude[static_cast<std::size_t>(ms)] = hk.HK_Longitude;
 }
 
 // ---- Calibration results after a package

@@ -74,6 +74,8 @@ class TGetDataPackage : public plat::Thread {
     // take none are cleared, so that the next package is not read as carrying the file
     // information again.
     void Keep_New_File_Marks_Of_Live_Products();
+    // Before the sample's view, which shows it.
+    void Take_Station_Position();
 
     std::uint8_t Receiver_Data_Fresh = 0;
     std::uint8_t Met_Data_Fresh = 0;

@@ -505,12 +505,8 @@ void Show_Data_Package(TGetDataPackage& package) {
         // The package thread clears the marks of products that take none once this is shown.
     }
 
-    // The station position from the housekeeping block.
+    // The station position the package thread took from the housekeeping block.
     if (masterHK || slaveHK) {
-        const Housekeeping_Sample& hk =
-            masterHK ? static_cast<const Housekeeping_Sample&>(HKDWin) : SlaveHKDWin;
-        RAD.GPS_Latitude[ms] = hk.HK_Latitude;
-        RAD.GPS_Longitude[ms] = hk.HK_Longitude;
         const float lat = RAD.GPS_Latitude[ms], lon = RAD.GPS_Longitude[ms];
         Set(Pick(ms, f.GPSPos_M, f.GPSPos_S), Position_Text(lat, lon));
         Set(f.HKDLongitude, Position_Text(lat, lon, 2));

@@ -1,0 +1,188 @@
+// The road script run through the instrument alone: no window is made, the measurement is
+// launched and ended by the acquisition's own services in the order the main window's commands
+// call them, and the product sides, the export jobs and the settings are those the program has.
+// It must leave in DATA exactly the files, byte for byte, that the whole program writes from the
+// same run (the checked-in manifest of the program's road test).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "acquisition/AcquisitionTestSupport.h"
+#include "acquisition/MeasurementRun.h"
+#include "acquisition/MeasurementServices.h"
+#include "base/ProgramSettings.h"
+#include "base/TextFormat.h"
+#include "export/PendingExports.h"
+#include "export/THiddenVT9K.h"
+#include "link/InstrumentState.h"
+#include "link/Radiometer.h"
+#include "platform/Application.h"
+#include "products/common/LiveDisplayScheme.h"
+#include "products/common/LiveProductSides.h"
+#include "products/radiometric/HKDWindow.h"
+#include "retrieval/MeasDefRetrievals.h"
+#include "retrieval/RetrievalFixtures.h"
+#include "support/RoadScript.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using linktest::PumpUntil;
+
+const char* const Manifest_Path = ORLENTA_FIXTURE_DIR "road-hour.sha256";
+
+// Launch, packages and end through the acquisition's services alone.
+class Instrument_Driver : public road::Road_Driver {
+  public:
+    // cycle: one package fetched and handled.
+    explicit Instrument_Driver(std::function<bool()> cycle) : cycle_(std::move(cycle)) {}
+    bool Launch() override {
+        acquisition::Prepare_Run();
+        acquisition::Post_Launch_Commands(false, false);
+        acquisition::Begin_Package_Requests(false);
+        if (!Utility_Idle()) return false;
+        return Pulse();
+    }
+    // The level-2 cycle of a sample has ended before the next sample comes, as at the
+    // instrument's own pace.
+    bool Pulse() override { return cycle_() && Level2_Done(); }
+    bool End() override {
+        acquisition::Post_End_Commands(true, false);
+        acquisition::Close_Run();
+        acquisition::Close_Periods_Once_Settled(30000);
+        // Every export the closed files are owed has run.
+        return PumpUntil(
+            [] {
+                bool jobs = true, lists = true;
+                HiddenVT9K->Jobs_Active(jobs);
+                HiddenVT9K->List_Conversion_Active(lists);
+                return !jobs && !lists && HiddenVT9K->Queue_Empty() && pending_exports::Listed().empty();
+            },
+            pending_exports::EndBoundMs);
+    }
+
+  private:
+    static bool Level2_Done() {
+        return PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet(); });
+    }
+    static bool Utility_Idle() {
+        return PumpUntil([] {
+            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+        });
+    }
+    std::function<bool()> cycle_;
+};
+
+// The folders the program makes at its start below its program directory, in its order.
+void Make_Program_Directories(Program_Settings& s) {
+    s.ProgramDir = testsupport::ProgramDir();
+    const auto make = [](const std::string& path) {
+        fs::create_directories(path);
+        return path + "/";
+    };
+    s.DataDir = make(s.ProgramDir + "DATA");
+    s.TempDir = make(s.ProgramDir + "TEMP");
+    s.QuicklooksDir = make(s.DataDir + "QUICKLOOKS");
+    s.ObstaclesDir = make(s.DataDir + "OBSTACLES");
+    s.CSDir = make(s.DataDir + "CS");
+    s.RSDir = make(s.DataDir + "RS");
+    s.MDFDir = make(s.ProgramDir + "MDF_MBF");
+    s.RetrievalDir = make(s.ProgramDir + "RETRIEVALS");
+    s.CurrentDataDir = s.DataDir;
+    s.AutoMDFDir = make(s.ProgramDir + "AutoMDF");
+    s.CalibrationDir = s.AutoMDFDir;
+}
+
+// What the program's start gives the instrument without a window: the settings' defaults, the
+// product sides, the hub of the export jobs and the definition retrievals of their own.
+void Start_As_The_Program() {
+    Program_Settings& s = Current_Settings();
+    Make_Program_Directories(s);
+    s.HostVersion = 8.42f;
+    s.SyncEventState.fill(1);
+    s.GenNetCDF = s.GenASCII = s.SuppressBinary = s.GenBUFR = 0;
+    live::Register_Live_Product_Sides();
+    if (!HiddenVT9K) {
+        auto* hub = new THiddenVT9K();
+        HiddenVT9K = hub;
+        plat::Application::Instance().OwnObject(hub);
+    }
+    Use_Definition_Retrievals(nullptr);
+}
+
+class InstrumentRoadTest : public acqtest::AcquisitionTest {
+  protected:
+    void SetUp() override {
+        Start_As_The_Program();
+        // Each run starts as the program's first: a fresh level-2 thread, no offset kept from a
+        // run before, no infrared channel count of an earlier connection, and none of the level-0
+        // sensor values an earlier measurement ended with.
+        acquisition::Stop_Live_Threads();
+        acquisition::Stop_Link_Threads();
+        fs::remove(Current_Settings().ProgramDir + "LWP.OFF");
+        RAD.IRR_Count = {0, 0};
+        HKDWin.LV0_IRR_Temp = {-100.0f, -100.0f};
+        HKDWin.LV0_Env_Temp = HKDWin.LV0_Pressure = HKDWin.LV0_Humidity = 0;
+        AcquisitionTest::SetUp();
+        const Program_Settings& s = Current_Settings();
+        for (const std::string& dir : {s.DataDir, s.TempDir, s.CSDir}) {
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+        }
+        fixtures::Clear_Retrievals();
+        Attach(0, sim::LineMode::TwoWire);
+        std::string error;
+        ASSERT_TRUE(
+            sim::Set_Up_Instrument(Inst(), road::Instrument_Options(fixtures::Retrieval_Dir(), plan), error))
+            << error;
+        RAD.Radiometer_Type[0] = 3;
+        RAD.Receiver_Mask[0] = 3;
+        acquisition::Configure_Channels(0);
+        road::Use_Road_Settings(plan);
+        skipped_ = live::Skipped_Hand_Overs().load();
+    }
+
+    road::Road_Plan plan;
+    std::int32_t skipped_ = 0;
+};
+
+TEST_F(InstrumentRoadTest, AnHourOfEverySensorAndProductLeavesTheFilesOfTheWholeProgram) {
+    Instrument_Driver driver([this] { return Cycle(); });
+    std::string failed;
+    ASSERT_TRUE(road::Run(driver, plan, &failed)) << failed << " did not complete";
+    ASSERT_EQ(live::Skipped_Hand_Overs().load(), skipped_);
+
+    const road::Manifest found = road::Digests_Of(Current_Settings().DataDir);
+    const road::Manifest expected = road::Parse_Manifest(testsupport::ReadFileBytes(Manifest_Path));
+    ASSERT_FALSE(expected.empty()) << "no manifest at " << Manifest_Path;
+    EXPECT_EQ(road::Differences(expected, found), "");
+
+    // The station stands where the simulated radiometer's housekeeping says, in every level-0
+    // file of the hour as in the instrument's GPS position.
+    float longitude = 0, latitude = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+        longitude = Inst().Config.Longitude;
+        latitude = Inst().Config.Latitude;
+    }
+    EXPECT_EQ(RAD.GPS_Longitude[0], longitude);
+    EXPECT_EQ(RAD.GPS_Latitude[0], latitude);
+    const std::string longitudeLine = Sprintf("%f   # GPS Longitude", static_cast<double>(longitude));
+    const std::string latitudeLine = Sprintf("%f   # GPS Latitude", static_cast<double>(latitude));
+    int placed = 0;
+    for (const std::string& path : testsupport::FilesWith(Current_Settings().DataDir, ".ASC")) {
+        if (path.find(".LV0.ASC") == std::string::npos) continue;
+        const std::string text = testsupport::ReadFileBytes(path);
+        EXPECT_NE(text.find(longitudeLine), std::string::npos) << path;
+        EXPECT_NE(text.find(latitudeLine), std::string::npos) << path;
+        ++placed;
+    }
+    EXPECT_EQ(placed, 5);  // the quarter-hours of the hour and the first, shorter period
+}
+
+}  // namespace
