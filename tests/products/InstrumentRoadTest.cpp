@@ -6,32 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementRun.h"
 #include "acquisition/MeasurementServices.h"
 #include "base/ProgramSettings.h"
 #include "base/TextFormat.h"
-#include "export/PendingExports.h"
 #include "export/THiddenVT9K.h"
-#include "link/InstrumentState.h"
 #include "link/Radiometer.h"
 #include "platform/Application.h"
 #include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveProductSides.h"
-#include "products/radiometric/HKDWindow.h"
 #include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "support/RoadScript.h"
 #include "support/TempDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using linktest::PumpUntil;
 
 const char* const Manifest_Path = ORLENTA_FIXTURE_DIR "road-hour.sha256";
 
@@ -44,37 +39,18 @@ class Instrument_Driver : public road::Road_Driver {
         acquisition::Prepare_Run();
         acquisition::Post_Launch_Commands(false, false);
         acquisition::Begin_Package_Requests(false);
-        if (!Utility_Idle()) return false;
+        if (!road::Utility_Idle()) return false;
         return Pulse();
     }
-    // The level-2 cycle of a sample has ended before the next sample comes, as at the
-    // instrument's own pace.
-    bool Pulse() override { return cycle_() && Level2_Done(); }
+    bool Pulse() override { return cycle_() && road::Level2_Done(); }
     bool End() override {
         acquisition::Post_End_Commands(true, false);
         acquisition::Close_Run();
         acquisition::Close_Periods_Once_Settled(30000);
-        // Every export the closed files are owed has run.
-        return PumpUntil(
-            [] {
-                bool jobs = true, lists = true;
-                HiddenVT9K->Jobs_Active(jobs);
-                HiddenVT9K->List_Conversion_Active(lists);
-                return !jobs && !lists && HiddenVT9K->Queue_Empty() && pending_exports::Listed().empty();
-            },
-            pending_exports::EndBoundMs);
+        return road::Exports_Done();
     }
 
   private:
-    static bool Level2_Done() {
-        return PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet(); });
-    }
-    static bool Utility_Idle() {
-        return PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        });
-    }
     std::function<bool()> cycle_;
 };
 
@@ -82,7 +58,7 @@ class Instrument_Driver : public road::Road_Driver {
 void Make_Program_Directories(Program_Settings& s) {
     s.ProgramDir = testsupport::ProgramDir();
     const auto make = [](const std::string& path) {
-        fs::create_directories(path);
+        std::filesystem::create_directories(path);
         return path + "/";
     };
     s.DataDir = make(s.ProgramDir + "DATA");
@@ -119,21 +95,12 @@ class InstrumentRoadTest : public acqtest::AcquisitionTest {
   protected:
     void SetUp() override {
         Start_As_The_Program();
-        // Each run starts as the program's first: a fresh level-2 thread, no offset kept from a
-        // run before, no infrared channel count of an earlier connection, and none of the level-0
-        // sensor values an earlier measurement ended with.
+        // A fresh level-2 thread for a run that starts as the program's first.
         acquisition::Stop_Live_Threads();
         acquisition::Stop_Link_Threads();
-        fs::remove(Current_Settings().ProgramDir + "LWP.OFF");
-        RAD.IRR_Count = {0, 0};
-        HKDWin.LV0_IRR_Temp = {-100.0f, -100.0f};
-        HKDWin.LV0_Env_Temp = HKDWin.LV0_Pressure = HKDWin.LV0_Humidity = 0;
+        road::Forget_Earlier_Runs(Current_Settings().ProgramDir);
         AcquisitionTest::SetUp();
-        const Program_Settings& s = Current_Settings();
-        for (const std::string& dir : {s.DataDir, s.TempDir, s.CSDir}) {
-            fs::remove_all(dir);
-            fs::create_directories(dir);
-        }
+        road::Empty_Run_Folders();
         fixtures::Clear_Retrievals();
         Attach(0, sim::LineMode::TwoWire);
         std::string error;

@@ -2,10 +2,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <vector>
 
 #include "base/ProgramSettings.h"
+#include "export/PendingExports.h"
+#include "export/THiddenVT9K.h"
+#include "link/Radiometer.h"
 #include "platform/Digest.h"
 #include "products/common/CurrentSampleSettings.h"
 #include "products/profiles/HPCWindow.h"
@@ -19,6 +23,7 @@
 #include "products/retrieved/ATNWindow.h"
 #include "products/retrieved/IWVWindow.h"
 #include "products/retrieved/LWPWindow.h"
+#include "support/LinkTestSupport.h"
 #include "support/TempDir.h"
 
 namespace road {
@@ -74,6 +79,43 @@ bool Run(Road_Driver& driver, const Road_Plan& plan, std::string* failed) {
         if (!driver.Pulse()) return fail("package " + std::to_string(k));
     if (!driver.End()) return fail("the end");
     return true;
+}
+
+void Forget_Earlier_Runs(const std::string& programDir) {
+    fs::remove(programDir + "LWP.OFF");
+    RAD.IRR_Count = {0, 0};
+    HKDWin.LV0_IRR_Temp = {-100.0f, -100.0f};
+    HKDWin.LV0_Env_Temp = HKDWin.LV0_Pressure = HKDWin.LV0_Humidity = 0;
+}
+
+void Empty_Run_Folders() {
+    const Program_Settings& s = Current_Settings();
+    for (const std::string& dir : {s.DataDir, s.TempDir, s.CSDir}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+}
+
+bool Utility_Idle() {
+    return linktest::PumpUntil([] {
+        std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
+        return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
+    });
+}
+
+bool Level2_Done() {
+    return linktest::PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet(); });
+}
+
+bool Exports_Done() {
+    return linktest::PumpUntil(
+        [] {
+            bool jobs = true, lists = true;
+            HiddenVT9K->Jobs_Active(jobs);
+            HiddenVT9K->List_Conversion_Active(lists);
+            return !jobs && !lists && HiddenVT9K->Queue_Empty() && pending_exports::Listed().empty();
+        },
+        pending_exports::EndBoundMs);
 }
 
 namespace {

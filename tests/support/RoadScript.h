@@ -47,6 +47,24 @@ void Use_Road_Settings(const Road_Plan& plan);
 // not complete.
 bool Run(Road_Driver& driver, const Road_Plan& plan, std::string* failed);
 
+// ---- What every way of running the script shares
+// Each run starts as the program's first: no liquid-water offset learnt by an earlier run, no
+// infrared channel count of an earlier connection, and none of the level-0 sensor values an
+// earlier measurement ended with (a sample without them carries the last ones on). The level-2
+// thread must be ended before (the caller starts it afresh).
+void Forget_Earlier_Runs(const std::string& programDir);
+// The data, temporary and current-sample folders, emptied of what an earlier run of this process
+// left (a repeated run starts from the same folders).
+void Empty_Run_Folders();
+// The utility thread has sent every command posted to the master.
+bool Utility_Idle();
+// As at the instrument's own pace: the level-2 cycle of a sample has ended before the next
+// sample comes, so that where a sample's products go never depends on the machine's speed.
+bool Level2_Done();
+// Every export the closed files are owed has run (a netCDF job refused while another ran is owed
+// until it is taken again).
+bool Exports_Done();
+
 // ---- The digests
 using Manifest = std::map<std::string, std::string>;  // path below the folder -> SHA-256
 

@@ -6,19 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <utility>
 
 #include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
-#include "export/PendingExports.h"
-#include "export/THiddenVT9K.h"
 #include "link/Radiometer.h"
 #include "products/common/LiveDisplayScheme.h"
-#include "products/radiometric/HKDWindow.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
@@ -26,9 +21,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-using linktest::PumpUntil;
 
 const char* const Manifest_Path = ORLENTA_FIXTURE_DIR "road-hour.sha256";
 
@@ -41,60 +33,29 @@ class Program_Driver : public road::Road_Driver {
         Form1->LaunchMeasurementExecute();
         // The test asks for each package itself.
         Form1->MeasurementTimer.SetEnabled(false);
-        if (!Utility_Idle()) return false;
+        if (!road::Utility_Idle()) return false;
         return Pulse();
     }
-    // As at the instrument's own pace: the level-2 cycle of a sample has ended before the next
-    // sample comes, so that where a sample's products go never depends on the machine's speed.
-    bool Pulse() override { return cycle_() && Level2_Done(); }
+    bool Pulse() override { return cycle_() && road::Level2_Done(); }
     bool End() override {
         Form1->SkipEndQuery = 1;
         Form1->EndMeasurementExecute();
         acquisition::Close_Periods_Once_Settled(30000);
-        // Every export the closed files are owed has run (a netCDF job refused while another
-        // ran is owed until it is taken again).
-        return PumpUntil(
-            [] {
-                bool jobs = true, lists = true;
-                HiddenVT9K->Jobs_Active(jobs);
-                HiddenVT9K->List_Conversion_Active(lists);
-                return !jobs && !lists && HiddenVT9K->Queue_Empty() && pending_exports::Listed().empty();
-            },
-            pending_exports::EndBoundMs);
+        return road::Exports_Done();
     }
 
   private:
-    static bool Level2_Done() {
-        return PumpUntil([] { return RAD.Package_Busy[0] == 0 && RAD.hSyncLevel2[0].IsSet(); });
-    }
-    static bool Utility_Idle() {
-        return PumpUntil([] {
-            std::lock_guard<std::mutex> lock(RAD.UtilityLock[0]);
-            return RAD.UtilityIdle[0] && RAD.UtilityReadCount[0] == RAD.UtilityWriteCount[0];
-        });
-    }
     std::function<bool()> cycle_;
 };
 
 class RoadBaselineTest : public acqtest::AcquisitionTest {
   protected:
     void SetUp() override {
-        // Each run starts as the program's first: a fresh level-2 thread (its learnt liquid-water
-        // offset and clear-sky ring), no offset kept from a run before, no infrared channel count
-        // of an earlier connection, and none of the level-0 sensor values an earlier measurement
-        // ended with (a sample without them carries the last ones on).
         testsupport::EnsureProgramWindows();
         testsupport::Stop_Program_Threads();
-        fs::remove(Form1->ProgramDir + "LWP.OFF");
-        RAD.IRR_Count = {0, 0};
-        HKDWin.LV0_IRR_Temp = {-100.0f, -100.0f};
-        HKDWin.LV0_Env_Temp = HKDWin.LV0_Pressure = HKDWin.LV0_Humidity = 0;
+        road::Forget_Earlier_Runs(Form1->ProgramDir);
         AcquisitionTest::SetUp();
-        // What an earlier run of this process left (a repeated run starts from the same folders).
-        for (const std::string& dir : {Form1->DataDir, Form1->TempDir, Form1->CSDir}) {
-            fs::remove_all(dir);
-            fs::create_directories(dir);
-        }
+        road::Empty_Run_Folders();
         fixtures::Clear_Retrievals();
         Attach(0, sim::LineMode::TwoWire);
         std::string error;
