@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "retrieval/MeasDefRetrievals.h"
 #include "retrieval/RetrievalFixtures.h"
 #include "support/RoadScript.h"
+#include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -114,42 +116,66 @@ class InstrumentRoadTest : public acqtest::AcquisitionTest {
         skipped_ = live::Skipped_Hand_Overs().load();
     }
 
+    // The script run through the instrument alone leaves the whole program's files, and the
+    // station where the simulated radiometer stands. cycle: one package fetched and handed on.
+    void Run_And_Expect_The_Programs_Files(const std::function<bool()>& cycle) {
+        Instrument_Driver driver(cycle);
+        std::string failed;
+        ASSERT_TRUE(road::Run(driver, plan, &failed)) << failed << " did not complete";
+        ASSERT_EQ(live::Skipped_Hand_Overs().load(), skipped_);
+
+        const road::Manifest found = road::Digests_Of(Current_Settings().DataDir);
+        const road::Manifest expected = road::Parse_Manifest(testsupport::ReadFileBytes(Manifest_Path));
+        ASSERT_FALSE(expected.empty()) << "no manifest at " << Manifest_Path;
+        EXPECT_EQ(road::Differences(expected, found), "");
+
+        // The station stands where the simulated radiometer's housekeeping says, in every level-0
+        // file of the hour as in the instrument's GPS position.
+        float longitude = 0, latitude = 0;
+        {
+            std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
+            longitude = Inst().Config.Longitude;
+            latitude = Inst().Config.Latitude;
+        }
+        EXPECT_EQ(RAD.GPS_Longitude[0], longitude);
+        EXPECT_EQ(RAD.GPS_Latitude[0], latitude);
+        const std::string longitudeLine = Sprintf("%f   # GPS Longitude", static_cast<double>(longitude));
+        const std::string latitudeLine = Sprintf("%f   # GPS Latitude", static_cast<double>(latitude));
+        int placed = 0;
+        for (const std::string& path : testsupport::FilesWith(Current_Settings().DataDir, ".ASC")) {
+            if (path.find(".LV0.ASC") == std::string::npos) continue;
+            const std::string text = testsupport::ReadFileBytes(path);
+            EXPECT_NE(text.find(longitudeLine), std::string::npos) << path;
+            EXPECT_NE(text.find(latitudeLine), std::string::npos) << path;
+            ++placed;
+        }
+        EXPECT_EQ(placed, 5);  // the quarter-hours of the hour and the first, shorter period
+    }
+    void TearDown() override {
+        if (link) {
+            tcptest::Idle();
+            link.reset();
+        }
+        AcquisitionTest::TearDown();
+    }
+
     road::Road_Plan plan;
     std::int32_t skipped_ = 0;
+    std::unique_ptr<tcptest::TcpLink> link;
 };
 
 TEST_F(InstrumentRoadTest, AnHourOfEverySensorAndProductLeavesTheFilesOfTheWholeProgram) {
-    Instrument_Driver driver([this] { return Cycle(); });
-    std::string failed;
-    ASSERT_TRUE(road::Run(driver, plan, &failed)) << failed << " did not complete";
-    ASSERT_EQ(live::Skipped_Hand_Overs().load(), skipped_);
+    Run_And_Expect_The_Programs_Files([this] { return Cycle(); });
+}
 
-    const road::Manifest found = road::Digests_Of(Current_Settings().DataDir);
-    const road::Manifest expected = road::Parse_Manifest(testsupport::ReadFileBytes(Manifest_Path));
-    ASSERT_FALSE(expected.empty()) << "no manifest at " << Manifest_Path;
-    EXPECT_EQ(road::Differences(expected, found), "");
-
-    // The station stands where the simulated radiometer's housekeeping says, in every level-0
-    // file of the hour as in the instrument's GPS position.
-    float longitude = 0, latitude = 0;
-    {
-        std::lock_guard<std::recursive_mutex> lock(Inst().Mutex);
-        longitude = Inst().Config.Longitude;
-        latitude = Inst().Config.Latitude;
-    }
-    EXPECT_EQ(RAD.GPS_Longitude[0], longitude);
-    EXPECT_EQ(RAD.GPS_Latitude[0], latitude);
-    const std::string longitudeLine = Sprintf("%f   # GPS Longitude", static_cast<double>(longitude));
-    const std::string latitudeLine = Sprintf("%f   # GPS Latitude", static_cast<double>(latitude));
-    int placed = 0;
-    for (const std::string& path : testsupport::FilesWith(Current_Settings().DataDir, ".ASC")) {
-        if (path.find(".LV0.ASC") == std::string::npos) continue;
-        const std::string text = testsupport::ReadFileBytes(path);
-        EXPECT_NE(text.find(longitudeLine), std::string::npos) << path;
-        EXPECT_NE(text.find(latitudeLine), std::string::npos) << path;
-        ++placed;
-    }
-    EXPECT_EQ(placed, 5);  // the quarter-hours of the hour and the first, shorter period
+// The same hour with the radiometer reached through its PC over the network.
+TEST_F(InstrumentRoadTest, TheHourOverTheNetworkLeavesTheSameFiles) {
+    RAD.Connected = 0;  // the serial line stays unused
+    link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
+    ASSERT_TRUE(link->Start());
+    // A package is asked once the client has carried out the request before it: a request posted
+    // while the same one is under way is the same request, as at the program's own pace.
+    Run_And_Expect_The_Programs_Files([this] { return Cycle() && tcptest::Idle(); });
 }
 
 }  // namespace
