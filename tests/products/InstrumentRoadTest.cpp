@@ -12,7 +12,6 @@
 #include <string>
 #include <utility>
 
-#include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementRun.h"
 #include "acquisition/MeasurementServices.h"
 #include "base/ProgramSettings.h"
@@ -20,10 +19,9 @@
 #include "export/THiddenVT9K.h"
 #include "link/Radiometer.h"
 #include "platform/Application.h"
-#include "products/common/LiveDisplayScheme.h"
 #include "products/common/LiveProductSides.h"
 #include "retrieval/MeasDefRetrievals.h"
-#include "retrieval/RetrievalFixtures.h"
+#include "support/RoadFixture.h"
 #include "support/RoadScript.h"
 #include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
@@ -33,27 +31,21 @@ namespace {
 const char* const Manifest_Path = ORLENTA_FIXTURE_DIR "road-hour.sha256";
 
 // Launch, packages and end through the acquisition's services alone.
-class Instrument_Driver : public road::Road_Driver {
+class Instrument_Driver : public road::Paced_Driver {
   public:
-    // cycle: one package fetched and handled.
-    explicit Instrument_Driver(std::function<bool()> cycle) : cycle_(std::move(cycle)) {}
+    using Paced_Driver::Paced_Driver;
     bool Launch() override {
         acquisition::Prepare_Run();
         acquisition::Post_Launch_Commands(false, false);
         acquisition::Begin_Package_Requests(false);
-        if (!road::Utility_Idle()) return false;
-        return Pulse();
+        return First_Package();
     }
-    bool Pulse() override { return cycle_() && road::Level2_Done(); }
     bool End() override {
         acquisition::Post_End_Commands(true, false);
         acquisition::Close_Run();
         acquisition::Close_Periods_Once_Settled(30000);
         return road::Exports_Done();
     }
-
-  private:
-    std::function<bool()> cycle_;
 };
 
 // The folders the program makes at its start below its program directory, in its order.
@@ -93,27 +85,16 @@ void Start_As_The_Program() {
     Use_Definition_Retrievals(nullptr);
 }
 
-class InstrumentRoadTest : public acqtest::AcquisitionTest {
+class InstrumentRoadTest : public road::Road_Fixture {
   protected:
     void SetUp() override {
         Start_As_The_Program();
         // A fresh level-2 thread for a run that starts as the program's first.
         acquisition::Stop_Live_Threads();
         acquisition::Stop_Link_Threads();
-        road::Forget_Earlier_Runs(Current_Settings().ProgramDir);
-        AcquisitionTest::SetUp();
-        road::Empty_Run_Folders();
-        fixtures::Clear_Retrievals();
-        Attach(0, sim::LineMode::TwoWire);
-        std::string error;
-        ASSERT_TRUE(
-            sim::Set_Up_Instrument(Inst(), road::Instrument_Options(fixtures::Retrieval_Dir(), plan), error))
-            << error;
-        RAD.Radiometer_Type[0] = 3;
-        RAD.Receiver_Mask[0] = 3;
+        ASSERT_NO_FATAL_FAILURE(Start_Run(Current_Settings().ProgramDir));
         acquisition::Configure_Channels(0);
-        road::Use_Road_Settings(plan);
-        skipped_ = live::Skipped_Hand_Overs().load();
+        Use_Settings();
     }
 
     // The script run through the instrument alone leaves the whole program's files, and the
@@ -122,7 +103,7 @@ class InstrumentRoadTest : public acqtest::AcquisitionTest {
         Instrument_Driver driver(cycle);
         std::string failed;
         ASSERT_TRUE(road::Run(driver, plan, &failed)) << failed << " did not complete";
-        ASSERT_EQ(live::Skipped_Hand_Overs().load(), skipped_);
+        ASSERT_TRUE(None_Skipped());
 
         const road::Manifest found = road::Digests_Of(Current_Settings().DataDir);
         const road::Manifest expected = road::Parse_Manifest(testsupport::ReadFileBytes(Manifest_Path));
@@ -159,8 +140,6 @@ class InstrumentRoadTest : public acqtest::AcquisitionTest {
         AcquisitionTest::TearDown();
     }
 
-    road::Road_Plan plan;
-    std::int32_t skipped_ = 0;
     std::unique_ptr<tcptest::TcpLink> link;
 };
 

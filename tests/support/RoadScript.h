@@ -8,8 +8,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "sim/InstrumentOptions.h"
 
@@ -36,17 +38,6 @@ class Road_Driver {
     virtual bool End() = 0;
 };
 
-// The simulated instrument of the road: model 3 on fast samples with every sensor, values that
-// follow the simulated day, and the retrievals written into retrievalDir so that every column,
-// profile and stability product is made.
-sim::Instrument_Options Instrument_Options(const std::string& retrievalDir, const Road_Plan& plan);
-// The program's settings of the road: binary, ASCII, netCDF and BUFR files, and current-sample
-// files of every product at the plan's interval.
-void Use_Road_Settings(const Road_Plan& plan);
-// Launch, the plan's packages, End; false (with the step in *failed) at the first step that did
-// not complete.
-bool Run(Road_Driver& driver, const Road_Plan& plan, std::string* failed);
-
 // ---- What every way of running the script shares
 // Each run starts as the program's first: no liquid-water offset learnt by an earlier run, no
 // infrared channel count of an earlier connection, and none of the level-0 sensor values an
@@ -64,6 +55,31 @@ bool Level2_Done();
 // Every export the closed files are owed has run (a netCDF job refused while another ran is owed
 // until it is taken again).
 bool Exports_Done();
+
+// A driver whose pulse is one package fetched and handled (cycle) and its sample's level-2 cycle.
+class Paced_Driver : public Road_Driver {
+  public:
+    explicit Paced_Driver(std::function<bool()> cycle) : cycle_(std::move(cycle)) {}
+    bool Pulse() override { return cycle_() && Level2_Done(); }
+
+  protected:
+    // The launch's commands have gone out; then its first package.
+    bool First_Package() { return Utility_Idle() && Pulse(); }
+
+  private:
+    std::function<bool()> cycle_;
+};
+
+// The simulated instrument of the road: model 3 on fast samples with every sensor, values that
+// follow the simulated day, and the retrievals written into retrievalDir so that every column,
+// profile and stability product is made.
+sim::Instrument_Options Instrument_Options(const std::string& retrievalDir, const Road_Plan& plan);
+// The program's settings of the road: binary, ASCII, netCDF and BUFR files, and current-sample
+// files of every product at the plan's interval.
+void Use_Road_Settings(const Road_Plan& plan);
+// Launch, the plan's packages, End; false (with the step in *failed) at the first step that did
+// not complete.
+bool Run(Road_Driver& driver, const Road_Plan& plan, std::string* failed);
 
 // ---- The digests
 using Manifest = std::map<std::string, std::string>;  // path below the folder -> SHA-256

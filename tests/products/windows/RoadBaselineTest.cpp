@@ -10,13 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "acquisition/AcquisitionTestSupport.h"
 #include "acquisition/MeasurementServices.h"
-#include "link/Radiometer.h"
-#include "products/common/LiveDisplayScheme.h"
-#include "retrieval/RetrievalFixtures.h"
 #include "shell/TForm1.h"
 #include "support/ProgramWindows.h"
+#include "support/RoadFixture.h"
 #include "support/RoadScript.h"
 #include "support/TempDir.h"
 
@@ -25,61 +22,40 @@ namespace {
 const char* const Manifest_Path = ORLENTA_FIXTURE_DIR "road-hour.sha256";
 
 // Launch, packages and end as a person runs them from the main window.
-class Program_Driver : public road::Road_Driver {
+class Program_Driver : public road::Paced_Driver {
   public:
-    // cycle: one package fetched and handled.
-    explicit Program_Driver(std::function<bool()> cycle) : cycle_(std::move(cycle)) {}
+    using Paced_Driver::Paced_Driver;
     bool Launch() override {
         Form1->LaunchMeasurementExecute();
         // The test asks for each package itself.
         Form1->MeasurementTimer.SetEnabled(false);
-        if (!road::Utility_Idle()) return false;
-        return Pulse();
+        return First_Package();
     }
-    bool Pulse() override { return cycle_() && road::Level2_Done(); }
     bool End() override {
         Form1->SkipEndQuery = 1;
         Form1->EndMeasurementExecute();
         acquisition::Close_Periods_Once_Settled(30000);
         return road::Exports_Done();
     }
-
-  private:
-    std::function<bool()> cycle_;
 };
 
-class RoadBaselineTest : public acqtest::AcquisitionTest {
+class RoadBaselineTest : public road::Road_Fixture {
   protected:
     void SetUp() override {
         testsupport::EnsureProgramWindows();
         testsupport::Stop_Program_Threads();
-        road::Forget_Earlier_Runs(Form1->ProgramDir);
-        AcquisitionTest::SetUp();
-        road::Empty_Run_Folders();
-        fixtures::Clear_Retrievals();
-        Attach(0, sim::LineMode::TwoWire);
-        std::string error;
-        ASSERT_TRUE(
-            sim::Set_Up_Instrument(Inst(), road::Instrument_Options(fixtures::Retrieval_Dir(), plan), error))
-            << error;
-        RAD.Radiometer_Type[0] = 3;
-        RAD.Receiver_Mask[0] = 3;
+        ASSERT_NO_FATAL_FAILURE(Start_Run(Form1->ProgramDir));
         Form1->Configure_For_Instrument(0);
         Form1->MeasurementTimer.SetEnabled(false);
-        road::Use_Road_Settings(plan);
-        skipped_ = live::Skipped_Hand_Overs().load();
+        Use_Settings();
     }
-
-    road::Road_Plan plan;
-    std::int32_t skipped_ = 0;
 };
 
 TEST_F(RoadBaselineTest, AnHourOfEverySensorAndProductLeavesTheFilesOfTheManifest) {
     Program_Driver driver([this] { return Cycle(); });
     std::string failed;
     ASSERT_TRUE(road::Run(driver, plan, &failed)) << failed << " did not complete";
-    // A hand-over a display gave up on (the machine too busy) would differ for another reason.
-    ASSERT_EQ(live::Skipped_Hand_Overs().load(), skipped_);
+    ASSERT_TRUE(None_Skipped());
     EXPECT_EQ(ErrorWindowRoutine(), "");
 
     const road::Manifest found = road::Digests_Of(Form1->DataDir);
