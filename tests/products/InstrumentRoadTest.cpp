@@ -21,6 +21,7 @@
 #include "platform/Application.h"
 #include "products/common/LiveProductSides.h"
 #include "retrieval/MeasDefRetrievals.h"
+#include "support/InstrumentTestHelpers.h"
 #include "support/RoadFixture.h"
 #include "support/RoadScript.h"
 #include "support/TcpTestSupport.h"
@@ -90,8 +91,7 @@ class InstrumentRoadTest : public road::Road_Fixture {
     void SetUp() override {
         Start_As_The_Program();
         // A fresh level-2 thread for a run that starts as the program's first.
-        acquisition::Stop_Live_Threads();
-        acquisition::Stop_Link_Threads();
+        instrumenttest::Stop_Instrument_Threads();
         ASSERT_NO_FATAL_FAILURE(Start_Run(Current_Settings().ProgramDir));
         acquisition::Configure_Channels(0);
         Use_Settings();
