@@ -12,9 +12,12 @@ set -euo pipefail
 # big test programs in half the time of the default linker. fonts-wqy-microhei draws the Chinese
 # and Korean translations (Han and Hangul), which the Windows faces lack. qt6-translations-l10n:
 # the toolkit's own texts (file dialog, edit menus, standard buttons) in the chosen language.
+# libopenblas0-pthread: numpy's matrix products in the retrieval references run on an optimised
+# BLAS, as a user's numpy does, not on the reference BLAS Debian falls back to.
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libfontconfig-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core fonts-liberation2
-          fonts-wine fonts-wqy-microhei qt6-translations-l10n clang-format python3-numpy python3-contourpy xvfb)
+          fonts-wine fonts-wqy-microhei qt6-translations-l10n clang-format python3-numpy libopenblas0-pthread
+          python3-contourpy xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
