@@ -6,46 +6,25 @@
 
 #include <vector>
 
-#include "acquisition/AcquisitionTestSupport.h"
 #include "support/RecordedInstrumentEvents.h"
-#include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
 #include "tcp/EthernetCom.h"
 #include "tcp/TEthernetClient.h"
+#include "tcp/TcpFileTransferFixture.h"
 
 namespace {
 
-using testsupport::FreshDir;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr int kPart = TEthernetClient::Part_Size;
+using tcptest::kPart;
+using tcptest::Pattern;
+using tcptest::Same_Bytes;
 
-std::string Pattern(std::size_t n, int seed) {
-    std::string s(n, '\0');
-    for (std::size_t i = 0; i < n; ++i)
-        s[i] = static_cast<char>((i * 131 + static_cast<std::size_t>(seed)) >> 3);
-    return s;
-}
-
-// Whole files compared without printing megabytes when they differ.
-::testing::AssertionResult Same_Bytes(const std::string& got, const std::string& want) {
-    if (got == want) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got.size() << " bytes, want " << want.size();
-}
-
-class TcpFileTransferTest : public acqtest::AcquisitionTest {
+class TcpFileTransferTest : public tcptest::File_Transfer_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        RAD.Connected = 0;
-        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
-        ASSERT_TRUE(link->Start());
-        radRoot = tcptest::Without_Slash(FreshDir("radpc"));
-        link->server.Set_File_Root(radRoot);
-        plat::fs::ForceDirectories(radRoot + "/C/Meas/Day1/Sub");
-        host = tcptest::Without_Slash(FreshDir("host"));
+        File_Transfer_Test::SetUp();
         // The file job runs while the transfer window is open, as the window opens it.
         ETHCOM.File_Job.Open_Window();
         Tcp_File_Job& job = ETHCOM.File_Job;
@@ -59,7 +38,7 @@ class TcpFileTransferTest : public acqtest::AcquisitionTest {
         job.HostPath.clear();
         job.RadPath.clear();
         job.Close_Window();
-        AcquisitionTest::TearDown();
+        File_Transfer_Test::TearDown();
     }
     // The codes the radiometer PC received since mark.
     std::vector<int> CodesSince(std::size_t mark) {
@@ -78,8 +57,6 @@ class TcpFileTransferTest : public acqtest::AcquisitionTest {
     }
     // What the link showed, from the start of the test on.
     testsupport::Recording_Instrument_Events events;
-    std::unique_ptr<tcptest::TcpLink> link;
-    std::string radRoot, host;
 };
 
 // Sizes around the part: the codes of both chains follow from who decides about continuation

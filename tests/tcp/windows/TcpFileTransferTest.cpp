@@ -6,57 +6,32 @@
 
 #include <vector>
 
-#include "acquisition/AcquisitionTestSupport.h"
 #include "filemgmt/tcpfiles/TFileCopy.h"
 #include "filemgmt/tcpfiles/TFileTrans.h"
 #include "filemgmt/tcpfiles/TRenFile.h"
 #include "shell/TForm1.h"
-#include "support/TcpTestSupport.h"
 #include "support/TempDir.h"
 #include "tcp/TEthernetClient.h"
+#include "tcp/TcpFileTransferFixture.h"
 
 namespace {
 
-using testsupport::FreshDir;
 using testsupport::ReadFileBytes;
 using testsupport::WriteFileBytes;
 
-constexpr int kPart = TEthernetClient::Part_Size;
+using tcptest::kPart;
+using tcptest::Pattern;
+using tcptest::Same_Bytes;
 
-std::string Pattern(std::size_t n, int seed) {
-    std::string s(n, '\0');
-    for (std::size_t i = 0; i < n; ++i)
-        s[i] = static_cast<char>((i * 131 + static_cast<std::size_t>(seed)) >> 3);
-    return s;
-}
-
-// Whole files compared without printing megabytes when they differ.
-::testing::AssertionResult Same_Bytes(const std::string& got, const std::string& want) {
-    if (got == want) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << got.size() << " bytes, want " << want.size();
-}
-
-class TcpFileTransferTest : public acqtest::AcquisitionTest {
+class TcpFileTransferTest : public tcptest::File_Transfer_Test {
   protected:
     void SetUp() override {
-        AcquisitionTest::SetUp();
-        Attach(0, sim::LineMode::TwoWire);
-        RAD.Connected = 0;
-        link = std::make_unique<tcptest::TcpLink>(Inst(), sim->Log());
-        ASSERT_TRUE(link->Start());
-        radRoot = tcptest::Without_Slash(FreshDir("radpc"));
-        link->server.Set_File_Root(radRoot);
-        plat::fs::ForceDirectories(radRoot + "/C/Meas/Day1/Sub");
-        host = tcptest::Without_Slash(FreshDir("host"));
+        File_Transfer_Test::SetUp();
         ASSERT_NE(FileTrans, nullptr);
         FileTrans->RadSlot = 0;
         FileTrans->HostDir = host;
         FileTrans->HostTargetDir = host;
         FileTrans->SelectedRadDir.clear();
-    }
-    void TearDown() override {
-        link.reset();
-        AcquisitionTest::TearDown();
     }
     bool Fetch(const std::string& radPath, const std::string& hostPath) {
         FileTrans->RadPath = radPath;
@@ -67,8 +42,6 @@ class TcpFileTransferTest : public acqtest::AcquisitionTest {
         FileTrans->FileCopy->Request(job);
         return linktest::PumpUntil([] { return FileTrans->FileCopy->Jobs_Done.IsSet(); }) && tcptest::Idle();
     }
-    std::unique_ptr<tcptest::TcpLink> link;
-    std::string radRoot, host;
 };
 
 // A whole directory below the selected one comes home with its relative paths.
