@@ -42,9 +42,6 @@ constexpr std::uint8_t kReceiveList = 15;
 constexpr std::uint8_t kReceiveListAndStart = 16;
 constexpr std::uint8_t kDetectorParameters = 32;
 
-// Pair measurement state of a running pair.
-constexpr std::uint8_t kPairRunning = 1;
-
 }  // namespace
 
 void Start_Master_Threads() {
@@ -230,7 +227,7 @@ void Post_Launch_Commands(bool pair, bool take_over) {
 void Begin_Package_Requests(bool pair) {
     RAD.A4_Request = 1;
     if (!pair) return;
-    RAD.Pair_Meas_State = kPairRunning;
+    RAD.Pair_Meas_State = pair_state::Running;
     RAD.Start_Master_Slave_Measurement();
 }
 

@@ -39,8 +39,8 @@ bool TMeasMS::Wait_Or_End(plat::Event& e) {
 
 void TMeasMS::Execute() {
     if (Wait_Or_End(RAD.hMeasStarted[0]) && Wait_Or_End(RAD.hMeasStarted[1])) {
-        while (RAD.Pair_Meas_State != 3 && !Terminated()) {
-            while (RAD.Pair_Meas_State == 2 && !Terminated()) plat::Sleep(kHaltPollMs);
+        while (RAD.Pair_Meas_State != pair_state::Ended && !Terminated()) {
+            while (RAD.Pair_Meas_State == pair_state::Halted && !Terminated()) plat::Sleep(kHaltPollMs);
             const bool masterReady =
                 RAD.hPackageAcqReady[0].Wait(kMasterReadyMs) == plat::WaitResult::Signaled;
             if (!Wait_Or_End(RAD.hPackageAcqReady[1])) break;
@@ -89,7 +89,7 @@ void TMeasMS::Execute() {
 
 void TMeasMS::Wait_For_Slave_Ready() {
     Slave_Ready = 0;
-    while (Slave_Ready == 0 && RAD.Pair_Meas_State != 3 && !Terminated()) {
+    while (Slave_Ready == 0 && RAD.Pair_Meas_State != pair_state::Ended && !Terminated()) {
         Get_Slave_Readyness();
         if (Slave_Ready == 0) plat::Sleep(kReadyPollMs);
     }

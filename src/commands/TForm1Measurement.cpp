@@ -32,9 +32,6 @@ constexpr std::uint8_t kConfirmTermination = 31;
 // it stays until the confirmation has gone out.
 constexpr std::uint8_t kEndedByRadiometer = 123;
 
-// Pair measurement states.
-constexpr std::uint8_t kPairRunning = 1, kPairHalted = 2, kPairEnded = 3;
-
 // Texts of the main window's text table.
 constexpr int kInactiveText = 71;
 constexpr int kHaltQuestion = 666;
@@ -199,7 +196,7 @@ void TForm1::StopMeasurementExecute() {
 
 void TForm1::StopMeasurementNPExecute() {
     if (Pair_Mode())
-        RAD.Pair_Meas_State = kPairHalted;
+        RAD.Pair_Meas_State = pair_state::Halted;
     else
         Stop_Measurement_Timer();
     RAD.Post_Utility_Command(kStopMeasurement, 0);
@@ -217,7 +214,7 @@ void TForm1::ContinueMeasurementExecute() {
     TimerOnline.SetEnabled(false);
     Stop_Blinking();
     if (Pair_Mode())
-        RAD.Pair_Meas_State = kPairRunning;
+        RAD.Pair_Meas_State = pair_state::Running;
     else
         MeasurementTimer.SetEnabled(true);
 }
@@ -227,7 +224,7 @@ void TForm1::EndMeasurementExecute() {
     if (!SkipEndQuery) return;
     SkipEndQuery = 0;
     if (Pair_Mode())
-        RAD.Pair_Meas_State = kPairEnded;
+        RAD.Pair_Meas_State = pair_state::Ended;
     else
         Stop_Measurement_Timer();
     Stop_Blinking();
@@ -290,7 +287,7 @@ void TForm1::CutConnectionExecute() {
     Offline.SetEnabled(false);
     Stop_Measurement_Timer();
     Stop_Blinking();
-    RAD.Pair_Meas_State = kPairEnded;
+    RAD.Pair_Meas_State = pair_state::Ended;
     RAD.Connected = 0;
     ETHCOM.Use_TCP[0] = ETHCOM.Use_TCP[1] = 0;
     RAD.Close_Radiometer_Ports();

@@ -59,6 +59,11 @@ class Shared_Text {
     std::string text_;
 };
 
+// The states of a pair measurement (Radiometer::Pair_Meas_State).
+namespace pair_state {
+inline constexpr std::uint8_t Running = 1, Halted = 2, Ended = 3;
+}  // namespace pair_state
+
 class Radiometer {
   public:
     Radiometer();
@@ -278,7 +283,7 @@ class Radiometer {
     std::array<std::uint8_t, 2> Package_Busy{};
     std::atomic<std::uint8_t> A4_Request{0};
     std::atomic<std::uint8_t> Slave_Command{0};      // 1 move the slave's axes, 2 relay settings
-    std::atomic<std::uint8_t> Pair_Meas_State{0};    // 1 running, 2 halted, 3 ended
+    std::atomic<std::uint8_t> Pair_Meas_State{0};    // a Pair_State, 0 before the first pair run
     std::atomic<std::uint8_t> MS_Thread_Running{0};  // a master/slave measurement thread exists
     std::uint8_t Host_Azimuth_Active = 0;
     std::atomic<std::int32_t> Host_Request_Word{0};
