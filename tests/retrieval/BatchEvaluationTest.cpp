@@ -7,9 +7,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string_view>
+#include <utility>
 
 #include "level2/TAutoTrans.h"
 
@@ -290,6 +293,20 @@ TEST_F(Batch_Evaluation, TheWidestInstructionSetCanBeNarrowed) {
     if (Retrieval_Evaluator::ISA_Available(Batch_ISA::AVX2)) {
         EXPECT_NE(best, Batch_ISA::Baseline);
     }
+}
+
+// Every test above leaves out an instruction set the processor lacks. A run that must take one (on
+// an emulated processor that has it, say) names it, and fails where it is missing.
+TEST(Batch_Instruction_Sets, TheOneARunAsksForIsThere) {
+    const char* asked = std::getenv("ORLENTA_REQUIRE_BATCH_ISA");
+    if (!asked) GTEST_SKIP() << "this run asks for no instruction set";
+    const std::pair<std::string_view, Batch_ISA> names[] = {
+        {"Baseline", Batch_ISA::Baseline}, {"AVX2", Batch_ISA::AVX2}, {"AVX512", Batch_ISA::AVX512}};
+    const auto named =
+        std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return n.first == asked; });
+    ASSERT_NE(named, std::end(names)) << "no instruction set is named " << asked;
+    EXPECT_TRUE(Retrieval_Evaluator::ISA_Available(named->second)) << asked << " is not there";
+    EXPECT_EQ(Retrieval_Evaluator::Best_ISA(), named->second);
 }
 
 }  // namespace
