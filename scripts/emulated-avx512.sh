@@ -19,17 +19,8 @@ WORK=$BUILD/guest
 PROGRAMS=("$@")
 [ ${#PROGRAMS[@]} -gt 0 ] || PROGRAMS=(test_retrieval test_level2)
 
-apt_install() {
-    local missing=()
-    for p in "$@"; do dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p"); done
-    [ ${#missing[@]} -eq 0 ] && return
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
-apt_install bochs bochsbios vgabios bochs-term isolinux syslinux-common xorriso cpio busybox-static \
-    curl ca-certificates bsdutils
+bash scripts/install-deps.sh bochs bochsbios vgabios bochs-term isolinux syslinux-common xorriso cpio \
+    busybox-static curl ca-certificates
 
 # The guest's kernel. The emulator's processor reports an XSAVE area size that the kernels from
 # 5.14 on find inconsistent, and they then turn XSAVE off and AVX-512 with it; 5.10 warns and saves
@@ -62,11 +53,10 @@ rm -rf "$WORK" && mkdir -p "$WORK"/root/{bin,proc,sys,dev,tmp,work} "$WORK"/iso/
 R=$WORK/root
 cp /bin/busybox "$R/bin/"
 for applet in sh mount poweroff cat echo sync grep sleep; do ln -s busybox "$R/bin/$applet"; done
+place() { [ -e "$R$1" ] || { mkdir -p "$R$(dirname "$1")" && cp -L "$1" "$R$1"; }; }
 copy_with_libraries() {
-    mkdir -p "$R$(dirname "$1")" && cp -L "$1" "$R$1"
-    for lib in $(ldd "$1" | grep -o '/[^ ]*'); do
-        [ -e "$R$lib" ] || { mkdir -p "$R$(dirname "$lib")" && cp -L "$lib" "$R$lib"; }
-    done
+    place "$1"
+    for lib in $(ldd "$1" | grep -o '/[^ ]*'); do place "$lib"; done
 }
 copy_with_libraries "$(find /usr/lib -path '*qt6/plugins/platforms/libqoffscreen.so' | head -1)"
 runs=""

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its tests and its benchmarks need (numpy: the data-file
-# read and retrieval benchmarks compare the program with it); skips the download when all are
-# present.
+# read and retrieval benchmarks compare the program with it), and those a tool script names beside
+# them (bash scripts/install-deps.sh clang ...); skips the download when all are present.
 set -euo pipefail
 # libqt6gui6 carries Qt's JPEG image-format plugin (on libjpeg-turbo), which writes the quicklook
 # JPEG files, and the offscreen platform the tests run on; libcrypt-dev is libxcrypt (yescrypt
@@ -17,7 +17,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ lld pkg-config qt6-base-dev libqt6gui6 libcrypt-dev libfontconfig-dev libgtest-dev libgmock-dev
           libbenchmark-dev libnetcdf-dev netcdf-bin libeccodes-tools fonts-dejavu-core fonts-liberation2
           fonts-wine fonts-wqy-microhei qt6-translations-l10n clang-format python3-numpy libopenblas0-pthread
-          python3-contourpy xvfb)
+          python3-contourpy xvfb "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
